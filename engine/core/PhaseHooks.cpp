@@ -1,0 +1,75 @@
+#include "engine/core/PhaseHooks.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+
+namespace Engine {
+namespace {
+
+struct Hook {
+    int id;
+    int order;
+    std::function<void()> callback;
+    std::string label;
+};
+
+struct HookState {
+    std::array<std::vector<Hook>, static_cast<std::size_t>(FramePhase::Count)> phases;
+    int nextId = 1;
+};
+
+HookState& State() {
+    static HookState s;
+    return s;
+}
+
+} // namespace
+
+int PhaseHooks::Add(FramePhase phase, int order, std::function<void()> callback, std::string label) {
+    auto& s = State();
+    auto& list = s.phases[static_cast<std::size_t>(phase)];
+    const int id = s.nextId++;
+    auto pos = std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& h) { return o < h.order; });
+    list.insert(pos, Hook{id, order, std::move(callback), std::move(label)});
+    return id;
+}
+
+void PhaseHooks::Remove(int id) {
+    for (auto& list : State().phases)
+        std::erase_if(list, [id](const Hook& h) { return h.id == id; });
+}
+
+namespace {
+
+void RunRange(FramePhase phase, int minOrder, int maxOrder) {
+    // Snapshot: hooks added while running take effect next time.
+    auto snapshot = State().phases[static_cast<std::size_t>(phase)];
+    for (auto& hook : snapshot) {
+        if (hook.order < minOrder || hook.order > maxOrder) continue;
+        // A hook removed by an earlier one in this run is skipped.
+        auto& live = State().phases[static_cast<std::size_t>(phase)];
+        if (std::none_of(live.begin(), live.end(), [&](const Hook& h) { return h.id == hook.id; })) continue;
+        try {
+            hook.callback();
+        } catch (const std::exception& e) {
+            Log::Exception(e, hook.label.empty() ? ToString(phase) : hook.label);
+        }
+    }
+}
+
+} // namespace
+
+void PhaseHooks::Run(FramePhase phase) { RunRange(phase, INT_MIN, INT_MAX); }
+void PhaseHooks::RunBefore(FramePhase phase) { RunRange(phase, INT_MIN, -1); }
+void PhaseHooks::RunAfter(FramePhase phase) { RunRange(phase, 0, INT_MAX); }
+
+void PhaseHooks::Clear() {
+    for (auto& list : State().phases) list.clear();
+}
+
+std::size_t PhaseHooks::Count(FramePhase phase) { return State().phases[static_cast<std::size_t>(phase)].size(); }
+
+} // namespace Engine

@@ -1,0 +1,31 @@
+#pragma once
+// Callbacks that facilities (container scopes, the async scheduler, tweens) plug into the frame loop.
+#include "engine/core/FramePhase.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+/// Per-phase callback lists. Within a phase, callbacks run by ascending `order`, then by
+/// the order they were added. Each call runs inside an exception boundary that logs and continues.
+/// Adding or removing during a run takes effect from the next run of that phase.
+class PhaseHooks {
+public:
+    /// Adds a callback; returns an id for Remove.
+    static int Add(FramePhase phase, int order, std::function<void()> callback, std::string label = {});
+    static void Remove(int id);
+    /// Runs every callback of the phase.
+    static void Run(FramePhase phase);
+    /// Runs the callbacks with a negative order: the frame loop calls this before the engine's
+    /// own work of the phase (component callbacks, the simulation step).
+    static void RunBefore(FramePhase phase);
+    /// Runs the callbacks with order 0 or more, after the engine's own work of the phase.
+    static void RunAfter(FramePhase phase);
+    /// Removes every callback (tests).
+    static void Clear();
+    static std::size_t Count(FramePhase phase);
+};
+
+} // namespace Engine

@@ -33,8 +33,8 @@ private:
 /// Process-wide frame time. Values are in seconds.
 class Time {
 public:
-    /// Game-time step of this frame: unscaled step × time scale (in physics steps: the fixed step × scale).
-    static float DeltaTime() { return _inFixedStep ? FixedDeltaTime() * _timeScale : _deltaTime; }
+    /// Game-time step of this frame: unscaled step × time scale (inside a physics step: the fixed step).
+    static float DeltaTime() { return _inFixedStep ? FixedDeltaTime() : _deltaTime; }
     static float UnscaledDeltaTime() { return _unscaledDeltaTime; }
     /// The physics step length, 0.02 s.
     static float FixedDeltaTime() { return _fixedDeltaTime; }

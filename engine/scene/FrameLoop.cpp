@@ -1,0 +1,69 @@
+#include "engine/scene/FrameLoop.h"
+
+#include "engine/core/PhaseHooks.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+
+namespace Engine {
+namespace {
+
+double g_accumulator = 0;
+
+template <class Fn>
+void Phase(FramePhase phase, Fn&& work) {
+    PhaseHooks::RunBefore(phase);
+    work();
+    PhaseHooks::RunAfter(phase);
+}
+
+void Phase(FramePhase phase) { PhaseHooks::Run(phase); }
+
+void PhysicsStep() {
+    Time::SetInFixedStep(true);
+    Phase(FramePhase::FixedTick);
+    Phase(FramePhase::FixedUpdate, [] { SceneManager::RunFixedUpdates(); });
+    Phase(FramePhase::PostFixedTick);
+    Phase(FramePhase::PhysicsStep);
+    Phase(FramePhase::EndOfPhysicsStep);
+    Time::SetInFixedStep(false);
+}
+
+} // namespace
+
+void FrameLoop::RunFrame(float unscaledDelta) {
+    Time::BeginFrame(unscaledDelta);
+    Phase(FramePhase::FrameStart);
+    Phase(FramePhase::DelayedStart, [] { SceneManager::RunStarts(); });
+
+    // Physics steps advance with game time; a time scale of 0 stops them.
+    g_accumulator += Time::DeltaTime();
+    const double step = Time::FixedDeltaTime();
+    int steps = 0;
+    if (Time::TimeScale() > 0) {
+        while (g_accumulator + 1e-9 >= step && steps < MAX_PHYSICS_STEPS) {
+            g_accumulator -= step;
+            PhysicsStep();
+            ++steps;
+        }
+        if (steps == MAX_PHYSICS_STEPS && g_accumulator >= step) g_accumulator = 0;
+    } else {
+        g_accumulator = 0;
+    }
+
+    Phase(FramePhase::Tick);
+    Phase(FramePhase::Update, [] { SceneManager::RunUpdates(); });
+    Phase(FramePhase::PostTick);
+    Phase(FramePhase::Animation);
+    Phase(FramePhase::LateTick);
+    Phase(FramePhase::LateUpdate, [] { SceneManager::RunLateUpdates(); });
+    Phase(FramePhase::PostLateTick);
+    Phase(FramePhase::PostLate);
+    Phase(FramePhase::Render);
+    Phase(FramePhase::EndOfFrame);
+    Phase(FramePhase::FrameEnd, [] { SceneManager::EndOfFrame(); });
+}
+
+double FrameLoop::PhysicsAccumulator() { return g_accumulator; }
+void FrameLoop::ResetAccumulator() { g_accumulator = 0; }
+
+} // namespace Engine

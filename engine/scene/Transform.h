@@ -1,0 +1,81 @@
+#pragma once
+// Position, rotation and scale of a game object, and the parent-child hierarchy.
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Transform final : public Component {
+public:
+    Transform() = default;
+    Transform(const Transform& other);
+
+    Vector3 LocalPosition() const { return _localPosition; }
+    Quaternion LocalRotation() const { return _localRotation; }
+    Vector3 LocalScale() const { return _localScale; }
+    void SetLocalPosition(const Vector3& p);
+    void SetLocalRotation(const Quaternion& q);
+    void SetLocalScale(const Vector3& s);
+
+    Vector3 Position() const;
+    Quaternion Rotation() const;
+    /// World scale as the product of the local scales (ignores skew).
+    Vector3 LossyScale() const;
+    void SetPosition(const Vector3& p);
+    void SetRotation(const Quaternion& q);
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+    Vector3 EulerAngles() const { return Math::EulerAngles(Rotation()); }
+    void SetEulerAngles(const Vector3& e) { SetRotation(Math::Euler(e)); }
+    Vector3 LocalEulerAngles() const { return Math::EulerAngles(_localRotation); }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Math::Euler(e)); }
+
+    Vector3 Forward() const { return Rotation() * Math::Forward; }
+    Vector3 Right() const { return Rotation() * Math::Right; }
+    Vector3 Up() const { return Rotation() * Math::Up; }
+    void SetForward(const Vector3& f) { SetRotation(Math::LookRotation(f)); }
+
+    /// Local-to-world matrix.
+    Matrix4 LocalToWorld() const;
+    Matrix4 WorldToLocal() const;
+    Vector3 TransformPoint(const Vector3& p) const;
+    Vector3 TransformDirection(const Vector3& d) const { return Rotation() * d; }
+    Vector3 InverseTransformPoint(const Vector3& p) const;
+    Vector3 InverseTransformDirection(const Vector3& d) const { return glm::inverse(Rotation()) * d; }
+    void Translate(const Vector3& delta) { SetPosition(Position() + delta); }
+    void Rotate(const Quaternion& delta) { SetRotation(delta * Rotation()); }
+    void LookAt(const Vector3& target, const Vector3& up = Math::Up);
+
+    Transform* Parent() const { return _parent; }
+    /// Re-parents; with worldPositionStays the world pose is kept, else the local values are.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* Root();
+    int ChildCount() const { return static_cast<int>(_children.size()); }
+    Transform* GetChild(int index) const { return _children.at(static_cast<std::size_t>(index)); }
+    const std::vector<Transform*>& Children() const { return _children; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    /// Finds a descendant by a "/"-separated path of names.
+    Transform* Find(const std::string& path) const;
+    bool IsChildOf(const Transform* ancestor) const;
+    /// Increases on every change of this transform or any ancestor.
+    std::uint64_t ChangeStamp() const;
+
+private:
+    friend class SceneManager;
+    friend class GameObject;
+    void MarkChanged() { ++_stamp; }
+
+    Vector3 _localPosition{0};
+    Quaternion _localRotation{1, 0, 0, 0};
+    Vector3 _localScale{1};
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+    std::uint64_t _stamp = 1;
+};
+
+} // namespace Engine

@@ -1,13 +1,10 @@
 #pragma once
 // Scene components: behaviour attached to a game object, called by the frame loop.
 #include "engine/core/Cancellation.h"
+#include "engine/di/IInjectable.h"
 #include "engine/scene/Object.h"
 
 namespace Engine {
-
-namespace Di {
-class IObjectResolver;
-}
 
 class GameObject;
 class Transform;
@@ -17,7 +14,7 @@ struct Collision;
 /// Base of every scene component. Callbacks of one kind run in creation order; each runs inside
 /// an exception boundary. Creation (Awake) runs when a whole tree has been built; Start runs in the
 /// frame's delayed-start step before the first Update, never during instantiation.
-class Component : public Object {
+class Component : public Object, public Di::IInjectable {
 public:
     Component() = default;
     Component(const Component& other);
@@ -38,7 +35,7 @@ public:
     T* GetComponent() const;
 
     /// Field and method injection from the container; components that take dependencies override it.
-    virtual void Inject(Di::IObjectResolver& resolver) {}
+    void Inject(Di::IObjectResolver& resolver) override {}
 
     // Callbacks.
     virtual void Awake() {}

@@ -1,0 +1,214 @@
+#include "engine/input/Controls.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/PhaseHooks.h"
+#include "engine/core/Time.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace Engine::Input {
+namespace {
+
+struct AxisState {
+    float sensitivity = 3, gravity = 3;
+    float raw = 0, value = 0;
+};
+
+struct ButtonState {
+    bool held = false, down = false, up = false;
+};
+
+struct ControlsState {
+    std::unordered_map<std::string, ButtonState> buttons;
+    std::unordered_map<std::string, AxisState> axes;
+    std::unordered_set<std::string> warned;
+    std::vector<std::shared_ptr<IInputSource>> sources;
+    int hook = 0;
+};
+
+ControlsState& C() {
+    static ControlsState s;
+    return s;
+}
+
+void WarnUnknown(const std::string& name) {
+    if (C().warned.insert(name).second) Log::Warning("Input control \"" + name + "\" is not declared");
+}
+
+} // namespace
+
+void Controls::DeclareButton(const std::string& name) { C().buttons.try_emplace(name); }
+
+void Controls::DeclareAxis(const std::string& name, float sensitivity, float gravity) {
+    auto& a = C().axes[name];
+    a.sensitivity = sensitivity;
+    a.gravity = gravity;
+}
+
+bool Controls::IsDeclared(const std::string& name) { return C().buttons.count(name) || C().axes.count(name); }
+
+float Controls::GetAxis(const std::string& name) {
+    auto& s = C();
+    if (auto it = s.axes.find(name); it != s.axes.end()) return it->second.value;
+    if (auto it = s.buttons.find(name); it != s.buttons.end()) return it->second.held ? 1.0f : 0.0f;
+    WarnUnknown(name);
+    return 0;
+}
+
+float Controls::GetAxisRaw(const std::string& name) {
+    auto& s = C();
+    if (auto it = s.axes.find(name); it != s.axes.end()) return it->second.raw;
+    if (auto it = s.buttons.find(name); it != s.buttons.end()) return it->second.held ? 1.0f : 0.0f;
+    WarnUnknown(name);
+    return 0;
+}
+
+bool Controls::GetButton(const std::string& name) {
+    auto& s = C();
+    if (auto it = s.buttons.find(name); it != s.buttons.end()) return it->second.held;
+    WarnUnknown(name);
+    return false;
+}
+
+bool Controls::GetButtonDown(const std::string& name) {
+    auto& s = C();
+    if (auto it = s.buttons.find(name); it != s.buttons.end()) return it->second.down;
+    WarnUnknown(name);
+    return false;
+}
+
+bool Controls::GetButtonUp(const std::string& name) {
+    auto& s = C();
+    if (auto it = s.buttons.find(name); it != s.buttons.end()) return it->second.up;
+    WarnUnknown(name);
+    return false;
+}
+
+void Controls::AddSource(std::shared_ptr<IInputSource> source) { C().sources.push_back(std::move(source)); }
+
+void Controls::RemoveSource(const std::shared_ptr<IInputSource>& source) { std::erase(C().sources, source); }
+
+void Controls::Sample() {
+    auto& s = C();
+    RawInputFrame frame;
+    for (auto& src : s.sources) src->Sample(Time::FrameCount(), frame);
+    for (auto& [name, b] : s.buttons) {
+        const bool held = frame.HeldButtons.count(name) > 0;
+        b.down = held && !b.held;
+        b.up = !held && b.held;
+        b.held = held;
+    }
+    // Smoothed axes move towards the raw value at `sensitivity` units per second and fall back
+    // to zero at `gravity`, in unscaled time, so menus work while the game is paused.
+    const float dt = Time::UnscaledDeltaTime();
+    for (auto& [name, a] : s.axes) {
+        auto it = frame.Axes.find(name);
+        a.raw = it == frame.Axes.end() ? 0.0f : std::clamp(it->second, -1.0f, 1.0f);
+        const float rate = a.raw == 0 ? a.gravity : a.sensitivity;
+        if (rate <= 0) {
+            a.value = a.raw;
+            continue;
+        }
+        const float stepMax = rate * dt;
+        const float diff = a.raw - a.value;
+        a.value = std::abs(diff) <= stepMax ? a.raw : a.value + (diff > 0 ? stepMax : -stepMax);
+    }
+}
+
+void Controls::Install() {
+    auto& s = C();
+    if (s.hook) return;
+    s.hook = PhaseHooks::Add(FramePhase::FrameStart, -100, [] { Sample(); }, "Input sampling");
+}
+
+void Controls::Reset() {
+    auto& s = C();
+    if (s.hook) PhaseHooks::Remove(s.hook);
+    s = ControlsState{};
+}
+
+// ---- scripted timeline ------------------------------------------------------------------------
+
+std::shared_ptr<ScriptedInputSource> ScriptedInputSource::FromJson(const std::string& text, const std::string& origin) {
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(text);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(origin + ": " + e.what());
+    }
+    if (!doc.is_array()) throw std::runtime_error(origin + ": expected a list of input events");
+    auto source = std::make_shared<ScriptedInputSource>();
+    for (std::size_t i = 0; i < doc.size(); ++i) {
+        const auto& e = doc[i];
+        const std::string where = origin + ": event " + std::to_string(i);
+        if (!e.is_object() || !e.contains("frame") || !e["frame"].is_number_integer() || e["frame"].get<long long>() < 1)
+            throw std::runtime_error(where + ": \"frame\" must be a whole number from 1");
+        const long long frame = e["frame"].get<long long>();
+        auto name = [&](const char* key) {
+            if (!e[key].is_string()) throw std::runtime_error(where + ": \"" + key + "\" must be a control name");
+            return e[key].get<std::string>();
+        };
+        if (e.contains("press")) source->Press(frame, name("press"));
+        else if (e.contains("release")) source->Release(frame, name("release"));
+        else if (e.contains("tap")) source->Tap(frame, name("tap"));
+        else if (e.contains("axis")) {
+            if (!e.contains("value") || !e["value"].is_number()) throw std::runtime_error(where + ": \"value\" must be a number");
+            source->SetAxis(frame, name("axis"), e["value"].get<float>());
+        } else {
+            throw std::runtime_error(where + ": needs one of \"press\", \"release\", \"tap\" or \"axis\"");
+        }
+    }
+    return source;
+}
+
+std::shared_ptr<ScriptedInputSource> ScriptedInputSource::FromFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error(path + ": cannot be read");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return FromJson(ss.str(), path);
+}
+
+void ScriptedInputSource::Press(long long frame, const std::string& button) {
+    _events.push_back({frame, Event::Press, button, 0});
+    _sorted = false;
+}
+void ScriptedInputSource::Release(long long frame, const std::string& button) {
+    _events.push_back({frame, Event::Release, button, 0});
+    _sorted = false;
+}
+void ScriptedInputSource::Tap(long long frame, const std::string& button) {
+    Press(frame, button);
+    Release(frame + 1, button);
+}
+void ScriptedInputSource::SetAxis(long long frame, const std::string& axis, float value) {
+    _events.push_back({frame, Event::Axis, axis, value});
+    _sorted = false;
+}
+
+void ScriptedInputSource::Sample(long long frameIndex, RawInputFrame& frame) {
+    if (!_sorted) {
+        std::stable_sort(_events.begin() + static_cast<long>(_next), _events.end(),
+                         [](const Event& a, const Event& b) { return a.Frame < b.Frame; });
+        _sorted = true;
+    }
+    while (_next < _events.size() && _events[_next].Frame <= frameIndex) {
+        const auto& e = _events[_next++];
+        switch (e.What) {
+        case Event::Press: _held.insert(e.Name); break;
+        case Event::Release: _held.erase(e.Name); break;
+        case Event::Axis: _axes[e.Name] = e.Value; break;
+        }
+    }
+    for (auto& b : _held) frame.HeldButtons.insert(b);
+    for (auto& [n, v] : _axes)
+        if (v != 0) frame.Axes[n] = v;
+}
+
+} // namespace Engine::Input

@@ -41,18 +41,20 @@ private:
 class ILoadContext {
 public:
     virtual ~ILoadContext() = default;
-    /// Resolves `path` to an object of the tree being loaded once the whole tree is built, then calls `set`.
-    /// `want` is the referenced type (GameObject, Transform or a component class).
+    /// Resolves `path` to an object of the tree being loaded once the whole tree is built. `set` is offered
+    /// the object at the path, then each of its components in order, until it accepts one (returns true).
+    /// `want` is the referenced type (GameObject, Transform or a component class), for error texts.
     virtual void ResolveReference(const std::string& path, const std::type_info& want,
-                                  std::function<void(Object*)> set) = 0;
+                                  std::function<bool(Object*)> set) = 0;
     /// The root object of a template file (loaded once and shared).
     virtual GameObject* LoadTemplate(const std::string& path) = 0;
     /// A configuration asset (loaded once and shared); nullptr after reporting an error.
     virtual std::shared_ptr<Asset> LoadAsset(const std::string& path) = 0;
     /// Reports a content error at the current file, object and field.
     virtual void Error(const std::string& message) = 0;
-    /// Finds a component of `want` on a template root (for template references to a component).
-    virtual Object* ComponentOf(GameObject* object, const std::type_info& want) = 0;
+    /// The first of `object` and its components that `accepts` (template references to a component), or nullptr.
+    virtual Object* ComponentOf(GameObject* object, const std::type_info& want,
+                                const std::function<bool(Object*)>& accepts) = 0;
     /// Field-path tracking, so errors name the field (nested fields and list items included).
     virtual void PushField(const std::string& name) {}
     virtual void PopField() {}
@@ -285,8 +287,15 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     }
 };
 
+/// Whether the most derived type of `object` is registered under `name`.
+inline bool IsRegisteredAs(const Object& object, const std::string& name) {
+    const TypeInfo* info = TypeRegistry::Find(std::type_index(typeid(object)));
+    return info && info->Name == name;
+}
+
 /// A reference: {"ref": "Path/In/Tree"} to an object of the same file, or {"template": "path"} to a
-/// template's root (or its component of the field's type). null leaves it empty.
+/// template's root (or its first component of the field's type). An optional "type" (a registered
+/// component name) picks the component of exactly that type. null leaves it empty.
 template <class T>
 struct FieldTraits<Handle<T>> {
     static constexpr bool HasReferences = true;
@@ -295,22 +304,43 @@ struct FieldTraits<Handle<T>> {
             f = nullptr;
             return;
         }
-        if (v.is_object() && v.contains("ref") && v["ref"].is_string()) {
-            ctx.ResolveReference(v["ref"].get<std::string>(), typeid(T), [&f](Object* o) { f = dynamic_cast<T*>(o); });
+        const bool byRef = v.is_object() && v.contains("ref") && v["ref"].is_string();
+        const bool byTemplate = v.is_object() && v.contains("template") && v["template"].is_string();
+        if (byRef == byTemplate) {
+            ctx.Error("expected {\"ref\": path} or {\"template\": path}");
             return;
         }
-        if (v.is_object() && v.contains("template") && v["template"].is_string()) {
-            GameObject* root = ctx.LoadTemplate(v["template"].get<std::string>());
-            if (!root) return;
-            Object* target = ctx.ComponentOf(root, typeid(T));
-            if (!target || !dynamic_cast<T*>(target)) {
-                ctx.Error("template \"" + v["template"].get<std::string>() + "\" has no object of the field's type");
+        std::string type;
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            if (it.key() == "ref" || it.key() == "template") continue;
+            if (it.key() != "type") {
+                ctx.Error("unknown key \"" + it.key() + "\" of a reference");
                 return;
             }
-            f = dynamic_cast<T*>(target);
+            if (!it->is_string() || !TypeRegistry::Find(it->get<std::string>())) {
+                ctx.Error("\"type\" of a reference must name a registered component type");
+                return;
+            }
+            type = it->get<std::string>();
+        }
+        auto accepts = [type](Object* o) { return dynamic_cast<T*>(o) && (type.empty() || IsRegisteredAs(*o, type)); };
+        if (byRef) {
+            ctx.ResolveReference(v["ref"].get<std::string>(), typeid(T), [&f, accepts](Object* o) {
+                if (!accepts(o)) return false;
+                f = dynamic_cast<T*>(o);
+                return true;
+            });
             return;
         }
-        ctx.Error("expected {\"ref\": path} or {\"template\": path}");
+        const std::string path = v["template"].get<std::string>();
+        GameObject* root = ctx.LoadTemplate(path);
+        if (!root) return;
+        Object* target = ctx.ComponentOf(root, typeid(T), accepts);
+        if (!target) {
+            ctx.Error("template \"" + path + "\" has no object of the field's type");
+            return;
+        }
+        f = dynamic_cast<T*>(target);
     }
     static void Remap(Handle<T>& f, const ObjectRemap& r) {
         if (Object* copy = r.Map(f.Id())) f = dynamic_cast<T*>(copy);

@@ -1,0 +1,160 @@
+// The mapped binary heap's element-to-positions map: it must mirror the storage after every call.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Plugins/PriorityQueues/MappedBinaryPriorityQueue.h"
+
+using namespace PriorityQueues;
+
+namespace {
+
+int CompareInts(const int& a, const int& b) { return (a > b) - (a < b); }
+
+/// Opens the heap, the map and `RemoveAt` to the tests.
+template <class T>
+class MappedProbe : public MappedBinaryPriorityQueue<T> {
+public:
+    using MappedBinaryPriorityQueue<T>::MappedBinaryPriorityQueue;
+    using MappedBinaryPriorityQueue<T>::Heap;
+    using MappedBinaryPriorityQueue<T>::IsHeapInvariantMaintained;
+    using MappedBinaryPriorityQueue<T>::Map;
+    using MappedBinaryPriorityQueue<T>::RemoveAt;
+
+    /// The map with each position list sorted, for comparison.
+    std::map<T, std::vector<int>> SortedMap() const {
+        std::map<T, std::vector<int>> sorted;
+        for (const auto& [value, positions] : this->Map()) {
+            std::vector<int> copy = positions;
+            std::sort(copy.begin(), copy.end());
+            sorted[value] = copy;
+        }
+        return sorted;
+    }
+
+    /// Invariant: every key lists exactly the positions holding an equal element, each once.
+    ::testing::AssertionResult MapMirrorsHeap() const {
+        std::map<T, std::vector<int>> expected;
+        for (int i = 0; i < this->Count(); ++i) expected[Heap[i]].push_back(i);
+        const auto actual = SortedMap();
+        if (actual == expected) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "map " << ::testing::PrintToString(actual) << " but storage gives "
+                                             << ::testing::PrintToString(expected);
+    }
+};
+
+using IntProbe = MappedProbe<int>;
+using Positions = std::map<int, std::vector<int>>;
+
+TEST(MappedBinaryPriorityQueueTest, RemovingTheLastPositionDropsItsKey) {
+    IntProbe queue(CompareInts);
+    for (int value : {1, 2, 3}) queue.Enqueue(value);
+
+    EXPECT_TRUE(queue.Remove(3));
+    EXPECT_FALSE(queue.Contains(3));
+    EXPECT_EQ(queue.SortedMap(), (Positions{{1, {0}}, {2, {1}}}));
+    EXPECT_FALSE(queue.Remove(3));
+    EXPECT_EQ(queue.Heap, (std::vector<int>{1, 2}));
+}
+
+TEST(MappedBinaryPriorityQueueTest, DequeueOfTheOnlyElementEmptiesHeapAndMap) {
+    IntProbe queue(CompareInts);
+    queue.Enqueue(5);
+
+    EXPECT_EQ(queue.Dequeue(), 5);
+    EXPECT_TRUE(queue.Heap.empty());
+    EXPECT_TRUE(queue.SortedMap().empty());
+    EXPECT_FALSE(queue.Contains(5));
+}
+
+TEST(MappedBinaryPriorityQueueTest, SameElementTwiceSharesOneListAndEachRemoveTakesOneCopy) {
+    MappedProbe<std::shared_ptr<int>> queue(
+        [](const std::shared_ptr<int>& a, const std::shared_ptr<int>& b) { return CompareInts(*a, *b); });
+    const auto element = std::make_shared<int>(4);
+    const auto other = std::make_shared<int>(4);
+    queue.Enqueue(element);
+    queue.Enqueue(other);
+    queue.Enqueue(element);
+    ASSERT_EQ(queue.Map().at(element).size(), 2u);
+
+    EXPECT_TRUE(queue.Remove(element));
+    EXPECT_TRUE(queue.Contains(element));
+    EXPECT_EQ(queue.Count(), 2);
+    EXPECT_TRUE(queue.MapMirrorsHeap());
+
+    EXPECT_TRUE(queue.Remove(element));
+    EXPECT_FALSE(queue.Contains(element));
+    EXPECT_TRUE(queue.Contains(other));
+    EXPECT_EQ(queue.Count(), 1);
+    EXPECT_TRUE(queue.MapMirrorsHeap());
+}
+
+TEST(MappedBinaryPriorityQueueTest, CollectionConstructorMapsThePositionsAfterHeapify) {
+    IntProbe queue(std::vector<int>{5, 4, 3, 2, 1}, CompareInts);
+
+    EXPECT_EQ(queue.Heap, (std::vector<int>{1, 2, 3, 5, 4}));
+    EXPECT_EQ(queue.SortedMap(), (Positions{{1, {0}}, {2, {1}}, {3, {2}}, {5, {3}}, {4, {4}}}));
+}
+
+TEST(MappedBinaryPriorityQueueTest, FailedCallsLeaveTheMapUnchanged) {
+    MappedProbe<std::shared_ptr<int>> queue(
+        [](const std::shared_ptr<int>& a, const std::shared_ptr<int>& b) { return CompareInts(*a, *b); });
+    queue.Enqueue(std::make_shared<int>(1));
+
+    EXPECT_THROW(queue.Enqueue(nullptr), Engine::ArgumentNullException);
+    EXPECT_THROW(queue.RemoveAt(-1), Engine::ArgumentOutOfRangeException);
+    EXPECT_THROW(queue.RemoveAt(1), Engine::ArgumentOutOfRangeException);
+    EXPECT_FALSE(queue.Remove(std::make_shared<int>(1)));
+    EXPECT_EQ(queue.Map().size(), 1u);
+    EXPECT_TRUE(queue.MapMirrorsHeap());
+}
+
+// Small values make duplicates common, so swaps between equal elements and removal of one copy of
+// several are exercised along with the plain cases.
+TEST(MappedBinaryPriorityQueueTest, RandomMixKeepsTheMapMirroringTheHeap) {
+    IntProbe queue(8, CompareInts);
+    std::multiset<int> reference;
+    std::mt19937 random(20240611);
+    for (int step = 0; step < 5000; ++step) {
+        const int op = std::uniform_int_distribution<int>(0, 99)(random);
+        const int value = std::uniform_int_distribution<int>(0, 15)(random);
+        if (op < 45) {
+            queue.Enqueue(value);
+            reference.insert(value);
+        } else if (op < 65) {
+            if (reference.empty()) {
+                EXPECT_THROW(queue.Dequeue(), Engine::InvalidOperationException);
+            } else {
+                ASSERT_EQ(queue.Dequeue(), *reference.begin());
+                reference.erase(reference.begin());
+            }
+        } else if (op < 85) {
+            const auto found = reference.find(value);
+            ASSERT_EQ(queue.Remove(value), found != reference.end());
+            if (found != reference.end()) reference.erase(found);
+        } else if (op < 99) {
+            if (!reference.empty()) {
+                const int index = std::uniform_int_distribution<int>(0, queue.Count() - 1)(random);
+                const int expected = queue.Heap[index];
+                ASSERT_EQ(queue.RemoveAt(index), expected);
+                reference.erase(reference.find(expected));
+            }
+        } else {
+            queue.Clear();
+            reference.clear();
+        }
+        ASSERT_TRUE(queue.MapMirrorsHeap()) << "step " << step;
+        ASSERT_TRUE(queue.IsHeapInvariantMaintained(0)) << "step " << step;
+        ASSERT_EQ(queue.Count(), static_cast<int>(reference.size()));
+        const int probe = std::uniform_int_distribution<int>(0, 15)(random);
+        ASSERT_EQ(queue.Contains(probe), reference.contains(probe)) << "step " << step;
+    }
+}
+
+} // namespace

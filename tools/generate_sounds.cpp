@@ -1,0 +1,182 @@
+// Writes the game's small sound effects as mono 22050 Hz WAV files, synthesised from noise and
+// decaying tones with a fixed seed, so the output is the same on every run.
+//
+//   generate_sounds [output dir]      (default: content/sounds)
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int SAMPLE_RATE = 22050;
+constexpr double PI = 3.14159265358979323846;
+
+/// Deterministic white noise in [-1, 1].
+class Noise {
+public:
+    explicit Noise(std::uint32_t seed) : _state(seed) {}
+    double Next() {
+        _state = _state * 1664525u + 1013904223u;
+        return static_cast<double>(_state >> 8) / static_cast<double>(1u << 23) - 1.0;
+    }
+
+private:
+    std::uint32_t _state;
+};
+
+/// One-pole low-pass filter; `cutoff` in Hz.
+class LowPass {
+public:
+    explicit LowPass(double cutoff) : _a(1.0 - std::exp(-2.0 * PI * cutoff / SAMPLE_RATE)) {}
+    double Step(double x) { return _y += _a * (x - _y); }
+
+private:
+    double _a;
+    double _y = 0;
+};
+
+void PutLe(std::ofstream& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+/// Writes samples in [-1, 1] as a PCM WAV of 8 (unsigned) or 16 (signed) bits.
+bool WriteWav(const std::filesystem::path& path, const std::vector<double>& samples, int bits) {
+    std::ofstream out(path, std::ios::binary);
+    if (!out) return false;
+    const std::uint32_t bytesPerSample = static_cast<std::uint32_t>(bits / 8);
+    const std::uint32_t dataSize = static_cast<std::uint32_t>(samples.size()) * bytesPerSample;
+    out.write("RIFF", 4);
+    PutLe(out, 36 + dataSize, 4);
+    out.write("WAVEfmt ", 8);
+    PutLe(out, 16, 4);
+    PutLe(out, 1, 2); // PCM
+    PutLe(out, 1, 2); // mono
+    PutLe(out, SAMPLE_RATE, 4);
+    PutLe(out, SAMPLE_RATE * bytesPerSample, 4);
+    PutLe(out, bytesPerSample, 2);
+    PutLe(out, static_cast<std::uint32_t>(bits), 2);
+    out.write("data", 4);
+    PutLe(out, dataSize, 4);
+    for (double s : samples) {
+        const double c = std::clamp(s, -1.0, 1.0);
+        if (bits == 8)
+            PutLe(out, static_cast<std::uint32_t>(std::lround(c * 127.0) + 128), 1);
+        else
+            PutLe(out, static_cast<std::uint32_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(c * 32767.0)))), 2);
+    }
+    return static_cast<bool>(out);
+}
+
+/// `seconds` of samples from `f(t)`, with a 2 ms fade-out so the clip ends without a click, scaled
+/// so the loudest sample reaches `peak`.
+std::vector<double> Render(double seconds, double peak, const std::function<double(double)>& f) {
+    const int count = static_cast<int>(seconds * SAMPLE_RATE);
+    const int fade = SAMPLE_RATE / 500;
+    std::vector<double> out(static_cast<std::size_t>(count));
+    double loudest = 1e-9;
+    for (int i = 0; i < count; ++i) {
+        double s = f(static_cast<double>(i) / SAMPLE_RATE);
+        if (i >= count - fade) s *= static_cast<double>(count - i) / fade;
+        out[static_cast<std::size_t>(i)] = s;
+        loudest = std::max(loudest, std::abs(s));
+    }
+    for (double& s : out) s *= peak / loudest;
+    return out;
+}
+
+std::vector<double> Footstep() {
+    Noise noise(11);
+    LowPass lp(700);
+    return Render(0.14, 0.7, [&](double t) {
+        const double body = std::sin(2 * PI * 85 * t) * std::exp(-t * 45);
+        const double scuff = lp.Step(noise.Next()) * std::exp(-t * 30);
+        return std::min(1.0, t * 400) * (0.6 * body + 1.4 * scuff);
+    });
+}
+
+std::vector<double> HitBody() {
+    Noise noise(23);
+    LowPass lp(1200);
+    double phase = 0;
+    return Render(0.18, 0.85, [&](double t) {
+        phase += 2 * PI * (110 - 220 * t) / SAMPLE_RATE;
+        const double thump = std::sin(phase) * std::exp(-t * 28);
+        const double slap = lp.Step(noise.Next()) * std::exp(-t * 60);
+        return thump + 0.8 * slap;
+    });
+}
+
+std::vector<double> HitProp() {
+    Noise noise(37);
+    return Render(0.15, 0.8, [&](double t) {
+        const double knock = std::sin(2 * PI * 420 * t) * std::exp(-t * 35) + 0.6 * std::sin(2 * PI * 655 * t) * std::exp(-t * 50);
+        const double tick = noise.Next() * std::exp(-t * 400);
+        return knock + 0.5 * tick;
+    });
+}
+
+std::vector<double> BreakWood() {
+    Noise noise(41);
+    Noise timing(43);
+    LowPass lp(2500);
+    double crackle = 0;
+    return Render(0.45, 0.85, [&](double t) {
+        // Sparse cracks, denser at the start, each a short burst ringing near 900 Hz.
+        if (timing.Next() > 1.0 - 0.012 * std::exp(-t * 5)) crackle = 1.0;
+        crackle *= 0.9965;
+        const double ring = std::sin(2 * PI * 900 * t + 3 * std::sin(2 * PI * 37 * t));
+        return lp.Step(noise.Next()) * crackle * (0.7 + 0.3 * ring) + 0.3 * std::sin(2 * PI * 140 * t) * std::exp(-t * 18);
+    });
+}
+
+std::vector<double> Explosion() {
+    Noise noise(53);
+    LowPass lp(500);
+    LowPass rumble(120);
+    double phase = 0;
+    return Render(1.1, 0.95, [&](double t) {
+        phase += 2 * PI * (70 - 35 * t) / SAMPLE_RATE;
+        const double boom = std::sin(phase) * std::exp(-t * 4);
+        const double n = noise.Next();
+        const double blast = lp.Step(n) * std::exp(-t * 3.5);
+        return std::min(1.0, t * 300) * (0.8 * boom + 2.0 * blast + 3.0 * rumble.Step(n) * std::exp(-t * 2));
+    });
+}
+
+std::vector<double> Click() {
+    return Render(0.03, 0.6, [](double t) { return std::sin(2 * PI * 2000 * t) * std::exp(-t * 180); });
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::filesystem::path dir = argc > 1 ? argv[1] : "content/sounds";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    struct Clip {
+        const char* name;
+        std::vector<double> samples;
+        int bits;
+    };
+    const Clip clips[] = {
+        {"footstep", Footstep(), 16},   {"hit_body", HitBody(), 16}, {"hit_prop", HitProp(), 16},
+        {"break_wood", BreakWood(), 16}, {"explosion", Explosion(), 8}, {"click", Click(), 16},
+    };
+    int failures = 0;
+    for (const auto& clip : clips) {
+        const auto path = dir / (std::string(clip.name) + ".wav");
+        if (WriteWav(path, clip.samples, clip.bits)) {
+            std::printf("wrote %s (%zu samples, %d-bit)\n", path.string().c_str(), clip.samples.size(), clip.bits);
+        } else {
+            std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Registers every component and asset type of the game with the engine's type registry, so content
+// can name them. Called once at start-up, before any content is read.
+namespace Game {
+
+void RegisterTypes();
+
+} // namespace Game

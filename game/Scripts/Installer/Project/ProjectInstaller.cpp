@@ -1,0 +1,34 @@
+#include "Scripts/Installer/Project/ProjectInstaller.h"
+
+#include "Plugins/WirraUi/RegisterExtensions.h"
+#include "Scripts/Core/Entity/Repository/EntityRepository.h"
+#include "Scripts/Core/Services/ItemStorage.h"
+#include "Scripts/Core/Services/SceneLoaderService.h"
+
+#include "engine/msg/GlobalBroker.h"
+
+namespace Installer::Project {
+
+void ProjectInstaller::Reflect(Engine::TypeBuilder<ProjectInstaller>& b) {}
+
+void ProjectInstaller::Install(Engine::Di::ContainerBuilder& builder) {
+    RegisterServices(builder);
+    RegisterMessageBroker(builder);
+}
+
+void ProjectInstaller::RegisterServices(Engine::Di::ContainerBuilder& builder) {
+    builder.Register<Core::Services::ItemStorage>().AsImplementedInterfaces();
+    builder.Register<Core::Services::SceneLoaderService>().AsImplementedInterfaces();
+}
+
+void ProjectInstaller::RegisterMessageBroker(Engine::Di::ContainerBuilder& builder) {
+    RegisterMessages(builder);
+    builder.RegisterBuildCallback([](Engine::Di::IObjectResolver& resolver) { Engine::Msg::GlobalBroker::SetProvider(&resolver); });
+}
+
+void ProjectInstaller::RegisterMessages(Engine::Di::ContainerBuilder& builder) {
+    WirraUi::RegisterMessageBroker<Core::Entity::Repository::RepositoryEvent>(builder);
+    WirraUi::RegisterExtensions::RegisterUiSignals(builder);
+}
+
+} // namespace Installer::Project

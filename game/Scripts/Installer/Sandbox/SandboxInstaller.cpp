@@ -1,0 +1,49 @@
+#include "Scripts/Installer/Sandbox/SandboxInstaller.h"
+
+#include "Scripts/Core/Entity/Repository/EntityRepository.h"
+#include "Scripts/Core/Factory/AdapterStrategyFactory.h"
+#include "Scripts/Core/Factory/AiCharacterFactory.h"
+#include "Scripts/Core/Factory/AiHeadFactory.h"
+#include "Scripts/Core/Factory/InventoryItemsFactory.h"
+#include "Scripts/Core/Factory/ObjectFactory.h"
+#include "Scripts/Core/Factory/ProjectileFactory.h"
+#include "Scripts/Core/Factory/ThrowableFactory.h"
+#include "Scripts/Sandbox/Initializers/SandboxInitializer.h"
+
+namespace Installer::Sandbox {
+
+void SandboxInstaller::Reflect(Engine::TypeBuilder<SandboxInstaller>& b) {
+    b.Field("_playerSpawnPoint", &SandboxInstaller::_playerSpawnPoint)
+        .Field("_additionalSpawnPoints", &SandboxInstaller::_additionalSpawnPoints)
+        .Field("_spawnPoints", &SandboxInstaller::_spawnPoints);
+}
+
+void SandboxInstaller::Install(Engine::Di::ContainerBuilder& builder) {
+    RegisterFactories(builder);
+    RegisterServices(builder);
+    RegisterOthers(builder);
+    _installerCancellation = std::make_shared<InstallerCancellationToken>(DestroyToken());
+    builder.RegisterInstance(_installerCancellation);
+}
+
+void SandboxInstaller::RegisterFactories(Engine::Di::ContainerBuilder& builder) {
+    using namespace Core::Factory;
+    builder.Register<ObjectFactory>().AsImplementedInterfaces();
+    builder.Register<AiCharacterFactory>().AsImplementedInterfaces();
+    // PlayerCharacterFactory comes here once the scope registers the camera service and the player
+    // input provider it is built with.
+    builder.Register<ProjectileFactory>().AsImplementedInterfaces();
+    builder.Register<ThrowableFactory>().AsImplementedInterfaces();
+    builder.Register<AiHeadFactory>().AsImplementedInterfaces();
+    builder.Register<AdapterStrategyFactory>().AsImplementedInterfaces();
+    builder.Register<InventoryItemsFactory>().AsImplementedInterfaces();
+}
+
+void SandboxInstaller::RegisterServices(Engine::Di::ContainerBuilder& builder) {}
+
+void SandboxInstaller::RegisterOthers(Engine::Di::ContainerBuilder& builder) {
+    builder.Register<::Sandbox::Initializers::SandboxInitializer>().AsImplementedInterfaces().WithParameter(_spawnPoints);
+    builder.Register<Core::Entity::Repository::EntityRepository>().AsImplementedInterfaces();
+}
+
+} // namespace Installer::Sandbox

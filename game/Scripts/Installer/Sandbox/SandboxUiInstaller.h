@@ -1,0 +1,20 @@
+#pragma once
+// The sandbox scope's UI installer: the canvas, the controller/view pairs, the windows and the
+// windows controller.
+#include "Scripts/Installer/SceneInstaller.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Reflection.h"
+
+namespace Installer::Sandbox {
+
+class SandboxUiInstaller final : public AssetInstaller {
+public:
+    void Install(Engine::Di::ContainerBuilder& builder) override;
+    static void Reflect(Engine::TypeBuilder<SandboxUiInstaller>& b);
+
+private:
+    Engine::Handle<Engine::GameObject> _canvas;
+};
+
+} // namespace Installer::Sandbox

@@ -1,0 +1,75 @@
+#include "Scripts/GameTypes.h"
+
+#include "Scripts/Common/SpawnPoint/AiSpawnPoint.h"
+#include "Scripts/Common/SpawnPoint/ObjectSpawnPoint.h"
+#include "Scripts/Core/Entity/Characters/Adapters/AiCharacterAdapter.h"
+#include "Scripts/Core/Entity/Characters/Adapters/PlayerCharacterAdapter.h"
+#include "Scripts/Core/Entity/Characters/CharacterContext.h"
+#include "Scripts/Core/Entity/EntityContext.h"
+#include "Scripts/Core/Entity/Head/AiHeadAdapter.h"
+#include "Scripts/Core/Entity/Head/HeadContext.h"
+#include "Scripts/Core/Factory/AiFactoryData.h"
+#include "Scripts/Core/Factory/FactoryData.h"
+#include "Scripts/Core/Factory/PlayerFactoryData.h"
+#include "Scripts/Core/Inventory/Items/ItemContext.h"
+#include "Scripts/Core/Inventory/Items/ThrowableEntity.h"
+#include "Scripts/Core/Projectile/ProjectileEntity.h"
+#include "Scripts/Db/ItemsPanel.h"
+#include "Scripts/Db/ObjectDataSo.h"
+#include "Scripts/Db/ObjectsData.h"
+#include "Scripts/Db/PanelsData.h"
+#include "Scripts/Db/ShopPanel.h"
+
+#include "Scripts/Installer/InstallerScope.h"
+#include "Scripts/Installer/Launch/LaunchInstaller.h"
+#include "Scripts/Installer/Project/ProjectInstaller.h"
+#include "Scripts/Installer/Sandbox/SandboxInstaller.h"
+#include "Scripts/Installer/Sandbox/SandboxUiInstaller.h"
+#include "Scripts/Installer/ScriptableInstallerGenericInterfacesReg.h"
+
+#include "engine/di/AssetRegistration.h"
+#include "engine/scene/TypeRegistration.h"
+
+namespace Game {
+
+void RegisterTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    using Engine::TypeRegistry;
+    using Engine::Di::RegisterAssetType;
+
+    TypeRegistry::RegisterComponent<Installer::InstallerScope>("InstallerScope");
+    TypeRegistry::RegisterComponent<Installer::Project::ProjectInstaller>("ProjectInstaller");
+    TypeRegistry::RegisterComponent<Installer::Launch::LaunchInstaller>("LaunchInstaller");
+    TypeRegistry::RegisterComponent<Installer::Sandbox::SandboxInstaller>("SandboxInstaller");
+    RegisterAssetType<Installer::ScriptableProjectInstaller>("ScriptableProjectInstaller");
+    RegisterAssetType<Installer::SandboxScriptableInstaller>("SandboxScriptableInstaller");
+    RegisterAssetType<Installer::Sandbox::SandboxUiInstaller>("SandboxUiInstaller");
+
+    // World model: entities, their controllers, spawn points, factory tables and the catalogue.
+    TypeRegistry::RegisterComponent<Core::Entity::EntityContext>("EntityContext");
+    TypeRegistry::RegisterComponent<Core::Entity::Characters::CharacterContext>("CharacterContext");
+    TypeRegistry::RegisterComponent<Core::Entity::Head::HeadContext>("HeadContext");
+    TypeRegistry::RegisterComponent<Core::Entity::Characters::Adapters::AiCharacterAdapter>("AiCharacterAdapter");
+    TypeRegistry::RegisterComponent<Core::Entity::Characters::Adapters::PlayerCharacterAdapter>("PlayerCharacterAdapter");
+    TypeRegistry::RegisterComponent<Core::Entity::Head::AiHeadAdapter>("AiHeadAdapter");
+    TypeRegistry::RegisterComponent<Core::Projectile::ProjectileEntity>("ProjectileEntity");
+    TypeRegistry::RegisterComponent<Core::Inventory::Items::ItemContext>("ItemContext");
+    TypeRegistry::RegisterComponent<Core::Inventory::Items::ThrowableEntity>("ThrowableEntity");
+    TypeRegistry::RegisterComponent<Common::SpawnPoint::AiSpawnPoint>("AiSpawnPoint");
+    TypeRegistry::RegisterComponent<Common::SpawnPoint::ObjectSpawnPoint>("ObjectSpawnPoint");
+    RegisterAssetType<Core::Factory::FactoryData>("FactoryData");
+    RegisterAssetType<Core::Factory::AiFactoryData>("AiFactoryData");
+    RegisterAssetType<Core::Factory::PlayerFactoryData>("PlayerFactoryData");
+    RegisterAssetType<Db::ObjectsData>("ObjectsData");
+    RegisterAssetType<Db::CharacterDataSo>("CharacterDataSo");
+    RegisterAssetType<Db::ItemObjectDataSo>("ItemObjectDataSo");
+    RegisterAssetType<Db::InventoryObjectDataSo>("InventoryObjectDataSo");
+    RegisterAssetType<Db::ItemsPanel>("ItemsPanel");
+    RegisterAssetType<Db::PanelsData>("PanelsData");
+    RegisterAssetType<Db::ShopPanel>("ShopPanel");
+    RegisterAssetType<Db::TicketsShopPanel>("TicketsShopPanel");
+}
+
+} // namespace Game

@@ -2,6 +2,8 @@
 
 #include "Plugins/WirraUi/RegisterExtensions.h"
 #include "Scripts/Core/Entity/Repository/EntityRepository.h"
+#include "Scripts/Core/Keystash/Impl/PersistentKeystashManager.h"
+#include "Scripts/Core/Services/AudioService.h"
 #include "Scripts/Core/Services/ItemStorage.h"
 #include "Scripts/Core/Services/SceneLoaderService.h"
 
@@ -18,7 +20,9 @@ void ProjectInstaller::Install(Engine::Di::ContainerBuilder& builder) {
 
 void ProjectInstaller::RegisterServices(Engine::Di::ContainerBuilder& builder) {
     builder.Register<Core::Services::ItemStorage>().AsImplementedInterfaces();
+    builder.Register<Core::Services::AudioService>().AsImplementedInterfaces();
     builder.Register<Core::Services::SceneLoaderService>().AsImplementedInterfaces();
+    builder.Register<Core::Keystash::Impl::PersistentKeystashManager>().As<Core::Keystash::IKeystashManager>();
 }
 
 void ProjectInstaller::RegisterMessageBroker(Engine::Di::ContainerBuilder& builder) {

@@ -8,6 +8,8 @@
 #include "Scripts/Core/Factory/ObjectFactory.h"
 #include "Scripts/Core/Factory/ProjectileFactory.h"
 #include "Scripts/Core/Factory/ThrowableFactory.h"
+#include "Scripts/Core/InputSystem/PlayerSpawnService.h"
+#include "Scripts/Core/Pause/PauseService.h"
 #include "Scripts/Sandbox/Initializers/SandboxInitializer.h"
 
 namespace Installer::Sandbox {
@@ -39,7 +41,10 @@ void SandboxInstaller::RegisterFactories(Engine::Di::ContainerBuilder& builder) 
     builder.Register<InventoryItemsFactory>().AsImplementedInterfaces();
 }
 
-void SandboxInstaller::RegisterServices(Engine::Di::ContainerBuilder& builder) {}
+void SandboxInstaller::RegisterServices(Engine::Di::ContainerBuilder& builder) {
+    builder.Register<Core::InputSystem::PlayerSpawnService>().AsImplementedInterfaces();
+    builder.Register<Core::Pause::PauseService>().AsImplementedInterfaces();
+}
 
 void SandboxInstaller::RegisterOthers(Engine::Di::ContainerBuilder& builder) {
     builder.Register<::Sandbox::Initializers::SandboxInitializer>().AsImplementedInterfaces().WithParameter(_spawnPoints);

@@ -1,0 +1,37 @@
+#include "Scripts/Core/Entity/Characters/Adapters/BaseCharacterAdapter.h"
+
+#include "Scripts/Core/Entity/Characters/CharacterContext.h"
+
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/rx/AddTo.h"
+#include "engine/scene/GameObject.h"
+
+namespace Core::Entity::Characters::Adapters {
+
+CharacterContext* BaseCharacterAdapter::CurrentContext() const { return _currentCharacterContext.Get(); }
+
+void BaseCharacterAdapter::SetEntityContext(CharacterContext* body) {
+    if (!body) throw Engine::ArgumentNullException("body");
+    if (body->IsOcupiedByAdapter) {
+        Engine::Log::Error("Try add adapter on ocupied context " + GetGameObject().Name() + "[Adapter] " +
+                           body->GetGameObject().Name() + "[Context]");
+        return;
+    }
+    _currentCharacterContext = body;
+    body->CurrentAdapter = this;
+    body->IsOcupiedByAdapter = true;
+}
+
+void BaseCharacterAdapter::Init() {
+    _contextChanged = std::make_shared<Engine::Rx::ReactiveCommand<CharacterContext*>>();
+    Engine::Rx::AddTo(_contextChanged, DestroyToken());
+}
+
+void BaseCharacterAdapter::OnContextDestroy() {
+    BeforeDestroy();
+    _currentCharacterContext.Reset();
+    if (_contextChanged) _contextChanged->Execute(nullptr);
+}
+
+} // namespace Core::Entity::Characters::Adapters

@@ -1,0 +1,15 @@
+#include "Scripts/Core/Entity/Head/HeadContext.h"
+
+#include "Scripts/Core/Entity/Head/BaseHeadAdapter.h"
+#include "Scripts/Core/Entity/Repository/EntityRepository.h"
+
+namespace Core::Entity::Head {
+
+Characters::Adapters::IEntityAdapter* HeadContext::Adapter() const { return CurrentAdapter.Get(); }
+
+void HeadContext::OnDestroyed(Repository::IEntityRepository& repository) {
+    LifeEntity::OnDestroyed(repository);
+    repository.RemoveGenericEntity<HeadContext>(this);
+}
+
+} // namespace Core::Entity::Head

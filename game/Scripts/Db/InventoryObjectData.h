@@ -1,0 +1,27 @@
+#pragma once
+// The catalogue record of an inventory item.
+#include "Scripts/Db/ObjectData.h"
+
+#include <string>
+
+namespace Db {
+
+class InventoryObjectData : public ObjectData {
+public:
+    /// The inventory-item factory key.
+    const std::string& InventoryObjectId() const { return _inventoryObjectId; }
+    /// The item goes with the player into the next body.
+    bool Savable() const { return _savable; }
+
+    static void Reflect(Engine::TypeBuilder<InventoryObjectData>& b) {
+        b.Base<ObjectData>()
+            .Field("InventoryObjectId", &InventoryObjectData::_inventoryObjectId)
+            .Field("Savable", &InventoryObjectData::_savable);
+    }
+
+private:
+    std::string _inventoryObjectId;
+    bool _savable = false;
+};
+
+} // namespace Db

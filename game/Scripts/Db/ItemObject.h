@@ -1,0 +1,22 @@
+#pragma once
+// The catalogue record of a spawnable object.
+#include "Scripts/Db/ObjectData.h"
+
+#include <string>
+
+namespace Db {
+
+class ItemObject : public ObjectData {
+public:
+    /// The object-factory key of the spawned object.
+    const std::string& FactoryId() const { return _factoryId; }
+
+    static void Reflect(Engine::TypeBuilder<ItemObject>& b) {
+        b.Base<ObjectData>().Field("FactoryId", &ItemObject::_factoryId);
+    }
+
+private:
+    std::string _factoryId;
+};
+
+} // namespace Db

@@ -1,0 +1,66 @@
+#pragma once
+// One page of the spawn menu: its tab, its categories and the catalogue records it lists.
+#include "engine/scene/Asset.h"
+#include "engine/scene/Reflection.h"
+
+#include <string>
+#include <vector>
+
+namespace Db {
+
+/// What a tap on a page element does with its record.
+enum class ElementType { InventoryAdd = 0, ForSpawning = 1 };
+
+/// A category of a page.
+struct ItemCategory {
+    std::string CategoryId;
+    /// Content path of the category's icon image.
+    std::string Ico;
+
+    static void Reflect(Engine::TypeBuilder<ItemCategory>& b) {
+        b.Field("CategoryId", &ItemCategory::CategoryId).Field("Ico", &ItemCategory::Ico);
+    }
+};
+
+/// One element of a page.
+struct ElementItemPanel {
+    /// The category it is listed under.
+    std::string CategoryId;
+    /// The catalogue Id it shows.
+    std::string ItemObjectDataId;
+    Db::ElementType ElementType = Db::ElementType::InventoryAdd;
+
+    static void Reflect(Engine::TypeBuilder<ElementItemPanel>& b) {
+        b.Field("CategoryId", &ElementItemPanel::CategoryId)
+            .Field("ItemObjectDataId", &ElementItemPanel::ItemObjectDataId)
+            .Field("ElementType", &ElementItemPanel::ElementType);
+    }
+};
+
+class ItemsPanel final : public Engine::Asset {
+public:
+    std::string PanelId;
+    /// Content path of the tab's icon image.
+    std::string PanelIcon;
+    std::string PanelName;
+    std::vector<ElementItemPanel> ElementItems;
+    std::vector<ItemCategory> CategoriesData;
+
+    static void Reflect(Engine::TypeBuilder<ItemsPanel>& b) {
+        b.Field("PanelId", &ItemsPanel::PanelId)
+            .Field("PanelIcon", &ItemsPanel::PanelIcon)
+            .Field("PanelName", &ItemsPanel::PanelName)
+            .Field("ElementItems", &ItemsPanel::ElementItems)
+            .Field("CategoriesData", &ItemsPanel::CategoriesData);
+    }
+};
+
+} // namespace Db
+
+template <>
+struct Engine::EnumNames<Db::ElementType> {
+    static constexpr bool Defined = true;
+    static std::vector<std::pair<const char*, Db::ElementType>> Values() {
+        return {{"InventoryAdd", Db::ElementType::InventoryAdd}, {"ForSpawning", Db::ElementType::ForSpawning}};
+    }
+};

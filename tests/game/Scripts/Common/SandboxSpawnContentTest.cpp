@@ -1,0 +1,68 @@
+// The shipped play scene fills its level from its spawn points through the installed factories.
+#include "Scripts/Common/SpawnPoint/AiSpawnPoint.h"
+#include "Scripts/Common/SpawnPoint/ObjectSpawnPoint.h"
+#include "Scripts/Core/Entity/Characters/CharacterContext.h"
+#include "Scripts/Core/Entity/Head/HeadContext.h"
+#include "Scripts/Core/Entity/Repository/EntityRepository.h"
+#include "Scripts/Core/Services/ItemStorage.h"
+#include "Scripts/GameTypes.h"
+#include "Scripts/Installer/InstallerScope.h"
+
+#include "engine/core/Log.h"
+#include "engine/runtime/Application.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace Engine;
+
+class SandboxSpawnContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ApplicationOptions options;
+        options.Headless = true;
+        const char* dir = std::getenv("CONTENT_DIR");
+        options.ContentRoot = dir ? dir : "content";
+        ASSERT_TRUE(Application::Start(options, &Game::RegisterTypes));
+    }
+    void TearDown() override { Application::Shutdown(); }
+
+    static std::shared_ptr<Di::Container> SandboxContainer() {
+        for (auto* scope : SceneManager::FindObjectsOfType<Installer::InstallerScope>())
+            if (!scope->IsProjectRoot()) return scope->GetContainer();
+        return nullptr;
+    }
+};
+
+TEST_F(SandboxSpawnContentTest, TheLevelIsFilledOnceAndTheObjectPointsRemoveThemselves) {
+    LogCapture log;
+    for (int i = 0; i < 30 && !(SceneManager::ActiveScene() && SceneManager::ActiveScene()->Name() == "Sandbox-Base"); ++i)
+        Application::Frame(1.0f / 60.0f);
+    ASSERT_EQ(SceneManager::ActiveScene()->Name(), "Sandbox-Base");
+    const std::size_t objectPoints = SceneManager::FindObjectsOfType<Common::SpawnPoint::ObjectSpawnPoint>().size();
+    const std::size_t aiPoints = SceneManager::FindObjectsOfType<Common::SpawnPoint::AiSpawnPoint>().size();
+    ASSERT_GT(objectPoints, 0u);
+    ASSERT_GT(aiPoints, 0u);
+
+    for (int i = 0; i < 90; ++i) Application::Frame(1.0f / 60.0f); // 1.5 s
+    auto container = SandboxContainer();
+    ASSERT_NE(container, nullptr);
+    auto repository = container->Resolve<Core::Entity::Repository::IEntityRepository>();
+    const auto bodies = repository->GetGenericEntities<Core::Entity::Characters::CharacterContext>().Count();
+    const auto heads = repository->GetGenericEntities<Core::Entity::Head::HeadContext>().Count();
+    EXPECT_EQ(bodies + heads, aiPoints);
+    EXPECT_EQ(repository->EntityContexts().Count(), objectPoints + aiPoints);
+    EXPECT_TRUE(SceneManager::FindObjectsOfType<Common::SpawnPoint::ObjectSpawnPoint>(true).empty());
+    EXPECT_EQ(SceneManager::FindObjectsOfType<Common::SpawnPoint::AiSpawnPoint>().size(), aiPoints);
+
+    auto storage = container->Resolve<Core::Services::IItemStorage>();
+    EXPECT_NE(storage->Characters().Find("pistolman"), nullptr) << "the project scope indexed the catalogue";
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(LogLevel::Exception), 0);
+}
+
+} // namespace

@@ -109,7 +109,14 @@ void Controls::Sample() {
     const float dt = Time::UnscaledDeltaTime();
     for (auto& [name, a] : s.axes) {
         auto it = frame.Axes.find(name);
-        a.raw = it == frame.Axes.end() ? 0.0f : std::clamp(it->second, -1.0f, 1.0f);
+        a.raw = it == frame.Axes.end() ? 0.0f : it->second;
+        // An axis without smoothing (sensitivity 0) carries per-frame deltas such as mouse motion:
+        // it passes the raw value through unbounded. Stick-like axes are kept in [-1, 1].
+        if (a.sensitivity <= 0) {
+            a.value = a.raw;
+            continue;
+        }
+        a.raw = std::clamp(a.raw, -1.0f, 1.0f);
         const float rate = a.raw == 0 ? a.gravity : a.sensitivity;
         if (rate <= 0) {
             a.value = a.raw;

@@ -30,6 +30,8 @@ class Controls {
 public:
     /// Declares the controls the game may read.
     static void DeclareButton(const std::string& name);
+    /// Smoothed axes move towards their raw value (clamped to [-1, 1]) at `sensitivity` per second and
+    /// back to 0 at `gravity`; with sensitivity 0 the axis is a per-frame delta passed through unbounded.
     static void DeclareAxis(const std::string& name, float sensitivity = 3.0f, float gravity = 3.0f);
     static bool IsDeclared(const std::string& name);
 

@@ -85,6 +85,8 @@ void PlayerInputProvider::BindActions() {
     }
 }
 
+void PlayerInputProvider::Dispose() { _compositeDisposable.Dispose(); }
+
 void PlayerInputProvider::OnMoveRaw(const Engine::Vector2& value) {
     _playerInput->MoveRaw = value;
     if (ApproximatelyZero(value)) {

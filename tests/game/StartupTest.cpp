@@ -1,6 +1,10 @@
 // Start-up from the shipped content, headless: the project scope, then "Launch", which opens
 // "Sandbox-Base"; "Restart" reloads the first scene while the project scope carries on.
 #include "Plugins/WirraUi/WindowMessages.h"
+#include "Scripts/Core/Entity/Characters/Adapters/BaseLifeEntityAdapter.h"
+#include "Scripts/Core/Entity/EntityContext.h"
+#include "Scripts/Core/Entity/Repository/EntityRepository.h"
+#include "Scripts/Core/Factory/ObjectFactory.h"
 #include "Scripts/Core/Services/SceneLoaderService.h"
 #include "Scripts/GameTypes.h"
 #include "Scripts/Installer/InstallerCancellationToken.h"
@@ -16,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace Engine;
@@ -125,6 +130,44 @@ TEST_F(StartupTest, RestartReloadsFromTheFirstSceneAndKeepsTheProjectSingletons)
     EXPECT_EQ(ProjectContainer(), project) << "the project scope survives the reload";
     EXPECT_EQ(project->Resolve<Core::Services::ISceneLoaderService>(), loader);
     EXPECT_EQ(leaving, (std::vector<std::string>{"Launch"})) << "the launch sequence leaves the launch scene";
+}
+
+/// The entities the level holds now, by uid.
+std::vector<Core::Entity::EntityContext*> LevelEntities(Di::Container& sandbox) {
+    std::vector<Core::Entity::EntityContext*> out;
+    for (auto* e : sandbox.Resolve<Core::Entity::Repository::IEntityRepository>()->EntityContexts()) out.push_back(e);
+    std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->Uid() < b->Uid(); });
+    return out;
+}
+
+TEST_F(StartupTest, TheStartPhaseFillsTheLevelAndARestartContinuesTheUids) {
+    ASSERT_GT(RunUntilScene("Sandbox-Base"), 0);
+    auto sandbox = SceneScope()->GetContainer();
+    EXPECT_TRUE(LevelEntities(*sandbox).empty()) << "spawn points act in the start phase, in the first frame";
+    RunFrames(1);
+    auto first = LevelEntities(*sandbox);
+    ASSERT_FALSE(first.empty());
+    for (auto* e : first) {
+        EXPECT_GE(e->Uid(), 2u);
+        const std::string& name = e->GetGameObject().Name();
+        const std::string uid = std::to_string(e->Uid());
+        EXPECT_EQ(name.substr(name.size() - uid.size()), uid) << name;
+        // Made under the holder; a body bound to its AI controller hangs under the controller since binding.
+        const Transform* parent = e->GetTransform().Parent();
+        ASSERT_NE(parent, nullptr);
+        const bool underHolder = parent->GetGameObject().Name() == Core::Factory::ObjectFactory::HOLDER_NAME;
+        const bool underController = parent->GetGameObject().GetComponent<Core::Entity::Characters::Adapters::IEntityAdapter>() != nullptr;
+        EXPECT_TRUE(underHolder || underController) << name;
+    }
+    const std::uint32_t lastUid = first.back()->Uid();
+
+    script->Tap(Time::FrameCount() + 1, "Restart");
+    ASSERT_GT(RunUntilScene("Launch"), 0);
+    ASSERT_GT(RunUntilScene("Sandbox-Base"), 0);
+    RunFrames(1);
+    auto second = LevelEntities(*SceneScope()->GetContainer());
+    ASSERT_EQ(second.size(), first.size()) << "the new level is filled the same way";
+    EXPECT_GT(second.front()->Uid(), lastUid) << "the uid counter survives the reload";
 }
 
 } // namespace

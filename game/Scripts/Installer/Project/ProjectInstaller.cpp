@@ -4,6 +4,7 @@
 #include "Scripts/Core/Entity/Repository/EntityRepository.h"
 #include "Scripts/Core/Keystash/Impl/PersistentKeystashManager.h"
 #include "Scripts/Core/Services/AudioService.h"
+#include "Scripts/Core/Services/Input/TactylInputService.h"
 #include "Scripts/Core/Services/ItemStorage.h"
 #include "Scripts/Core/Services/SceneLoaderService.h"
 
@@ -19,6 +20,7 @@ void ProjectInstaller::Install(Engine::Di::ContainerBuilder& builder) {
 }
 
 void ProjectInstaller::RegisterServices(Engine::Di::ContainerBuilder& builder) {
+    builder.Register<Core::Services::Input::TactylInputService>().AsImplementedInterfaces();
     builder.Register<Core::Services::ItemStorage>().AsImplementedInterfaces();
     builder.Register<Core::Services::AudioService>().AsImplementedInterfaces();
     builder.Register<Core::Services::SceneLoaderService>().AsImplementedInterfaces();

@@ -13,6 +13,7 @@
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/rx/SingleAssignmentDisposable.h"
 #include "engine/rx/Subject.h"
+#include "engine/scene/GameObject.h"
 
 #include <fmt/format.h>
 
@@ -34,9 +35,22 @@ concept TextLabel = requires(L& label, const std::string& text) { label.SetText(
 template <class S>
 concept ValueSlider = requires(S& slider, float value) { slider.SetValue(value); };
 
+class ObservableDragTriggers;
+
 class RivuletUtils {
 public:
     RivuletUtils() = delete;
+
+    /// The object's component of type T, added when absent.
+    template <class T>
+    static T* GetOrAddComponent(Engine::GameObject& object) {
+        if (T* existing = object.GetComponent<T>()) return existing;
+        return object.AddComponent<T>();
+    }
+
+    /// The element's drag-event component, added to its object when it has none. A missing element
+    /// throws a null-reference error.
+    static ObservableDragTriggers& OnDragsEvents(Engine::Component* element);
 
     /// Each value becomes the label's text.
     template <TextLabel L>

@@ -1,5 +1,8 @@
 #include "Scripts/Utils/Util.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
 #include "engine/render/DebugDraw.h"
 #include "engine/scene/GameObject.h"
 
@@ -105,6 +108,12 @@ void Util::ForGizmo(const Vector3& pos, const Vector3& direction, const Color& c
 void Util::ForDebug(const Vector3& pos, const Vector3& direction, const Color& color, float duration,
                     float arrowHeadLength, float arrowHeadAngle) {
     DrawArrow(pos, direction, color, duration, arrowHeadLength, arrowHeadAngle);
+}
+
+Engine::Vector2 Util::ActualSize(const Engine::UI::RectTransform& trans, const Engine::UI::Canvas&) {
+    // The layout pass already places rectangles in screen pixels, scaled by the canvas.
+    const auto& rect = trans.ScreenRect();
+    return {rect.width, rect.height};
 }
 
 } // namespace Utils

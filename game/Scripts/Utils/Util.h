@@ -6,6 +6,11 @@
 #include "engine/core/Random.h"
 #include "engine/di/TypeName.h"
 
+namespace Engine::UI {
+class RectTransform;
+class Canvas;
+} // namespace Engine::UI
+
 #include <chrono>
 #include <initializer_list>
 #include <iterator>
@@ -89,6 +94,9 @@ public:
 
     /// Wraps once by 360 (below -360 or above 360), then clamps to [min, max].
     static float ClampAngle(float angle, float min, float max);
+
+    /// Width and height in pixels of the element's laid-out rectangle on its canvas.
+    static Engine::Vector2 ActualSize(const Engine::UI::RectTransform& trans, const Engine::UI::Canvas& canvas);
 
     /// A compact text of a count: "1.1K", "101K", "1.1M", "11M"; up to 1000 the plain number.
     static std::string ToShortString(int num);

@@ -1,0 +1,7 @@
+#include "engine/physics/FixedJoint.h"
+
+namespace Engine::Physics {
+
+void FixedJoint::Reflect(TypeBuilder<FixedJoint>& b) { b.Base<Joint>(); }
+
+} // namespace Engine::Physics

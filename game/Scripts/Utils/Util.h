@@ -1,6 +1,8 @@
 #pragma once
 // Shared helpers: random choice and shuffling with the engine's generator, index search, seconds,
 // a Bezier point, layers, angle clamping, short number texts and debug drawing.
+#include "Scripts/Utils/ColliderByDistanceSort.h"
+
 #include "engine/core/Errors.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
@@ -94,6 +96,12 @@ public:
 
     /// Wraps once by 360 (below -360 or above 360), then clamps to [min, max].
     static float ClampAngle(float angle, float min, float max);
+
+    /// The shared collider comparer, made on first use.
+    static ColliderByDistanceSort& GetColliderByDistanceSort() {
+        static ColliderByDistanceSort colliderBy;
+        return colliderBy;
+    }
 
     /// Width and height in pixels of the element's laid-out rectangle on its canvas.
     static Engine::Vector2 ActualSize(const Engine::UI::RectTransform& trans, const Engine::UI::Canvas& canvas);

@@ -9,6 +9,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Controls.h"
+#include "engine/input/SdlInput.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 
@@ -18,6 +21,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -27,7 +31,7 @@ namespace {
 struct AppState {
     ApplicationOptions options;
     std::shared_ptr<ManualClock> manualClock;
-    SDL_Window* window = nullptr;
+    std::unique_ptr<Render::Window> window;
     bool started = false;
 };
 
@@ -39,7 +43,8 @@ AppState& A() {
 void PrintUsage() {
     std::fprintf(stderr,
                  "usage: ragdoll_sandbox [--headless] [--frames N] [--seed N] [--script FILE]\n"
-                 "                       [--width W] [--height H]\n");
+                 "                       [--width W] [--height H] [--screenshot FILE]\n"
+                 "  --screenshot FILE  with --frames N: writes a PNG of the last frame\n");
 }
 
 bool ParseNumber(const char* text, long long& out) {
@@ -67,27 +72,18 @@ void DeclareControls() {
     }
 }
 
+/// Opens the window with its GL context and installs the GL renderer.
 bool OpenWindow(const ApplicationOptions& o) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Error(std::string("SDL could not start: ") + SDL_GetError());
-        return false;
-    }
-    A().window = SDL_CreateWindow("Ragdoll Sandbox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.Width, o.Height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!A().window) {
-        Log::Error(std::string("The window could not be opened: ") + SDL_GetError());
+    Render::WindowOptions window;
+    window.Width = o.Width;
+    window.Height = o.Height;
+    A().window = Render::Window::Open(window);
+    if (!A().window) return false;
+    if (!Render::Renderer::InstallGl(*A().window)) {
+        Log::Error("The renderer could not start");
         return false;
     }
     return true;
-}
-
-/// Pumps window events; false once the window was closed.
-bool PumpEvents() {
-    SDL_Event e;
-    bool open = true;
-    while (SDL_PollEvent(&e))
-        if (e.type == SDL_QUIT) open = false;
-    return open;
 }
 
 } // namespace
@@ -108,11 +104,17 @@ std::optional<ApplicationOptions> Application::ParseArguments(int argc, char** a
         else if (arg == "--width" && needValue(n) && n > 0) o.Width = static_cast<int>(n);
         else if (arg == "--height" && needValue(n) && n > 0) o.Height = static_cast<int>(n);
         else if (arg == "--script" && i + 1 < argc) o.ScriptFile = argv[++i];
+        else if (arg == "--screenshot" && i + 1 < argc) o.ScreenshotFile = argv[++i];
         else {
             std::fprintf(stderr, "unknown or incomplete argument: %s\n", arg.c_str());
             PrintUsage();
             return std::nullopt;
         }
+    }
+    if (!o.ScreenshotFile.empty() && o.Frames < 0) {
+        std::fprintf(stderr, "--screenshot needs --frames N\n");
+        PrintUsage();
+        return std::nullopt;
     }
     return o;
 }
@@ -148,7 +150,8 @@ bool Application::Start(const ApplicationOptions& options, const TypeRegistratio
             return false;
         }
     }
-    if (!options.Headless && !OpenWindow(options)) return false;
+    if (options.Headless) Render::Renderer::InstallNull();
+    else if (!OpenWindow(options)) return false;
 
     // The project scope comes before the first scene and stays for the whole run.
     if (GameObject* projectTemplate = Content::ContentLoader::LoadTemplate(options.ProjectScopeTemplate)) {
@@ -177,15 +180,17 @@ void Application::Shutdown() {
     Input::Controls::Reset();
     PhaseHooks::Clear();
     Content::ContentLoader::ClearCache();
+    Render::Renderer::Uninstall();
     if (s.window) {
-        SDL_DestroyWindow(s.window);
-        s.window = nullptr;
+        s.window.reset();
         SDL_Quit();
     }
     s.started = false;
 }
 
 int Application::Run(const ApplicationOptions& options, const TypeRegistration& registerTypes) {
+    std::error_code ignored;
+    if (!options.ScreenshotFile.empty()) std::filesystem::remove(options.ScreenshotFile, ignored);
     if (!Start(options, registerTypes)) {
         Shutdown();
         return 1;
@@ -195,14 +200,20 @@ int Application::Run(const ApplicationOptions& options, const TypeRegistration& 
     for (long long frame = 0; options.Frames < 0 || frame < options.Frames; ++frame) {
         float dt = options.HeadlessStep;
         if (!options.Headless) {
-            if (!PumpEvents()) break;
+            if (!Input::SdlInput::PumpEvents()) break;
             const auto now = Clock::now();
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
         }
+        if (!options.ScreenshotFile.empty() && frame == options.Frames - 1)
+            Render::Renderer::RequestScreenshot(options.ScreenshotFile);
         Frame(dt);
     }
     Shutdown();
+    if (!options.ScreenshotFile.empty() && !std::filesystem::exists(options.ScreenshotFile, ignored)) {
+        Log::Error("No screenshot was written to " + options.ScreenshotFile);
+        return 1;
+    }
     return 0;
 }
 

@@ -24,6 +24,8 @@ struct ApplicationOptions {
     std::string ProjectScopeTemplate = "templates/ProjectScope";
     /// Content root; empty uses CONTENT_DIR or "content".
     std::string ContentRoot;
+    /// With Frames: a PNG of the last frame is written here (needs a window).
+    std::string ScreenshotFile;
 };
 
 class Application {
@@ -33,7 +35,8 @@ public:
 
     /// Runs the whole program; returns the process exit code.
     static int Run(const ApplicationOptions& options, const TypeRegistration& registerTypes);
-    /// Parses the command line (--headless, --frames N, --seed N, --script FILE, --width W, --height H).
+    /// Parses the command line (--headless, --frames N, --seed N, --script FILE, --width W, --height H,
+    /// --screenshot FILE).
     /// Returns nullopt and prints usage on a bad flag.
     static std::optional<ApplicationOptions> ParseArguments(int argc, char** argv);
 

@@ -1,5 +1,11 @@
 #include "engine/runtime/EngineTypes.h"
 
+#include "engine/camera/CameraTypes.h"
+#include "engine/particles/ParticleTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
+
 // Each facility declares its own registration function; add one call per facility here.
 
 namespace Engine {
@@ -8,6 +14,11 @@ void RegisterEngineTypes() {
     static bool done = false;
     if (done) return;
     done = true;
+    Physics::RegisterTypes();
+    Particles::RegisterTypes();
+    Cameras::RegisterTypes();
+    UI::RegisterTypes();
+    Render::RegisterTypes();
 }
 
 } // namespace Engine

@@ -1,16 +1,24 @@
 #include "Scripts/GameTypes.h"
 
+#include "Plugins/Outline/OutlineHighLight.h"
 #include "Scripts/Common/SpawnPoint/AiSpawnPoint.h"
 #include "Scripts/Common/SpawnPoint/ObjectSpawnPoint.h"
 #include "Scripts/Core/Entity/Characters/Adapters/AiCharacterAdapter.h"
 #include "Scripts/Core/Entity/Characters/Adapters/PlayerCharacterAdapter.h"
 #include "Scripts/Core/Entity/Characters/CharacterContext.h"
 #include "Scripts/Core/Entity/EntityContext.h"
+#include "Scripts/Core/Entity/InteractionLogic/CharacterPartProxy.h"
+#include "Scripts/Core/Entity/InteractionLogic/GlobalCharacterDamageInteraction.h"
+#include "Scripts/Core/Entity/InteractionLogic/MonoInteractProvider.h"
+#include "Scripts/Core/Entity/InteractionLogic/PhysicEntityDamagable.h"
+#include "Scripts/Core/Entity/PhysicEntityContext.h"
+#include "Scripts/Core/Entity/StepReceiver.h"
 #include "Scripts/Core/Entity/Head/AiHeadAdapter.h"
 #include "Scripts/Core/Entity/Head/HeadContext.h"
 #include "Scripts/Core/Factory/AiFactoryData.h"
 #include "Scripts/Core/Factory/FactoryData.h"
 #include "Scripts/Core/Factory/PlayerFactoryData.h"
+#include "Scripts/Core/HealthSystem/DamageBehaviourData.h"
 #include "Scripts/Core/Inventory/Items/ItemContext.h"
 #include "Scripts/Core/Inventory/Items/ThrowableEntity.h"
 #include "Scripts/Core/Projectile/ProjectileEntity.h"
@@ -19,6 +27,9 @@
 #include "Scripts/Db/ObjectsData.h"
 #include "Scripts/Db/PanelsData.h"
 #include "Scripts/Db/ShopPanel.h"
+#include "Scripts/Ui/CheatPanel/CheatSettings.h"
+#include "Scripts/VFXData/VFXBloodStream.h"
+#include "Scripts/VFXData/VFXData.h"
 
 #include "Scripts/Installer/InstallerScope.h"
 #include "Scripts/Installer/Launch/LaunchInstaller.h"
@@ -28,6 +39,7 @@
 #include "Scripts/Installer/ScriptableInstallerGenericInterfacesReg.h"
 
 #include "engine/di/AssetRegistration.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/scene/TypeRegistration.h"
 
 namespace Game {
@@ -36,6 +48,7 @@ void RegisterTypes() {
     static bool done = false;
     if (done) return;
     done = true;
+    Engine::RegisterEngineTypes();
     using Engine::TypeRegistry;
     using Engine::Di::RegisterAssetType;
 
@@ -59,6 +72,20 @@ void RegisterTypes() {
     TypeRegistry::RegisterComponent<Core::Inventory::Items::ThrowableEntity>("ThrowableEntity");
     TypeRegistry::RegisterComponent<Common::SpawnPoint::AiSpawnPoint>("AiSpawnPoint");
     TypeRegistry::RegisterComponent<Common::SpawnPoint::ObjectSpawnPoint>("ObjectSpawnPoint");
+    TypeRegistry::RegisterComponent<Outline::OutlineHighLight>("OutlineHighLight");
+    TypeRegistry::RegisterComponent<Core::Entity::PhysicEntityContext>("PhysicEntityContext");
+    TypeRegistry::RegisterComponent<Core::Entity::StepReceiver>("StepReceiver");
+    TypeRegistry::RegisterComponent<Core::Entity::InteractionLogic::MonoInteractProvider>("MonoInteractProvider");
+    TypeRegistry::RegisterComponent<Core::Entity::InteractionLogic::CharacterPartProxy>("CharacterPartProxy");
+    TypeRegistry::RegisterComponent<Core::Entity::InteractionLogic::EntityDamagable>("EntityDamagable");
+    TypeRegistry::RegisterComponent<Core::Entity::InteractionLogic::PhysicEntityDamagable>("PhysicEntityDamagable");
+    TypeRegistry::RegisterComponent<VFXData::VFXContext>("VFXContext");
+    TypeRegistry::RegisterComponent<VFXData::VFXBloodStream>("VFXBloodStream");
+    TypeRegistry::RegisterComponent<Ui::CheatPanel::CheatSettings>("CheatSettings");
+    RegisterAssetType<Core::Entity::InteractionLogic::GlobalInteractionData>("GlobalInteractionData");
+    RegisterAssetType<Core::Entity::InteractionLogic::GlobalCharacterDamageInteraction>("GlobalCharacterDamageInteraction");
+    RegisterAssetType<Core::HealthSystem::DamageBehaviourData>("DamageBehaviourData");
+    RegisterAssetType<VFXData::VFXData>("VFXData");
     RegisterAssetType<Core::Factory::FactoryData>("FactoryData");
     RegisterAssetType<Core::Factory::AiFactoryData>("AiFactoryData");
     RegisterAssetType<Core::Factory::PlayerFactoryData>("PlayerFactoryData");

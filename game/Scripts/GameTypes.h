@@ -1,5 +1,5 @@
 #pragma once
-// Registers every component and asset type of the game with the engine's type registry, so content
+// Registers every component and asset type of the game (and, first, the engine's own) with the type registry, so content
 // can name them. Called once at start-up, before any content is read.
 namespace Game {
 

@@ -1,17 +1,32 @@
 #pragma once
 // Entities: every spawnable thing of the world (props, bodies, heads, held items, throwables,
 // projectiles) carries an EntityContext at the root of its template object.
+#include "Scripts/Core/Entity/InteractionLogic/IInteractable.h"
+#include "Scripts/Core/Entity/InteractionLogic/InteractionData.h"
+#include "Scripts/Core/Entity/InteractionLogic/MonoInteractProvider.h"
+
 #include "engine/di/IObjectResolver.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Transform.h"
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Core::Services {
 class IAudioService;
 }
+
+namespace Core::Factory::VFXFactory {
+class IVFXFactory;
+}
+
+namespace Core::HealthSystem {
+struct DamageArgs;
+enum class DamageType : int;
+} // namespace Core::HealthSystem
 
 namespace Core::Entity::Repository {
 class IEntityRepository;
@@ -31,11 +46,11 @@ public:
     virtual Engine::Transform* LookAtTransform() const = 0;
 };
 
-/// The root component of an entity. A factory copies the template, injects the copy, runs
-/// Created once and then assigns the uid (see Core::Factory::ObjectFactory).
+/// The root component of an entity. A factory copies the template, injects the copy, runs Created
+/// once and then assigns the uid (see Core::Factory::ObjectFactory).
 ///
 /// Copies are made from templates, whose run-time state (uid, injected services) is empty.
-class EntityContext : public Engine::Component, public IEntity {
+class EntityContext : public Engine::Component, public IEntity, public virtual InteractionLogic::IInteractable {
 public:
     std::uint32_t Uid() const override { return _uid; }
     /// Assigned once by the factory that makes the entity.
@@ -43,11 +58,18 @@ public:
     Engine::Transform* MainTransform() const override { return &GetTransform(); }
     Engine::Transform* LookAtTransform() const override { return &GetTransform(); }
 
-    /// The creation step a factory runs once, after injecting the copy and before assigning its uid.
-    /// The interaction protocol adds its steps here: the entity's own destroy slot appended after the
-    /// designer-set interaction slots, and the collider-side interaction providers injected through
-    /// `resolver`. Then OnCreated runs.
+    /// The creation step a factory runs once, after injecting the copy and before assigning its uid:
+    /// appends the entity's destroy interaction as its last slot, injects each collider-side provider
+    /// of Providers through `resolver`, then runs OnCreated.
     void Created(Engine::Di::IObjectResolver& resolver);
+    /// Visits the slots of Interactions in order, telling each its owner first (SetContext); the first
+    /// answer that interacted is returned, else Default (a block without interaction is not passed on).
+    InteractionLogic::InteractionResultMeta Visit(InteractionLogic::IInteractorVisiter& visiter,
+                                                  InteractionLogic::InteractionCallMeta& meta) override;
+    /// Tells an interaction its owner before a visit: the base entity as itself.
+    virtual void SetContext(InteractionLogic::IInteractableContexted& interaction);
+    /// What damage means to the entity, scaled already by the receiver; the base ignores it.
+    virtual void DoDamage(HealthSystem::DamageArgs& args, HealthSystem::DamageType type);
     /// Removes the entity from the registry's sets; whoever removes an entity calls this before
     /// destroying its object.
     virtual void OnDestroyed(Repository::IEntityRepository& repository);
@@ -56,8 +78,17 @@ public:
     void Inject(Engine::Di::IObjectResolver& resolver) override;
     /// The sound service; null when the scope has none.
     const std::shared_ptr<Services::IAudioService>& AudioService() const { return _audioService; }
+    /// The effect pool; null when the scope has none.
+    const std::shared_ptr<Factory::VFXFactory::IVFXFactory>& VFXFactory() const { return _vfxFactory; }
 
-    static void Reflect(Engine::TypeBuilder<EntityContext>& b) {}
+    /// The entity's interaction slots (designer-set; Created appends the destroy interaction).
+    std::vector<InteractionLogic::InteractionData> Interactions;
+    /// The interaction providers on the entity's colliders, injected by Created.
+    std::vector<Engine::Handle<InteractionLogic::MonoInteractProvider>> Providers;
+
+    static void Reflect(Engine::TypeBuilder<EntityContext>& b) {
+        b.Field("Interactions", &EntityContext::Interactions).Field("Providers", &EntityContext::Providers);
+    }
 
 protected:
     /// The creation hook of derived entities.
@@ -66,6 +97,7 @@ protected:
 private:
     std::uint32_t _uid = 0;
     std::shared_ptr<Services::IAudioService> _audioService;
+    std::shared_ptr<Factory::VFXFactory::IVFXFactory> _vfxFactory;
 };
 
 } // namespace Core::Entity

@@ -8,6 +8,8 @@
 #include "Scripts/Core/Factory/ObjectFactory.h"
 #include "Scripts/Core/Factory/ProjectileFactory.h"
 #include "Scripts/Core/Factory/ThrowableFactory.h"
+#include "Scripts/Core/Factory/VFXFactory/Impl/VFXFactory.h"
+#include "Scripts/Core/InputSystem/PlayerInputProvider.h"
 #include "Scripts/Core/InputSystem/PlayerSpawnService.h"
 #include "Scripts/Core/Pause/PauseService.h"
 #include "Scripts/Sandbox/Initializers/SandboxInitializer.h"
@@ -35,6 +37,7 @@ void SandboxInstaller::RegisterFactories(Engine::Di::ContainerBuilder& builder) 
     // PlayerCharacterFactory comes here once the scope registers the camera service and the player
     // input provider it is built with.
     builder.Register<ProjectileFactory>().AsImplementedInterfaces();
+    builder.Register<VFXFactory::Impl::VFXFactory>().AsImplementedInterfaces();
     builder.Register<ThrowableFactory>().AsImplementedInterfaces();
     builder.Register<AiHeadFactory>().AsImplementedInterfaces();
     builder.Register<AdapterStrategyFactory>().AsImplementedInterfaces();
@@ -42,6 +45,7 @@ void SandboxInstaller::RegisterFactories(Engine::Di::ContainerBuilder& builder) 
 }
 
 void SandboxInstaller::RegisterServices(Engine::Di::ContainerBuilder& builder) {
+    builder.Register<Core::InputSystem::PlayerInputProvider>().AsImplementedInterfaces();
     builder.Register<Core::InputSystem::PlayerSpawnService>().AsImplementedInterfaces();
     builder.Register<Core::Pause::PauseService>().AsImplementedInterfaces();
 }

@@ -1,0 +1,16 @@
+#include "Scripts/Core/Entity/InteractionLogic/GlobalCharacterDamageInteraction.h"
+
+#include "Scripts/Core/Entity/Characters/CharacterContext.h"
+#include "Scripts/Core/Entity/InteractionLogic/IInteractorVisiter.h"
+
+namespace Core::Entity::InteractionLogic {
+
+void GlobalCharacterDamageInteraction::SetCharContext(Characters::CharacterContext* body) { _characterContext = body; }
+
+InteractionResultMeta GlobalCharacterDamageInteraction::Visit(IInteractorVisiter& visiter, InteractionCallMeta& meta) {
+    return visiter.Accept(*this, meta);
+}
+
+Characters::CharacterContext* GlobalCharacterDamageInteraction::CharacterContext() const { return _characterContext.Get(); }
+
+} // namespace Core::Entity::InteractionLogic

@@ -21,9 +21,9 @@ struct WavBuffer {
 };
 
 /// Converts decoded WAV data to interleaved 16-bit samples of the same channels and rate.
-bool ConvertToS16(const SDL_AudioSpec& spec, const WavBuffer& wav, std::vector<std::int16_t>& out, std::string& error) {
+bool ConvertToS16(const SDL_AudioSpec& wavFormat, const WavBuffer& wav, std::vector<std::int16_t>& out, std::string& error) {
     SDL_AudioCVT cvt;
-    const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq);
+    const int built = SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, wavFormat.channels, wavFormat.freq);
     if (built < 0) {
         error = SDL_GetError();
         return false;
@@ -41,7 +41,7 @@ bool ConvertToS16(const SDL_AudioSpec& spec, const WavBuffer& wav, std::vector<s
     } else {
         work.resize(wav.length);
     }
-    const std::size_t frameBytes = sizeof(std::int16_t) * static_cast<std::size_t>(spec.channels);
+    const std::size_t frameBytes = sizeof(std::int16_t) * static_cast<std::size_t>(wavFormat.channels);
     work.resize(work.size() - work.size() % frameBytes);
     out.resize(work.size() / sizeof(std::int16_t));
     if (!out.empty()) std::memcpy(out.data(), work.data(), work.size());
@@ -63,23 +63,23 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, int
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     WavBuffer wav;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &wav.data, &wav.length)) {
+    if (!SDL_LoadWAV(path.c_str(), &wavFormat, &wav.data, &wav.length)) {
         Log::Error(fmt::format("AudioClip: cannot load '{}': {}", path, SDL_GetError()));
         return nullptr;
     }
-    if (spec.channels != 1 && spec.channels != 2) {
-        Log::Error(fmt::format("AudioClip: cannot load '{}': {} channels (only mono or stereo)", path, spec.channels));
+    if (wavFormat.channels != 1 && wavFormat.channels != 2) {
+        Log::Error(fmt::format("AudioClip: cannot load '{}': {} channels (only mono or stereo)", path, wavFormat.channels));
         return nullptr;
     }
     std::vector<std::int16_t> samples;
     std::string error;
-    if (!ConvertToS16(spec, wav, samples, error)) {
+    if (!ConvertToS16(wavFormat, wav, samples, error)) {
         Log::Error(fmt::format("AudioClip: cannot load '{}': {}", path, error));
         return nullptr;
     }
-    return Create(std::filesystem::path(path).stem().string(), spec.channels, spec.freq, std::move(samples));
+    return Create(std::filesystem::path(path).stem().string(), wavFormat.channels, wavFormat.freq, std::move(samples));
 }
 
 float AudioClip::Length() const {

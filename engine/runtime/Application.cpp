@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Controls.h"
 #include "engine/input/SdlInput.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/FrameLoop.h"
@@ -152,6 +153,8 @@ bool Application::Start(const ApplicationOptions& options, const TypeRegistratio
     }
     if (options.Headless) Render::Renderer::InstallNull();
     else if (!OpenWindow(options)) return false;
+    // Headless runs have no audio device; sounds still go through the service and play to nowhere.
+    if (!options.Headless) Audio::AudioSystem::Initialize();
 
     // The project scope comes before the first scene and stays for the whole run.
     if (GameObject* projectTemplate = Content::ContentLoader::LoadTemplate(options.ProjectScopeTemplate)) {
@@ -181,6 +184,7 @@ void Application::Shutdown() {
     PhaseHooks::Clear();
     Content::ContentLoader::ClearCache();
     Render::Renderer::Uninstall();
+    Audio::AudioSystem::Shutdown();
     if (s.window) {
         s.window.reset();
         SDL_Quit();

@@ -11,7 +11,7 @@ namespace {
 using namespace WorldFixture;
 using namespace ProtocolFixture;
 
-/// Entities made by the object factory from a template with three probe slots and a collider part
+/// Entities made by the object factory from a template with three probe slots and a limb collider
 /// whose provider has one probe slot of its own.
 class InteractionProtocolTest : public WorldTest {
 protected:
@@ -22,11 +22,11 @@ protected:
         slotted = MakeTemplate<EntityContext>("Slotted");
         for (const char* label : {"a", "b", "c"})
             slotted->Interactions.push_back(MonoSlot(AddProbe(slotted->GetGameObject(), label, Static::Default)));
-        GameObject* part = SceneManager::CreateTemplateObject("Part");
-        part->GetTransform().SetParent(&slotted->GetTransform(), false);
-        auto* provider = static_cast<MonoInteractProvider*>(part->Attach(std::make_unique<MonoInteractProvider>(), false));
+        GameObject* limb = SceneManager::CreateTemplateObject("Limb");
+        limb->GetTransform().SetParent(&slotted->GetTransform(), false);
+        auto* provider = static_cast<MonoInteractProvider*>(limb->Attach(std::make_unique<MonoInteractProvider>(), false));
         provider->SetContext(slotted);
-        provider->Interactions().push_back(MonoSlot(AddProbe(*part, "own", Static::Default)));
+        provider->Interactions().push_back(MonoSlot(AddProbe(*limb, "own", Static::Default)));
         slotted->Providers.push_back(provider);
         factoryData->Entries.push_back({"slotted", slotted, EntityType::Object});
         Build();

@@ -1,6 +1,7 @@
 #include "Scripts/Core/Factory/AiCharacterFactory.h"
 
 #include "Scripts/Core/Entity/Characters/CharacterContext.h"
+#include "Scripts/Core/Factory/AiFactoryBinding.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -17,15 +18,7 @@ AiCharacterFactory::AiCharacterFactory(std::shared_ptr<IObjectFactory> objectFac
     : _objectFactory(std::move(objectFactory)), _resolver(std::move(resolver)), _aiFactoryData(std::move(aiFactoryData)),
       _repository(std::move(repository)) {}
 
-void AiCharacterFactory::Initialize() {
-    for (const auto& character : _aiFactoryData->Characters()) {
-        if (_characters.contains(character.CharacterId)) {
-            Engine::Log::Error("AI Factory already contains char with id " + character.CharacterId);
-            continue;
-        }
-        _characters.emplace(character.CharacterId, character);
-    }
-}
+void AiCharacterFactory::Initialize() { Detail::LoadAiBindings(_aiFactoryData->Characters(), _characters); }
 
 AiCharacterFactory::Adapter* AiCharacterFactory::CreateObject(const std::string& key, const Engine::Vector3& position,
                                                               const Engine::Quaternion& rotation) {
@@ -35,22 +28,10 @@ AiCharacterFactory::Adapter* AiCharacterFactory::CreateObject(const std::string&
         return nullptr;
     }
     const AiBindedCharacter& entry = it->second;
+    // The body is made unrotated; the controller takes the rotation.
     Entity::EntityContext* made = _objectFactory->CreateObject(entry.CharacterId, position);
-    auto* body = dynamic_cast<CharacterContext*>(made);
-    Adapter* adapterTemplate = entry.AiAdapter.Get();
-    if (!body || !adapterTemplate) {
-        Engine::Log::Error(!body ? "Ai factory got no CharacterContext body for " + key
-                                 : "Ai factory has no controller template for " + key);
-        if (made) DiscardEntity(*made, *_repository);
-        return nullptr;
-    }
-    Engine::GameObject* copy = Engine::SceneManager::Instantiate(adapterTemplate->GetGameObject(), position, rotation);
-    auto* adapter = copy->GetComponent<Adapter>();
-    _resolver->Inject(*adapter);
-    adapter->Init();
-    adapter->SetEntityContext(body);
-    _repository->AddGenericEntity<CharacterContext>(body);
-    return adapter;
+    return Detail::BindAiAdapter<CharacterContext>(made, entry.AiAdapter.Get(), key, "CharacterContext body", position,
+                                                   rotation, *_resolver, *_repository);
 }
 
 } // namespace Core::Factory

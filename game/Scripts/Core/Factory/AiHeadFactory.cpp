@@ -1,6 +1,7 @@
 #include "Scripts/Core/Factory/AiHeadFactory.h"
 
 #include "Scripts/Core/Entity/Head/HeadContext.h"
+#include "Scripts/Core/Factory/AiFactoryBinding.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -17,15 +18,7 @@ AiHeadFactory::AiHeadFactory(std::shared_ptr<IObjectFactory> objectFactory,
     : _objectFactory(std::move(objectFactory)), _resolver(std::move(resolver)), _aiFactoryData(std::move(aiFactoryData)),
       _repository(std::move(repository)) {}
 
-void AiHeadFactory::Initialize() {
-    for (const auto& head : _aiFactoryData->Heads()) {
-        if (_heads.contains(head.CharacterId)) {
-            Engine::Log::Error("AI Factory already contains char with id " + head.CharacterId);
-            continue;
-        }
-        _heads.emplace(head.CharacterId, head);
-    }
-}
+void AiHeadFactory::Initialize() { Detail::LoadAiBindings(_aiFactoryData->Heads(), _heads); }
 
 Entity::Characters::Adapters::IEntityAdapter* AiHeadFactory::Create(const std::string& key,
                                                                     const Engine::Vector3& position,
@@ -36,22 +29,10 @@ Entity::Characters::Adapters::IEntityAdapter* AiHeadFactory::Create(const std::s
         return nullptr;
     }
     const AiBindedHead& entry = it->second;
+    // A head's body takes the rotation too.
     Entity::EntityContext* made = _objectFactory->CreateObject(entry.CharacterId, position, rotation);
-    auto* head = dynamic_cast<HeadContext*>(made);
-    Adapter* adapterTemplate = entry.AiAdapter.Get();
-    if (!head || !adapterTemplate) {
-        Engine::Log::Error(!head ? "Ai factory got no HeadContext for " + key
-                                 : "Ai factory has no controller template for " + key);
-        if (made) DiscardEntity(*made, *_repository);
-        return nullptr;
-    }
-    Engine::GameObject* copy = Engine::SceneManager::Instantiate(adapterTemplate->GetGameObject(), position, rotation);
-    auto* adapter = copy->GetComponent<Adapter>();
-    _resolver->Inject(*adapter);
-    adapter->Init();
-    adapter->SetEntityContext(head);
-    _repository->AddGenericEntity<HeadContext>(head);
-    return adapter;
+    return Detail::BindAiAdapter<HeadContext>(made, entry.AiAdapter.Get(), key, "HeadContext", position, rotation,
+                                              *_resolver, *_repository);
 }
 
 } // namespace Core::Factory

@@ -8,6 +8,7 @@
 #include "Scripts/Core/Entity/Characters/CharacterContext.h"
 #include "Scripts/Core/Entity/EntityContext.h"
 #include "Scripts/Core/Entity/InteractionLogic/CharacterPartProxy.h"
+#include "Scripts/Core/Entity/InteractionLogic/EnviromentProjectileInteraction.h"
 #include "Scripts/Core/Entity/InteractionLogic/GlobalCharacterDamageInteraction.h"
 #include "Scripts/Core/Entity/InteractionLogic/MonoInteractProvider.h"
 #include "Scripts/Core/Entity/InteractionLogic/PhysicEntityDamagable.h"
@@ -22,6 +23,9 @@
 #include "Scripts/Core/Inventory/Items/ItemContext.h"
 #include "Scripts/Core/Inventory/Items/ThrowableEntity.h"
 #include "Scripts/Core/Projectile/ProjectileEntity.h"
+#include "Scripts/Core/Projectile/ReboundProjectile.h"
+#include "Scripts/Core/Projectile/RevolverProjectile.h"
+#include "Scripts/Core/Projectile/SimpleProjectile.h"
 #include "Scripts/Db/ItemsPanel.h"
 #include "Scripts/Db/ObjectDataSo.h"
 #include "Scripts/Db/ObjectsData.h"
@@ -68,6 +72,9 @@ void RegisterTypes() {
     TypeRegistry::RegisterComponent<Core::Entity::Characters::Adapters::PlayerCharacterAdapter>("PlayerCharacterAdapter");
     TypeRegistry::RegisterComponent<Core::Entity::Head::AiHeadAdapter>("AiHeadAdapter");
     TypeRegistry::RegisterComponent<Core::Projectile::ProjectileEntity>("ProjectileEntity");
+    TypeRegistry::RegisterComponent<Core::Projectile::SimpleProjectile>("SimpleProjectile");
+    TypeRegistry::RegisterComponent<Core::Projectile::ReboundProjectile>("ReboundProjectile");
+    TypeRegistry::RegisterComponent<Core::Projectile::RevolverProjectile>("RevolverProjectile");
     TypeRegistry::RegisterComponent<Core::Inventory::Items::ItemContext>("ItemContext");
     TypeRegistry::RegisterComponent<Core::Inventory::Items::ThrowableEntity>("ThrowableEntity");
     TypeRegistry::RegisterComponent<Common::SpawnPoint::AiSpawnPoint>("AiSpawnPoint");
@@ -79,6 +86,7 @@ void RegisterTypes() {
     TypeRegistry::RegisterComponent<Core::Entity::InteractionLogic::CharacterPartProxy>("CharacterPartProxy");
     TypeRegistry::RegisterComponent<Core::Entity::InteractionLogic::EntityDamagable>("EntityDamagable");
     TypeRegistry::RegisterComponent<Core::Entity::InteractionLogic::PhysicEntityDamagable>("PhysicEntityDamagable");
+    TypeRegistry::RegisterComponent<Core::Entity::InteractionLogic::EnviromentProjectileInteraction>("EnviromentProjectileInteraction");
     TypeRegistry::RegisterComponent<VFXData::VFXContext>("VFXContext");
     TypeRegistry::RegisterComponent<VFXData::VFXBloodStream>("VFXBloodStream");
     TypeRegistry::RegisterComponent<Ui::CheatPanel::CheatSettings>("CheatSettings");

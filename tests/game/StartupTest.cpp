@@ -5,6 +5,7 @@
 #include "Scripts/Core/Entity/EntityContext.h"
 #include "Scripts/Core/Entity/Repository/EntityRepository.h"
 #include "Scripts/Core/Factory/ObjectFactory.h"
+#include "Scripts/Core/Projectile/ProjectileEntity.h"
 #include "Scripts/Core/Services/SceneLoaderService.h"
 #include "Scripts/GameTypes.h"
 #include "Scripts/Installer/InstallerCancellationToken.h"
@@ -132,10 +133,11 @@ TEST_F(StartupTest, RestartReloadsFromTheFirstSceneAndKeepsTheProjectSingletons)
     EXPECT_EQ(leaving, (std::vector<std::string>{"Launch"})) << "the launch sequence leaves the launch scene";
 }
 
-/// The entities the level holds now, by uid.
+/// The entities the level holds now, by uid; pooled bullets (made when the scope is built) left out.
 std::vector<Core::Entity::EntityContext*> LevelEntities(Di::Container& sandbox) {
     std::vector<Core::Entity::EntityContext*> out;
-    for (auto* e : sandbox.Resolve<Core::Entity::Repository::IEntityRepository>()->EntityContexts()) out.push_back(e);
+    for (auto* e : sandbox.Resolve<Core::Entity::Repository::IEntityRepository>()->EntityContexts())
+        if (!dynamic_cast<Core::Projectile::ProjectileEntity*>(e)) out.push_back(e);
     std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->Uid() < b->Uid(); });
     return out;
 }

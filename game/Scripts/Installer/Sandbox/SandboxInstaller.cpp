@@ -12,6 +12,7 @@
 #include "Scripts/Core/InputSystem/PlayerInputProvider.h"
 #include "Scripts/Core/InputSystem/PlayerSpawnService.h"
 #include "Scripts/Core/Pause/PauseService.h"
+#include "Scripts/Core/Projectile/ProjectileService.h"
 #include "Scripts/Sandbox/Initializers/SandboxInitializer.h"
 
 namespace Installer::Sandbox {
@@ -47,6 +48,7 @@ void SandboxInstaller::RegisterFactories(Engine::Di::ContainerBuilder& builder) 
 void SandboxInstaller::RegisterServices(Engine::Di::ContainerBuilder& builder) {
     builder.Register<Core::InputSystem::PlayerInputProvider>().AsImplementedInterfaces();
     builder.Register<Core::InputSystem::PlayerSpawnService>().AsImplementedInterfaces();
+    builder.Register<Core::Projectile::ProjectileService>().AsImplementedInterfaces();
     builder.Register<Core::Pause::PauseService>().AsImplementedInterfaces();
 }
 

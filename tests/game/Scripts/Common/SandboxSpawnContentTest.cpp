@@ -12,6 +12,8 @@
 #include "engine/runtime/Application.h"
 #include "engine/scene/Scene.h"
 
+#include "Scripts/Core/Projectile/ProjectileEntity.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -55,7 +57,11 @@ TEST_F(SandboxSpawnContentTest, TheLevelIsFilledOnceAndTheObjectPointsRemoveThem
     const auto bodies = repository->GetGenericEntities<Core::Entity::Characters::CharacterContext>().Count();
     const auto heads = repository->GetGenericEntities<Core::Entity::Head::HeadContext>().Count();
     EXPECT_EQ(bodies + heads, aiPoints);
-    EXPECT_EQ(repository->EntityContexts().Count(), objectPoints + aiPoints);
+    // Pooled bullets are registered entities too, made when the scope is built; the level is the rest.
+    std::size_t levelEntities = 0;
+    for (auto* e : repository->EntityContexts())
+        if (!dynamic_cast<Core::Projectile::ProjectileEntity*>(e)) ++levelEntities;
+    EXPECT_EQ(levelEntities, objectPoints + aiPoints);
     EXPECT_TRUE(SceneManager::FindObjectsOfType<Common::SpawnPoint::ObjectSpawnPoint>(true).empty());
     EXPECT_EQ(SceneManager::FindObjectsOfType<Common::SpawnPoint::AiSpawnPoint>().size(), aiPoints);
 

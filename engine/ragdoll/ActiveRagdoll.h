@@ -1,0 +1,117 @@
+#pragma once
+// An active ragdoll: one rigid body per muscle, joined by limited joints, that follows an animated
+// target skeleton. Each physics step (in FixedUpdate, before the simulation step):
+//  - pin: each body is pulled towards its target bone's world position by a PD acceleration
+//    a = w_pin · (PIN_SPRING · Δx − PIN_DAMPER · Δv), clamped to MAX_PIN_ACCELERATION, plus w_pin times
+//    the negated gravity (a fully pinned body is held, not sagging); the root body's rotation is pinned
+//    to its target's with the muscle gains. Accelerations are mass-scaled forces, so heavy and light limbs respond alike.
+//  - muscles: each joint is driven towards the target's rotation relative to its parent bone by a PD
+//    angular acceleration α = w_muscle · (MUSCLE_SPRING · θ − MUSCLE_DAMPER · ω_rel), clamped to
+//    MAX_MUSCLE_ACCELERATION.
+// Tuning rules: springs and dampers are per second² and per second so the step is stable when
+// SPRING·dt² < 1 and DAMPER·dt < 1 (dt = 0.02 s); damper = 2·√spring makes both PDs critically damped.
+// The pin clamp is low enough that a hard push (several m/s) carries the body past the balance
+// behaviour's knock-out distance, and high enough (≈ 2 g) to lift a fallen body while getting up.
+// Solver iterations: the simulation's count is global, so each enabled ragdoll raises it to at least
+// its SolverIterations (never lowers it); ragdolls ask for more than the world's 15 because the pins and
+// muscles add forces the joints must carry every step.
+// Muscles are listed parents first. Per-muscle calls throw ArgumentOutOfRangeException for an index
+// outside Muscles.
+#include "engine/core/Math.h"
+#include "engine/ragdoll/Muscle.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Reflection.h"
+
+#include <vector>
+
+namespace Engine::Ragdoll {
+
+enum class RagdollState { Alive, Dead };
+
+/// A hit on one muscle.
+struct MuscleHit {
+    int MuscleIndex = 0;
+    /// How much of the muscle's pin is removed (0 to 1); it recovers over HIT_RECOVER_TIME.
+    float Unpin = 1;
+    /// Impulse, N·s, world space.
+    Vector3 Force{0};
+    /// World point the impulse is applied at.
+    Vector3 Position{0};
+};
+
+class ActiveRagdoll final : public Component {
+public:
+    /// Pin stiffness, 1/s² (acceleration per metre of error).
+    static constexpr float PIN_SPRING = 400;
+    /// Pin damping, 1/s (acceleration per m/s of velocity error); 2·√PIN_SPRING is critical.
+    static constexpr float PIN_DAMPER = 40;
+    /// Largest pin acceleration, m/s², before the gravity compensation.
+    static constexpr float MAX_PIN_ACCELERATION = 20;
+    /// Muscle stiffness, 1/s² (angular acceleration per radian of error).
+    static constexpr float MUSCLE_SPRING = 400;
+    /// Muscle damping, 1/s; 2·√MUSCLE_SPRING is critical.
+    static constexpr float MUSCLE_DAMPER = 40;
+    /// Largest muscle angular acceleration, rad/s².
+    static constexpr float MAX_MUSCLE_ACCELERATION = 400;
+    /// Seconds for a hit muscle's pin to recover fully.
+    static constexpr float HIT_RECOVER_TIME = 0.5f;
+    /// Solver iterations a ragdoll asks for unless set otherwise.
+    static constexpr int DEFAULT_SOLVER_ITERATIONS = 20;
+
+    /// The root of the animated skeleton the ragdoll follows.
+    Handle<Transform> TargetRoot;
+    std::vector<Muscle> Muscles;
+    /// How strongly bodies are pulled to their targets' positions (0 to 1).
+    float PinWeight = 1;
+    /// How strongly joints are driven to their targets' rotations (0 to 1).
+    float MuscleWeight = 1;
+    /// The least solver iteration count the simulation runs with while this ragdoll is enabled.
+    int SolverIterations = DEFAULT_SOLVER_ITERATIONS;
+
+    RagdollState State() const { return _state; }
+    bool IsAlive() const { return _state == RagdollState::Alive; }
+    /// Dead: no pins and no muscles, the body goes limp.
+    void Kill();
+    void Resurrect();
+
+    /// Detaches a muscle and its descendants: its joint is removed; their bodies keep simulating undriven.
+    void SeverMuscle(int index);
+    bool IsSevered(int index) const;
+    /// Moves the target root to the pose and every body with it (kept relative to the root), velocities
+    /// zeroed; procedural legs on the object replant their feet there.
+    void Teleport(const Vector3& position, const Quaternion& rotation);
+    /// Applies the hit's impulse at its point and lowers that muscle's pin for a while.
+    void Hit(const MuscleHit& hit);
+    /// The pin weight applied to a muscle now (ragdoll weight × props × hit recovery; 0 when dead or severed).
+    float EffectivePinWeight(int index) const;
+    float EffectiveMuscleWeight(int index) const;
+    /// Index of the first muscle with the name, or -1.
+    int FindMuscle(const std::string& name) const;
+
+    void Awake() override;
+    void OnEnable() override;
+    void FixedUpdate() override;
+
+    static void Reflect(TypeBuilder<ActiveRagdoll>& b);
+
+private:
+    void Resize();
+    void CheckIndex(int index) const;
+
+    RagdollState _state = RagdollState::Alive;
+    bool _massApplied = false; // copied, so a copy of a running ragdoll does not multiply again
+    std::vector<bool> _severed;
+    std::vector<float> _hitPin;      // 1 = unhit
+    std::vector<Vector3> _lastTarget; // target positions of the last step, for target velocities
+    std::vector<bool> _hasLastTarget;
+};
+
+} // namespace Engine::Ragdoll
+
+template <>
+struct Engine::EnumNames<Engine::Ragdoll::RagdollState> {
+    static constexpr bool Defined = true;
+    static std::vector<std::pair<const char*, Engine::Ragdoll::RagdollState>> Values() {
+        return {{"Alive", Engine::Ragdoll::RagdollState::Alive}, {"Dead", Engine::Ragdoll::RagdollState::Dead}};
+    }
+};

@@ -106,9 +106,9 @@ void Animator::Build() {
         rt.Current = layer.DefaultStateIndex();
         rt.Behaviours.resize(layer.States.size());
         for (std::size_t s = 0; s < layer.States.size(); ++s)
-            for (const auto& spec : layer.States[s].Behaviours) {
-                const StateBehaviourType* type = StateBehaviourRegistry::Find(spec.Type);
-                if (type && spec.Prototype) rt.Behaviours[s].push_back(type->Clone(*spec.Prototype));
+            for (const auto& behaviour : layer.States[s].Behaviours) {
+                const StateBehaviourType* type = StateBehaviourRegistry::Find(behaviour.Type);
+                if (type && behaviour.Prototype) rt.Behaviours[s].push_back(type->Clone(*behaviour.Prototype));
             }
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/anim/LegacyAnimation.h"
 
+#include "engine/anim/BoneLookup.h"
 #include "engine/anim/IAnimationEventReceiver.h"
 #include "engine/core/Log.h"
 #include "engine/core/PhaseHooks.h"
@@ -23,13 +24,6 @@ std::vector<LegacyAnimation*>& Registry() {
 std::weak_ptr<int>& HookAlive() {
     static std::weak_ptr<int> alive;
     return alive;
-}
-
-Transform* FindByName(Transform& t, const std::string& name) {
-    if (t.GetGameObject().Name() == name) return &t;
-    for (auto* child : t.Children())
-        if (auto* found = FindByName(*child, name)) return found;
-    return nullptr;
 }
 
 } // namespace
@@ -193,7 +187,7 @@ Transform* LegacyAnimation::FindBone(const std::string& name) {
         _bones.erase(it);
     }
     if (!gameObject()) return nullptr;
-    Transform* found = FindByName(GetTransform(), name);
+    Transform* found = FindBoneByName(GetTransform(), name);
     if (found) _bones[name] = found;
     return found;
 }

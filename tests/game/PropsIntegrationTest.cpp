@@ -1,6 +1,7 @@
 // The shipped play scene, headless: the spawn points drop the props onto the ground, where they come
 // to rest; a scripted overlap visit with a damage visitor breaks the breakable box, which plays its
 // effect from the pool and its sound once and leaves the world.
+#include "game/HeadlessGameFixture.h"
 #include "Scripts/Core/Entity/EntityContext.h"
 #include "Scripts/Core/Entity/InteractionLogic/EntityDamagable.h"
 #include "Scripts/Core/Entity/InteractionLogic/IInteractable.h"
@@ -56,25 +57,8 @@ private:
     Vector3 _centre;
 };
 
-class PropsIntegrationTest : public ::testing::Test {
+class PropsIntegrationTest : public HeadlessGameFixture {
 protected:
-    void SetUp() override {
-        ApplicationOptions options;
-        options.Headless = true;
-        const char* dir = std::getenv("CONTENT_DIR");
-        options.ContentRoot = dir ? dir : "content";
-        ASSERT_TRUE(Application::Start(options, &Game::RegisterTypes));
-    }
-    void TearDown() override { Application::Shutdown(); }
-
-    static void RunFrames(int n) {
-        for (int i = 0; i < n; ++i) Application::Frame(1.0f / 60.0f);
-    }
-    static std::shared_ptr<Di::Container> Sandbox() {
-        for (auto* scope : SceneManager::FindObjectsOfType<Installer::InstallerScope>())
-            if (!scope->IsProjectRoot()) return scope->GetContainer();
-        return nullptr;
-    }
     /// The registered entities that move with a rigid body: the level's props.
     static std::vector<EntityContext*> Props(Di::Container& sandbox) {
         std::vector<EntityContext*> props;

@@ -1,5 +1,6 @@
 // The shipped play scene, headless: a bullet fired by the sandbox's projectile service at the resting
 // breakable box hits it through the service's sweep, damages it and goes back to its pool.
+#include "game/HeadlessGameFixture.h"
 #include "Scripts/Core/Entity/PhysicEntityContext.h"
 #include "Scripts/Core/Entity/Repository/EntityRepository.h"
 #include "Scripts/Core/Factory/ProjectileFactory.h"
@@ -20,26 +21,7 @@ namespace {
 
 using namespace Engine;
 
-class ProjectileSceneTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ApplicationOptions options;
-        options.Headless = true;
-        const char* dir = std::getenv("CONTENT_DIR");
-        options.ContentRoot = dir ? dir : "content";
-        ASSERT_TRUE(Application::Start(options, &Game::RegisterTypes));
-    }
-    void TearDown() override { Application::Shutdown(); }
-
-    static void RunFrames(int n) {
-        for (int i = 0; i < n; ++i) Application::Frame(1.0f / 60.0f);
-    }
-    static std::shared_ptr<Di::Container> Sandbox() {
-        for (auto* scope : SceneManager::FindObjectsOfType<Installer::InstallerScope>())
-            if (!scope->IsProjectRoot()) return scope->GetContainer();
-        return nullptr;
-    }
-};
+class ProjectileSceneTest : public HeadlessGameFixture {};
 
 TEST_F(ProjectileSceneTest, ABulletFiredAtTheBreakableBoxHitsItAndReturnsToItsPool) {
     LogCapture log;

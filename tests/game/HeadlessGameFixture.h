@@ -1,0 +1,34 @@
+#pragma once
+// The shipped game started headless from content/, for tests that play whole scenes.
+#include "Scripts/GameTypes.h"
+#include "Scripts/Installer/InstallerScope.h"
+
+#include "engine/runtime/Application.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+class HeadlessGameFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::ApplicationOptions options;
+        options.Headless = true;
+        const char* dir = std::getenv("CONTENT_DIR");
+        options.ContentRoot = dir ? dir : "content";
+        ASSERT_TRUE(Engine::Application::Start(options, &Game::RegisterTypes));
+    }
+    void TearDown() override { Engine::Application::Shutdown(); }
+
+    static void RunFrames(int n) {
+        for (int i = 0; i < n; ++i) Engine::Application::Frame(1.0f / 60.0f);
+    }
+    /// The container of the loaded scene's scope (not the project's).
+    static std::shared_ptr<Engine::Di::Container> Sandbox() {
+        for (auto* scope : Engine::SceneManager::FindObjectsOfType<Installer::InstallerScope>())
+            if (!scope->IsProjectRoot()) return scope->GetContainer();
+        return nullptr;
+    }
+};

@@ -149,6 +149,39 @@ std::vector<double> Explosion() {
     });
 }
 
+std::vector<double> FootstepSoft() {
+    Noise noise(13);
+    LowPass lp(450);
+    return Render(0.12, 0.55, [&](double t) {
+        const double body = std::sin(2 * PI * 70 * t) * std::exp(-t * 50);
+        const double scuff = lp.Step(noise.Next()) * std::exp(-t * 38);
+        return std::min(1.0, t * 300) * (0.5 * body + 1.6 * scuff);
+    });
+}
+
+/// A short voiced grunt: a falling pitch through two vowel-like resonances, with breath noise.
+std::vector<double> Voice(std::uint32_t seed, double seconds, double startPitch, double endPitch, double decay) {
+    Noise noise(seed);
+    LowPass breath(1800);
+    double phase = 0;
+    return Render(seconds, 0.8, [&, seconds](double t) {
+        const double pitch = startPitch + (endPitch - startPitch) * (t / seconds);
+        phase += 2 * PI * pitch / SAMPLE_RATE;
+        double voiced = 0;
+        for (int h = 1; h <= 12; ++h) {
+            const double f = pitch * h;
+            const double formant = std::exp(-std::pow((f - 700) / 260, 2)) + 0.6 * std::exp(-std::pow((f - 1200) / 320, 2));
+            voiced += formant * std::sin(phase * h) / h;
+        }
+        const double envelope = std::min(1.0, t * 60) * std::exp(-t * decay);
+        return envelope * (voiced + 0.15 * breath.Step(noise.Next()));
+    });
+}
+
+std::vector<double> Hurt() { return Voice(61, 0.32, 230, 170, 6); }
+
+std::vector<double> Death() { return Voice(67, 0.75, 200, 95, 3); }
+
 std::vector<double> Click() {
     return Render(0.03, 0.6, [](double t) { return std::sin(2 * PI * 2000 * t) * std::exp(-t * 180); });
 }
@@ -167,6 +200,7 @@ int main(int argc, char** argv) {
     const Clip clips[] = {
         {"footstep", Footstep(), 16},   {"hit_body", HitBody(), 16}, {"hit_prop", HitProp(), 16},
         {"break_wood", BreakWood(), 16}, {"explosion", Explosion(), 8}, {"click", Click(), 16},
+        {"footstep_soft", FootstepSoft(), 16}, {"hurt", Hurt(), 16}, {"death", Death(), 16},
     };
     int failures = 0;
     for (const auto& clip : clips) {

@@ -17,14 +17,35 @@ void DecalStyle::Reflect(TypeBuilder<DecalStyle>& t) {
         .Field("lifetime", &DecalStyle::Lifetime);
 }
 
+void RandomColorModifier::Reflect(TypeBuilder<RandomColorModifier>& t) {
+    t.Field("from", &RandomColorModifier::From).Field("to", &RandomColorModifier::To);
+}
+
 void DecalPainter::Reflect(TypeBuilder<DecalPainter>& t) {
     t.Field("maxCount", &DecalPainter::_maxCount)
         .Field("surfaceOffset", &DecalPainter::_surfaceOffset)
-        .Field("style", &DecalPainter::_style);
+        .Field("style", &DecalPainter::_style)
+        .Field("modifiers", &DecalPainter::_modifiers);
 }
 
 DecalPainter::DecalPainter(const DecalPainter& other)
-    : Component(other), _maxCount(other._maxCount), _surfaceOffset(other._surfaceOffset), _style(other._style) {}
+    : Component(other), _maxCount(other._maxCount), _surfaceOffset(other._surfaceOffset), _style(other._style),
+      _modifiers(other._modifiers) {}
+
+namespace {
+
+Color Modified(Color tint, const std::vector<RandomColorModifier>& modifiers) {
+    for (const RandomColorModifier& m : modifiers) {
+        const float t = Random::Value();
+        tint.r *= m.From.r + (m.To.r - m.From.r) * t;
+        tint.g *= m.From.g + (m.To.g - m.From.g) * t;
+        tint.b *= m.From.b + (m.To.b - m.From.b) * t;
+        tint.a *= m.From.a + (m.To.a - m.From.a) * t;
+    }
+    return tint;
+}
+
+} // namespace
 
 void DecalPainter::SetMaxCount(int count) {
     _maxCount = std::max(count, 1);
@@ -68,7 +89,7 @@ Render::Decal* DecalPainter::Paint(const Vector3& position, const Vector3& norma
     decal->SetNormal(n);
     decal->SetAngle(spin);
     decal->SetSize(style.Size);
-    decal->SetTint(style.Tint);
+    decal->SetTint(Modified(style.Tint, _modifiers));
     decal->SetTexture(style.Texture);
     // The object's +Z is the normal, turned by the spin about it, so its pose alone places the quad.
     const Vector3 helper = std::abs(n.y) < 0.99f ? Math::Up : Math::Forward;

@@ -24,8 +24,17 @@ struct DecalStyle {
     static void Reflect(TypeBuilder<DecalStyle>& t);
 };
 
+/// Varies the tint of each painted decal: the tint is multiplied by a colour drawn at random on the
+/// line from `from` to `to` (one draw per decal and modifier).
+struct RandomColorModifier {
+    Color From{1, 1, 1, 1};
+    Color To{1, 1, 1, 1};
+
+    static void Reflect(TypeBuilder<RandomColorModifier>& t);
+};
+
 /// Content form ("DecalPainter"): {"maxCount": 64, "surfaceOffset": 0.01, "style": {"size": [0.5, 0.5],
-/// "tint": [...], "texture": "Generated/Splat", "lifetime": 0}}.
+/// "tint": [...], "texture": "Generated/Splat", "lifetime": 0}, "modifiers": [{"from": [...], "to": [...]}]}.
 ///
 /// Each painted decal is a Render::Decal on an object of its own (a root of the painter's scene): centred
 /// on the surface point lifted by `surfaceOffset` along the normal, facing along the normal, spun by a
@@ -47,6 +56,9 @@ public:
     /// The look used by the calls that take none.
     const DecalStyle& DefaultStyle() const { return _style; }
     void SetDefaultStyle(DecalStyle style) { _style = std::move(style); }
+    /// Applied in order to the tint of every decal painted; empty paints the style's tint as it is.
+    std::vector<RandomColorModifier>& Modifiers() { return _modifiers; }
+    const std::vector<RandomColorModifier>& Modifiers() const { return _modifiers; }
 
     /// Paints a decal at `position` facing along `normal` (a zero normal counts as up).
     Render::Decal* Paint(const Vector3& position, const Vector3& normal, const DecalStyle& style);
@@ -84,6 +96,7 @@ private:
     int _maxCount = 64;
     float _surfaceOffset = 0.01f;
     DecalStyle _style;
+    std::vector<RandomColorModifier> _modifiers;
     std::deque<LiveDecal> _live;
     std::vector<Handle<Render::Decal>> _free;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/ragdoll/ActiveRagdoll.h"
 #include "engine/ragdoll/BalanceBehaviour.h"
+#include "engine/ragdoll/MuscleLink.h"
 #include "engine/ragdoll/ProceduralLegs.h"
 #include "engine/scene/TypeRegistration.h"
 
@@ -14,6 +15,7 @@ void RegisterTypes() {
     TypeRegistry::RegisterComponent<ActiveRagdoll>("ActiveRagdoll");
     TypeRegistry::RegisterComponent<BalanceBehaviour>("BalanceBehaviour");
     TypeRegistry::RegisterComponent<ProceduralLegs>("ProceduralLegs");
+    TypeRegistry::RegisterComponent<MuscleLink>("MuscleLink");
 }
 
 } // namespace Engine::Ragdoll

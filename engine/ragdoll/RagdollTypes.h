@@ -1,6 +1,6 @@
 #pragma once
 // Registers the ragdoll components with content under their class names ("ActiveRagdoll",
-// "BalanceBehaviour", "ProceduralLegs"). Safe to call more than once.
+// "BalanceBehaviour", "ProceduralLegs", "MuscleLink"). Safe to call more than once.
 namespace Engine::Ragdoll {
 
 void RegisterTypes();

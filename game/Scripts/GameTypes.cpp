@@ -105,6 +105,9 @@ void RegisterTypes() {
     RegisterAssetType<Db::PanelsData>("PanelsData");
     RegisterAssetType<Db::ShopPanel>("ShopPanel");
     RegisterAssetType<Db::TicketsShopPanel>("TicketsShopPanel");
+    Detail::RegisterAnimationTypes();
+    Detail::RegisterBodyTypes();
+    Detail::RegisterDamageTypes();
 }
 
 } // namespace Game

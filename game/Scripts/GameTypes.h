@@ -5,4 +5,13 @@ namespace Game {
 
 void RegisterTypes();
 
+namespace Detail {
+/// Bodies, ragdoll switching, controllers' bases and aim.
+void RegisterBodyTypes();
+/// Animator glue, trigger behaviours and rigs.
+void RegisterAnimationTypes();
+/// Damage receivers and scene components.
+void RegisterDamageTypes();
+} // namespace Detail
+
 } // namespace Game

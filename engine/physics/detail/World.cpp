@@ -752,8 +752,9 @@ void World::ApplyJointSettings(Joint& joint) {
         limit(0, cj.XMotion(), -l, l);
         limit(1, cj.YMotion(), -l, l);
         limit(2, cj.ZMotion(), -l, l);
-        // Bullet's angles turn the connected frame against this one: limits and targets are mirrored.
-        limit(3, cj.AngularXMotion(), -cj.HighAngularXLimit() * Math::DEG2RAD, -cj.LowAngularXLimit() * Math::DEG2RAD);
+        // The constraint's X angle is this body's turn against the connected one, so the X range goes in
+        // as it is; the drive target is given as the inverse rotation (see JointsTest for both).
+        limit(3, cj.AngularXMotion(), cj.LowAngularXLimit() * Math::DEG2RAD, cj.HighAngularXLimit() * Math::DEG2RAD);
         limit(4, cj.AngularYMotion(), -cj.AngularYLimit() * Math::DEG2RAD, cj.AngularYLimit() * Math::DEG2RAD);
         limit(5, cj.AngularZMotion(), -cj.AngularZLimit() * Math::DEG2RAD, cj.AngularZLimit() * Math::DEG2RAD);
         btVector3 angles(0, 0, 0);

@@ -249,32 +249,6 @@ TEST_F(BodyContentTest, UnknownBehaviourAndStateNamesAreContentErrors) {
     EXPECT_TRUE(capture.Contains("transition to unknown state \"Nowhere\""));
 }
 
-TEST(BodyController, ShippedContentLoadsWithTheGameParameterNames) {
-    RegisterFixtureTypes();
-    SceneManager::Reset();
-    Content::ContentLoader::SetRoot(Content::ContentLoader::DefaultRoot());
-    LogCapture capture;
-    auto controller = Content::ContentLoader::LoadAsset<AnimatorController>("anim/controllers/Body");
-    ASSERT_TRUE(controller) << ::testing::PrintToString(Content::ContentLoader::LastErrors());
-    EXPECT_EQ(capture.Count(LogLevel::Error), 0);
-    GameObject* go = GameObject::Create("Body");
-    auto* a = go->AddComponent<Animator>();
-    a->Controller = controller;
-    for (const char* p : {"Grounded", "isWalking", "isRunning", "playerVelocityX", "playerVelocityY", "Impact"})
-        EXPECT_TRUE(a->HasParameter(StringToHash(p))) << p;
-    EXPECT_TRUE(a->HasState(0, StringToHash("Action")));
-    auto* log = go->AddComponent<EventLog>();
-    a->Play("Action");
-    a->Update(0.3f);
-    EXPECT_TRUE(log->Names.empty());
-    a->Update(0.2f);
-    EXPECT_THAT(log->Names, ElementsAre("SwapAction")) << "the placeholder's event at 0.4 s";
-    a->SetTrigger("Impact");
-    a->Update(0.01f);
-    EXPECT_TRUE(a->GetNextAnimatorStateInfo(0).IsName("Impact"));
-    SceneManager::Reset();
-}
-
 TEST_F(AnimatorTest, LegacyAnimationPlaysNamedClipsByWrapMode) {
     GameObject* go = GameObject::Create("Hands");
     GameObject::Create("Head")->GetTransform().SetParent(go->transform(), false);

@@ -154,5 +154,39 @@ TEST_F(JointsTest, ConfigurableJointLimitsALinearAxis) {
     EXPECT_TRUE(Near(box->GetTransform().Position(), {0, 1.5f, 0}, 0.02f)) << "it drops to the end of its range";
 }
 
+
+TEST_F(JointsTest, ConfigurableJointAngularXLimitsBoundThisBodyAgainstItsConnectedOne) {
+    // A child box turned about the joint's X by a steady spin stops at the end of the range on that
+    // side: the range is this body's rotation relative to the body it is connected to.
+    struct Case {
+        float spin;     // rad/s about +X kept on the child
+        float expected; // degrees where it comes to rest
+    };
+    for (const Case c : {Case{3, 40}, Case{-3, -10}}) {
+        PhysicsWorld::SetGravity({0, 0, 0});
+        GameObject* parent = Box("Parent", {0, 2, 0}, Vector3(0.5f), 1);
+        parent->GetComponent<Rigidbody>()->SetIsKinematic(true);
+        GameObject* child = Box("Child", {0, 1, 0}, Vector3(0.5f), 1);
+        auto* joint = child->AddComponent<ConfigurableJoint>();
+        joint->SetConnectedBody(parent->GetComponent<Rigidbody>());
+        joint->SetAnchor({0, 0.5f, 0});
+        joint->SetAxis({1, 0, 0});
+        joint->SetLinearMotion(JointMotion::Locked, JointMotion::Locked, JointMotion::Locked);
+        joint->SetAngularMotion(JointMotion::Limited, JointMotion::Locked, JointMotion::Locked);
+        joint->SetAngularLimits(-10, 40, 0, 0);
+        Steps(1);
+        for (int i = 0; i < 100; ++i) {
+            child->GetComponent<Rigidbody>()->SetAngularVelocity({c.spin, 0, 0});
+            Steps(1);
+        }
+        const Vector3 euler = Math::EulerAngles(child->GetTransform().Rotation());
+        float angle = euler.x > 180 ? euler.x - 360 : euler.x;
+        EXPECT_NEAR(angle, c.expected, 4) << "spin " << c.spin;
+        SceneManager::DestroyImmediate(parent);
+        SceneManager::DestroyImmediate(child);
+        Steps(1);
+    }
+}
+
 } // namespace
 } // namespace PhysicsTests

@@ -1,5 +1,6 @@
 #include "Scripts/Core/Entity/EntityContext.h"
 
+#include "Scripts/Core/Entity/Ai/IAiTarget.h"
 #include "Scripts/Core/Entity/InteractionLogic/EntityDestroyInteractable.h"
 #include "Scripts/Core/Entity/Repository/EntityRepository.h"
 #include "Scripts/Core/Factory/VFXFactory/IVFXFactory.h"
@@ -27,6 +28,11 @@ InteractionLogic::InteractionResultMeta EntityContext::Visit(InteractionLogic::I
         if (answer.Interacted) return answer;
     }
     return InteractionLogic::StaticInteractionResultMeta::Default;
+}
+
+bool EntityContext::TryGetAiTarget(std::shared_ptr<Ai::IAiTarget>& target) {
+    target.reset();
+    return false;
 }
 
 void EntityContext::SetContext(InteractionLogic::IInteractableContexted& interaction) { interaction.SetEntityContext(this); }

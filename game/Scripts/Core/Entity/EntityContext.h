@@ -32,6 +32,10 @@ namespace Core::Entity::Repository {
 class IEntityRepository;
 }
 
+namespace Core::Entity::Ai {
+class IAiTarget;
+}
+
 namespace Core::Entity {
 
 /// What every entity answers: its identity and the transforms others aim at.
@@ -66,6 +70,8 @@ public:
     /// answer that interacted is returned, else Default (a block without interaction is not passed on).
     InteractionLogic::InteractionResultMeta Visit(InteractionLogic::IInteractorVisiter& visiter,
                                                   InteractionLogic::InteractionCallMeta& meta) override;
+    /// The entity's AI target when it has one; the base answers false with a null target.
+    virtual bool TryGetAiTarget(std::shared_ptr<Ai::IAiTarget>& target);
     /// Tells an interaction its owner before a visit: the base entity as itself.
     virtual void SetContext(InteractionLogic::IInteractableContexted& interaction);
     /// What damage means to the entity, scaled already by the receiver; the base ignores it.

@@ -13,13 +13,19 @@ class BaseHeadAdapter;
 class HeadContext : public LifeEntity, public Characters::Adapters::IControllableEntity {
 public:
     Characters::Adapters::IEntityAdapter* Adapter() const override;
+    HealthSystem::ILifeEntityHealth& Health() override { return _health; }
     /// The base removal, then removal from the registry's set of heads (published).
     void OnDestroyed(Repository::IEntityRepository& repository) override;
 
-    static void Reflect(Engine::TypeBuilder<HeadContext>& b) { b.Base<LifeEntity>(); }
+    static void Reflect(Engine::TypeBuilder<HeadContext>& b) {
+        b.Base<LifeEntity>().Field("_health", &HeadContext::_health);
+    }
 
     /// The controller that drives the head; empty when none.
     Engine::Handle<BaseHeadAdapter> CurrentAdapter;
+
+private:
+    HealthSystem::CharacterHealth _health;
 };
 
 } // namespace Core::Entity::Head

@@ -11,6 +11,11 @@ InteractionResultMeta GlobalCharacterDamageInteraction::Visit(IInteractorVisiter
     return visiter.Accept(*this, meta);
 }
 
+void GlobalCharacterDamageInteraction::HandleExplosion(HealthSystem::DamageArgs& args, const Engine::Vector3&,
+                                                        const Engine::Vector3&, const Engine::Vector3&) {
+    if (Characters::CharacterContext* body = _characterContext.Get()) body->DoMassDamage(args);
+}
+
 Characters::CharacterContext* GlobalCharacterDamageInteraction::CharacterContext() const { return _characterContext.Get(); }
 
 } // namespace Core::Entity::InteractionLogic

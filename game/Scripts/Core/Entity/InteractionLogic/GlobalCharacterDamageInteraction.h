@@ -5,7 +5,12 @@
 // reads as absent instead of dangling.
 #include "Scripts/Core/Entity/InteractionLogic/AbstractSoInteraction.h"
 
+#include "engine/core/Math.h"
 #include "engine/scene/Object.h"
+
+namespace Core::HealthSystem {
+struct DamageArgs;
+}
 
 namespace Core::Entity::InteractionLogic {
 
@@ -14,6 +19,9 @@ public:
     /// Stores the body the next visit acts for.
     void SetCharContext(Characters::CharacterContext* body) override;
     InteractionResultMeta Visit(IInteractorVisiter& visiter, InteractionCallMeta& meta) override;
+    /// Damages the body told last as a whole (its DoMassDamage); nothing when there is none.
+    void HandleExplosion(HealthSystem::DamageArgs& args, const Engine::Vector3& metaPoint, const Engine::Vector3& normal,
+                         const Engine::Vector3& direction);
     /// The body told last; null when none was or it has been destroyed since.
     Characters::CharacterContext* CharacterContext() const;
 

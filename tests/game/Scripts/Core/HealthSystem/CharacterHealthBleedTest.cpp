@@ -16,8 +16,9 @@ using Core::HealthSystem::DamageArgs;
 /// A body that owns a health with blood and ends it with its object, as bodies and heads do.
 class Bleeder final : public Core::Entity::LifeEntity {
 public:
-    void OnDestroy() override { Health.Dispose(); }
-    CharacterHealth Health;
+    void OnDestroy() override { OwnHealth.Dispose(); }
+    Core::HealthSystem::ILifeEntityHealth& Health() override { return OwnHealth; }
+    CharacterHealth OwnHealth;
 };
 
 DamageArgs Bleeding(float perSecond, float seconds) { return DamageArgs(nullptr, 0, perSecond, seconds, 0, 0, 0, 0); }
@@ -43,14 +44,14 @@ protected:
 
     /// Gives the body a health with `maxBlood` blood that does or does not die from losing it.
     CharacterHealth& Blood(float maxBlood, bool dieFromBloodLoss) {
-        owner->Health = reader.Record<CharacterHealth>({{"_maxHealth", 100},
+        owner->OwnHealth = reader.Record<CharacterHealth>({{"_maxHealth", 100},
                                                         {"_currentHealth", 100},
                                                         {"_dieFromBloodLoss", dieFromBloodLoss},
                                                         {"_maxBloodLevel", maxBlood},
                                                         {"BloodLossParticleKey", "Stream"}});
-        owner->Health.Init();
-        owner->Health.SetCharacterContext(owner);
-        return owner->Health;
+        owner->OwnHealth.Init();
+        owner->OwnHealth.SetCharacterContext(owner);
+        return owner->OwnHealth;
     }
     void Bleed(CharacterHealth& health, const DamageArgs& args) {
         health.StartBloodLoss(args, Vector3(0, 1, 0), Math::Up, &limb->GetTransform());

@@ -5,8 +5,7 @@
 namespace Core::Entity::Characters::Adapters {
 
 void AiCharacterAdapter::SetEntityContext(CharacterContext* body) {
-    BaseCharacterAdapter::SetEntityContext(body);
-    if (CurrentContext() != body) return;
+    if (!TryBindContext(body)) return;
     OnContextSetup();
 }
 

@@ -9,23 +9,30 @@
 
 namespace Core::Entity::Characters::Adapters {
 
+BaseCharacterAdapter::BaseCharacterAdapter(const BaseCharacterAdapter& other)
+    : BaseLifeEntityAdapter<CharacterContext>(other), AdapterData(other.AdapterData), AimController(other.AimController) {}
+
 CharacterContext* BaseCharacterAdapter::CurrentContext() const { return _currentCharacterContext.Get(); }
 
-void BaseCharacterAdapter::SetEntityContext(CharacterContext* body) {
+bool BaseCharacterAdapter::TryBindContext(CharacterContext* body) {
     if (!body) throw Engine::ArgumentNullException("body");
     if (body->IsOcupiedByAdapter) {
         Engine::Log::Error("Try add adapter on ocupied context " + GetGameObject().Name() + "[Adapter] " +
                            body->GetGameObject().Name() + "[Context]");
-        return;
+        return false;
     }
     _currentCharacterContext = body;
     body->CurrentAdapter = this;
     body->IsOcupiedByAdapter = true;
+    return true;
 }
+
+void BaseCharacterAdapter::SetEntityContext(CharacterContext* body) { TryBindContext(body); }
 
 void BaseCharacterAdapter::Init() {
     _contextChanged = std::make_shared<Engine::Rx::ReactiveCommand<CharacterContext*>>();
     Engine::Rx::AddTo(_contextChanged, DestroyToken());
+    if (Adapters::AimController* aim = AimController.Get()) aim->Init(this);
 }
 
 void BaseCharacterAdapter::OnContextDestroy() {

@@ -25,7 +25,7 @@ public:
     Engine::Transform* MainCameraTransform() const { return _mainCameraTransform.Get(); }
     const std::shared_ptr<InputSystem::PlayerInputDto>& InputDto() const { return _inputDto; }
 
-    static void Reflect(Engine::TypeBuilder<PlayerCharacterAdapter>& b) {}
+    static void Reflect(Engine::TypeBuilder<PlayerCharacterAdapter>& b) { b.Base<BaseCharacterAdapter>(); }
 
 private:
     Engine::Handle<Engine::Transform> _mainCameraTransform;

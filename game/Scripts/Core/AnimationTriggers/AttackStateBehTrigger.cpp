@@ -1,0 +1,17 @@
+#include "Scripts/Core/AnimationTriggers/AttackStateBehTrigger.h"
+
+namespace Core::AnimationTriggers {
+
+void AttackStateBehTrigger::OnStateEnter(Engine::Anim::Animator& animator, const Engine::Anim::AnimatorStateInfo& info,
+                                         int layer) {
+    AnimationStateBehaviourTrigger::OnStateEnter(animator, info, layer);
+    _wasUsed = false;
+}
+
+void AttackStateBehTrigger::OnStateUpdate(Engine::Anim::Animator&, const Engine::Anim::AnimatorStateInfo& info, int) {
+    if (info.NormalizedTime < NormalizedTime || _wasUsed) return;
+    _wasUsed = true;
+    Fire();
+}
+
+} // namespace Core::AnimationTriggers

@@ -1,0 +1,22 @@
+#include "Scripts/Core/Entity/InteractionLogic/ExplosionDamagable.h"
+
+#include "Scripts/Core/Inventory/Items/RemoteExplosionEntity.h"
+
+namespace Core::Entity::InteractionLogic {
+
+void ExplosionDamagable::DoDamageWithEffects(HealthSystem::DamageArgs&, const Engine::Vector3&, const Engine::Vector3&,
+                                             HealthSystem::DamageType) {
+    Detonate();
+}
+
+void ExplosionDamagable::DoDamage(HealthSystem::DamageArgs&, HealthSystem::DamageType) { Detonate(); }
+
+void ExplosionDamagable::Detonate() {
+    if (Inventory::Items::RemoteExplosionEntity* charge = _remoteExplosion.Get()) charge->RemoteDetonate();
+}
+
+void ExplosionDamagable::Reflect(Engine::TypeBuilder<ExplosionDamagable>& b) {
+    b.Base<EntityDamagable>().Field("_remoteExplosion", &ExplosionDamagable::_remoteExplosion);
+}
+
+} // namespace Core::Entity::InteractionLogic

@@ -23,9 +23,10 @@ std::vector<Animator*>& Registry() {
     return list;
 }
 
-std::weak_ptr<int>& HookAlive() {
-    static std::weak_ptr<int> alive;
-    return alive;
+/// The id of the update hook; 0 or a removed id until it is (re)installed.
+int& HookId() {
+    static int id = 0;
+    return id;
 }
 
 } // namespace
@@ -47,10 +48,7 @@ void Animator::Awake() { EnsureHook(); }
 void Animator::OnEnable() { EnsureHook(); }
 
 void Animator::EnsureHook() {
-    if (!HookAlive().expired()) return;
-    auto token = std::make_shared<int>(0);
-    HookAlive() = token;
-    PhaseHooks::Add(FramePhase::Animation, ANIMATOR_HOOK_ORDER, [token] { UpdateAll(); }, "Animator");
+    PhaseHooks::EnsureAdded(HookId(), FramePhase::Animation, ANIMATOR_HOOK_ORDER, [] { UpdateAll(); }, "Animator");
 }
 
 void Animator::UpdateAll() {

@@ -21,9 +21,10 @@ std::vector<LegacyAnimation*>& Registry() {
     return list;
 }
 
-std::weak_ptr<int>& HookAlive() {
-    static std::weak_ptr<int> alive;
-    return alive;
+/// The id of the update hook; 0 or a removed id until it is (re)installed.
+int& HookId() {
+    static int id = 0;
+    return id;
 }
 
 } // namespace
@@ -44,10 +45,7 @@ void LegacyAnimation::Unregister() {
 }
 
 void LegacyAnimation::EnsureHook() {
-    if (!HookAlive().expired()) return;
-    auto token = std::make_shared<int>(0);
-    HookAlive() = token;
-    PhaseHooks::Add(FramePhase::Animation, LEGACY_HOOK_ORDER, [token] { UpdateAll(); }, "LegacyAnimation");
+    PhaseHooks::EnsureAdded(HookId(), FramePhase::Animation, LEGACY_HOOK_ORDER, [] { UpdateAll(); }, "LegacyAnimation");
 }
 
 void LegacyAnimation::UpdateAll() {

@@ -5,6 +5,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <algorithm>
 #include <array>
@@ -28,6 +29,9 @@ struct Voice {
     float volume = 1;
     float blend = 0;
     Vector3 position{0};
+    RolloffMode rolloff = RolloffMode::Logarithmic;
+    float minDistance = AudioSystem::DEFAULT_MIN_DISTANCE;
+    float maxDistance = AudioSystem::DEFAULT_MAX_DISTANCE;
 };
 
 /// The OpenAL buffer made for a clip; the weak pointer tells when the clip is gone.
@@ -48,6 +52,8 @@ struct State {
     Quaternion listenerRotation = Math::Identity();
     bool paused = false;
     AudioSystem::Recorder recorder;
+    /// Whether each source may pick its own distance model (an OpenAL Soft extension).
+    bool perSourceModel = false;
 };
 
 State& S() {
@@ -56,6 +62,8 @@ State& S() {
 }
 
 constexpr std::uint64_t SLOT_BITS = 8;
+/// Least minimum distance of a roll-off (OpenAL needs it above 0).
+constexpr float MIN_ROLLOFF_DISTANCE = 0.01f;
 constexpr std::uint64_t SLOT_MASK = (1u << SLOT_BITS) - 1;
 static_assert(AudioSystem::SOURCE_POOL_SIZE < static_cast<int>(SLOT_MASK));
 
@@ -99,6 +107,17 @@ void ApplyPlacement(const Voice& v) {
     const auto p = ToAl(l + (v.position - l) * v.blend);
     alSourcei(v.source, AL_SOURCE_RELATIVE, AL_FALSE);
     alSourcefv(v.source, AL_POSITION, p.data());
+}
+
+/// The source's fading with distance. Without per-source models every source fades by the
+/// context's inverse-distance model; a linear sound then only gets its distances.
+void ApplyRolloff(const Voice& v) {
+    if (!v.source) return;
+    alSourcef(v.source, AL_REFERENCE_DISTANCE, v.minDistance);
+    alSourcef(v.source, AL_MAX_DISTANCE, v.maxDistance);
+    if (S().perSourceModel)
+        alSourcei(v.source, AL_DISTANCE_MODEL,
+                  v.rolloff == RolloffMode::Linear ? AL_LINEAR_DISTANCE_CLAMPED : AL_INVERSE_DISTANCE_CLAMPED);
 }
 
 void Release(Voice& v) {
@@ -175,6 +194,7 @@ void StartVoice(Voice& v) {
     alSourcei(v.source, AL_LOOPING, v.loop ? AL_TRUE : AL_FALSE);
     alSourcef(v.source, AL_GAIN, v.volume);
     ApplyPlacement(v);
+    ApplyRolloff(v);
     if (!v.heldByPause) alSourcePlay(v.source);
 }
 
@@ -210,6 +230,8 @@ bool OpenDevice(const std::string& deviceName) {
         return false;
     }
     alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+    s.perSourceModel = alIsExtensionPresent("AL_EXT_source_distance_model") == AL_TRUE;
+    if (s.perSourceModel) alEnable(AL_SOURCE_DISTANCE_MODEL);
     alGetError();
     int made = 0;
     for (auto& v : s.voices) {
@@ -281,6 +303,9 @@ SoundHandle AudioSystem::Play(const std::shared_ptr<AudioClip>& clip, std::optio
     v.volume = std::max(0.0f, volume);
     v.blend = Math::Clamp01(spatialBlend);
     v.position = position.value_or(s.listenerPosition);
+    v.rolloff = RolloffMode::Logarithmic;
+    v.minDistance = DEFAULT_MIN_DISTANCE;
+    v.maxDistance = DEFAULT_MAX_DISTANCE;
     StartVoice(v);
     const SoundHandle handle(MakeId(static_cast<std::size_t>(&v - s.voices.data()), v.generation));
     if (s.recorder) {
@@ -393,6 +418,30 @@ Vector3 AudioSystem::HandlePosition(std::uint64_t id) {
 bool AudioSystem::HandleIsLooping(std::uint64_t id) {
     const Voice* v = Find(id);
     return v && v->loop;
+}
+
+void AudioSystem::HandleSetRolloff(std::uint64_t id, RolloffMode mode, float minDistance, float maxDistance) {
+    Voice* v = Find(id);
+    if (!v) return;
+    v->rolloff = mode;
+    v->minDistance = std::max(minDistance, MIN_ROLLOFF_DISTANCE);
+    v->maxDistance = std::max(maxDistance, v->minDistance);
+    ApplyRolloff(*v);
+}
+
+RolloffMode AudioSystem::HandleRolloff(std::uint64_t id) {
+    const Voice* v = Find(id);
+    return v ? v->rolloff : RolloffMode::Logarithmic;
+}
+
+float AudioSystem::HandleMinDistance(std::uint64_t id) {
+    const Voice* v = Find(id);
+    return v ? v->minDistance : 0.0f;
+}
+
+float AudioSystem::HandleMaxDistance(std::uint64_t id) {
+    const Voice* v = Find(id);
+    return v ? v->maxDistance : 0.0f;
 }
 
 } // namespace Engine::Audio

@@ -68,6 +68,10 @@ public:
     /// Voices currently holding a sound.
     static int ActiveVoiceCount();
 
+    /// Minimum and maximum distances a sound starts with.
+    static constexpr float DEFAULT_MIN_DISTANCE = 1;
+    static constexpr float DEFAULT_MAX_DISTANCE = 500;
+
     /// Receives every play call from now on (an empty function removes it); returns the previous one.
     static Recorder SetRecorder(Recorder recorder);
 
@@ -84,6 +88,10 @@ private:
     static float HandleSpatialBlend(std::uint64_t id);
     static Vector3 HandlePosition(std::uint64_t id);
     static bool HandleIsLooping(std::uint64_t id);
+    static void HandleSetRolloff(std::uint64_t id, RolloffMode mode, float minDistance, float maxDistance);
+    static RolloffMode HandleRolloff(std::uint64_t id);
+    static float HandleMinDistance(std::uint64_t id);
+    static float HandleMaxDistance(std::uint64_t id);
 };
 
 } // namespace Engine::Audio

@@ -13,5 +13,11 @@ float SoundHandle::Volume() const { return AudioSystem::HandleVolume(_id); }
 float SoundHandle::SpatialBlend() const { return AudioSystem::HandleSpatialBlend(_id); }
 Vector3 SoundHandle::Position() const { return AudioSystem::HandlePosition(_id); }
 bool SoundHandle::IsLooping() const { return AudioSystem::HandleIsLooping(_id); }
+void SoundHandle::SetRolloff(RolloffMode mode, float minDistance, float maxDistance) const {
+    AudioSystem::HandleSetRolloff(_id, mode, minDistance, maxDistance);
+}
+RolloffMode SoundHandle::Rolloff() const { return AudioSystem::HandleRolloff(_id); }
+float SoundHandle::MinDistance() const { return AudioSystem::HandleMinDistance(_id); }
+float SoundHandle::MaxDistance() const { return AudioSystem::HandleMaxDistance(_id); }
 
 } // namespace Engine::Audio

@@ -6,6 +6,15 @@
 
 namespace Engine::Audio {
 
+/// How a 3D sound fades with distance from the listener.
+enum class RolloffMode {
+    /// Full volume within the minimum distance, then falling as min/distance (never quite silent
+    /// before the maximum distance, where it stops falling).
+    Logarithmic,
+    /// Full volume within the minimum distance, falling in a straight line to silence at the maximum.
+    Linear,
+};
+
 /// A small value naming one voice of the audio system by slot and generation. Once the sound has
 /// finished or was stopped (and its voice possibly reused for another sound) the handle is stale:
 /// setters do nothing, getters give the defaults and IsPlaying is false. An empty handle (the
@@ -31,12 +40,18 @@ public:
     void SetSpatialBlend(float blend) const;
     /// World position used by the 3D part of the blend.
     void SetPosition(const Vector3& position) const;
+    /// Fading with distance of the 3D part (default Logarithmic, 1 and 500 m); distances are
+    /// clamped so that 0 < min <= max.
+    void SetRolloff(RolloffMode mode, float minDistance, float maxDistance) const;
 
     /// Current settings (defaults 0, 0 and the origin for a stale handle).
     float Volume() const;
     float SpatialBlend() const;
     Vector3 Position() const;
     bool IsLooping() const;
+    RolloffMode Rolloff() const;
+    float MinDistance() const;
+    float MaxDistance() const;
 
     /// The raw id (0 when empty); handles are equal when their ids are.
     std::uint64_t Id() const { return _id; }

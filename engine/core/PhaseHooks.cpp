@@ -42,6 +42,18 @@ void PhaseHooks::Remove(int id) {
         std::erase_if(list, [id](const Hook& h) { return h.id == id; });
 }
 
+bool PhaseHooks::Contains(int id) {
+    if (id == 0) return false;
+    for (const auto& list : State().phases)
+        if (std::any_of(list.begin(), list.end(), [id](const Hook& h) { return h.id == id; })) return true;
+    return false;
+}
+
+void PhaseHooks::EnsureAdded(int& id, FramePhase phase, int order, std::function<void()> callback, std::string label) {
+    if (Contains(id)) return;
+    id = Add(phase, order, std::move(callback), std::move(label));
+}
+
 namespace {
 
 void RunRange(FramePhase phase, int minOrder, int maxOrder) {

@@ -16,6 +16,11 @@ public:
     /// Adds a callback; returns an id for Remove.
     static int Add(FramePhase phase, int order, std::function<void()> callback, std::string label = {});
     static void Remove(int id);
+    /// Whether the callback with that id is still installed (Clear removes every one).
+    static bool Contains(int id);
+    /// Adds the callback unless `id` names one still installed; `id` then names the new one. For
+    /// facilities that install their hook on first use and must put it back after a Clear.
+    static void EnsureAdded(int& id, FramePhase phase, int order, std::function<void()> callback, std::string label = {});
     /// Runs every callback of the phase.
     static void Run(FramePhase phase);
     /// Runs the callbacks with a negative order: the frame loop calls this before the engine's

@@ -20,10 +20,10 @@ std::vector<ParticleSystem*>& Registry() {
     return systems;
 }
 
-/// Expires when the hook's callback is freed (PhaseHooks::Clear), which tells EnsureHook to add it again.
-std::weak_ptr<int>& HookAlive() {
-    static std::weak_ptr<int> alive;
-    return alive;
+/// The id of the update hook; 0 or a removed id until it is (re)installed.
+int& HookId() {
+    static int id = 0;
+    return id;
 }
 
 void Register(ParticleSystem* system) {
@@ -84,10 +84,7 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::EnsureHook() {
-    if (!HookAlive().expired()) return;
-    auto token = std::make_shared<int>(0);
-    HookAlive() = token;
-    PhaseHooks::Add(FramePhase::Update, SIMULATION_HOOK_ORDER, [token] { SimulateAll(); }, "ParticleSystem");
+    PhaseHooks::EnsureAdded(HookId(), FramePhase::Update, SIMULATION_HOOK_ORDER, [] { SimulateAll(); }, "ParticleSystem");
 }
 
 const std::vector<ParticleSystem*>& ParticleSystem::AllActive() { return Registry(); }

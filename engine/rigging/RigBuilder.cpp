@@ -14,10 +14,10 @@ std::vector<RigBuilder*>& Registry() {
     return list;
 }
 
-/// Alive while the evaluation hook is installed (the hook owns the token, so clearing hooks expires it).
-std::weak_ptr<int>& HookAlive() {
-    static std::weak_ptr<int> alive;
-    return alive;
+/// The id of the update hook; 0 or a removed id until it is (re)installed.
+int& HookId() {
+    static int id = 0;
+    return id;
 }
 
 } // namespace
@@ -46,10 +46,7 @@ void RigBuilder::Unregister() {
 }
 
 void RigBuilder::EnsureHook() {
-    if (!HookAlive().expired()) return;
-    auto token = std::make_shared<int>(0);
-    HookAlive() = token;
-    PhaseHooks::Add(FramePhase::Animation, HOOK_ORDER, [token] { EvaluateAll(); }, "RigBuilder");
+    PhaseHooks::EnsureAdded(HookId(), FramePhase::Animation, HOOK_ORDER, [] { EvaluateAll(); }, "RigBuilder");
 }
 
 const std::vector<RigBuilder*>& RigBuilder::Active() { return Registry(); }

@@ -15,6 +15,7 @@
 #include "engine/render/Window.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
 
 #include <SDL.h>
 #include <nlohmann/json.hpp>
@@ -181,6 +182,7 @@ void Application::Shutdown() {
     SceneManager::Reset();
     Async::Scheduler::Uninstall();
     Input::Controls::Reset();
+    Tween::Tweens::Shutdown();
     PhaseHooks::Clear();
     Content::ContentLoader::ClearCache();
     Render::Renderer::Uninstall();

@@ -98,20 +98,21 @@ void Detail::Register(const std::shared_ptr<TweenCore>& tween) { State().tweens.
 void Tweens::Init(const TweenSettings& settings) {
     auto& state = State();
     state.settings = settings;
-    if (state.hookId != 0) return;
-    state.hookId = PhaseHooks::Add(
-        FramePhase::Update, UPDATE_HOOK_ORDER, [] { Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); }, "Tweens");
+    // A Clear of the hooks (an application shutdown, tests) leaves the id stale: the hook goes back.
+    PhaseHooks::EnsureAdded(
+        state.hookId, FramePhase::Update, UPDATE_HOOK_ORDER,
+        [] { Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); }, "Tweens");
 }
 
 void Tweens::Shutdown() {
     auto& state = State();
-    if (state.hookId != 0) PhaseHooks::Remove(state.hookId);
+    if (PhaseHooks::Contains(state.hookId)) PhaseHooks::Remove(state.hookId);
     state.hookId = 0;
     KillAll(false);
     if (state.updateDepth == 0) Sweep();
 }
 
-bool Tweens::IsInitialized() { return State().hookId != 0; }
+bool Tweens::IsInitialized() { return PhaseHooks::Contains(State().hookId); }
 
 const TweenSettings& Tweens::Settings() { return State().settings; }
 

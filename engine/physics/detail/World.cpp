@@ -206,16 +206,12 @@ Settings& World::Config() {
 
 void World::EnsureHook() {
     // Tests clear every hook between cases; the world puts its own back when it is missing.
-    const std::size_t count = PhaseHooks::Count(FramePhase::PhysicsStep);
-    if (_hookId != 0 && count == _hookCount) return;
-    if (_hookId) PhaseHooks::Remove(_hookId);
-    _hookId = PhaseHooks::Add(
-        FramePhase::PhysicsStep, 0,
+    PhaseHooks::EnsureAdded(
+        _hookId, FramePhase::PhysicsStep, 0,
         [] {
             if (World* w = World::Find()) w->Step(Time::FixedDeltaTime());
         },
         "Physics step");
-    _hookCount = PhaseHooks::Count(FramePhase::PhysicsStep);
 }
 
 void World::ApplyGravity() { _dynamics->setGravity(ToBt(Config().Gravity)); }

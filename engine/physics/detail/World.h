@@ -200,7 +200,6 @@ private:
     bool _dirty = false;
     bool _orderDirty = false;
     int _hookId = 0;
-    std::size_t _hookCount = 0;
 };
 
 } // namespace Engine::Physics::Detail

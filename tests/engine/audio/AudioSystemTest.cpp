@@ -96,6 +96,19 @@ TEST_F(AudioOnNullDevice, HandleSettingsAreClampedAndReadBack) {
     EXPECT_FLOAT_EQ(atListener.Volume(), 0);
     EXPECT_FLOAT_EQ(atListener.SpatialBlend(), 1);
     EXPECT_EQ(atListener.Position(), Vector3(0, 1, 9));
+
+    EXPECT_EQ(atListener.Rolloff(), RolloffMode::Logarithmic);
+    EXPECT_FLOAT_EQ(atListener.MinDistance(), AudioSystem::DEFAULT_MIN_DISTANCE);
+    EXPECT_FLOAT_EQ(atListener.MaxDistance(), AudioSystem::DEFAULT_MAX_DISTANCE);
+    atListener.SetRolloff(RolloffMode::Linear, 0.5f, 5);
+    EXPECT_EQ(atListener.Rolloff(), RolloffMode::Linear);
+    EXPECT_FLOAT_EQ(atListener.MinDistance(), 0.5f);
+    EXPECT_FLOAT_EQ(atListener.MaxDistance(), 5);
+    atListener.SetRolloff(RolloffMode::Linear, -1, -3);
+    EXPECT_GT(atListener.MinDistance(), 0) << "the minimum stays above 0";
+    EXPECT_FLOAT_EQ(atListener.MaxDistance(), atListener.MinDistance()) << "the maximum is at least the minimum";
+    auto next = AudioSystem::PlayOneShot(_long);
+    EXPECT_EQ(next.Rolloff(), RolloffMode::Logarithmic) << "a new sound starts with the defaults";
     AudioSystem::SetListenerPose(Vector3(0), Math::Identity());
 }
 

@@ -79,3 +79,20 @@ TEST(PhaseHooks, OrderBeforeAfterAndExceptionBoundary) {
     EXPECT_TRUE(log.Contains("hook failed", LogLevel::Exception));
     PhaseHooks::Clear();
 }
+
+TEST(PhaseHooks, EnsureAddedInstallsOnceAndAgainAfterAClear) {
+    PhaseHooks::Clear();
+    int id = 0, runs = 0;
+    for (int i = 0; i < 3; ++i) PhaseHooks::EnsureAdded(id, FramePhase::Update, 0, [&] { ++runs; });
+    EXPECT_TRUE(PhaseHooks::Contains(id));
+    EXPECT_EQ(PhaseHooks::Count(FramePhase::Update), 1u) << "an installed hook is not added twice";
+    PhaseHooks::Clear();
+    EXPECT_FALSE(PhaseHooks::Contains(id)) << "a cleared id is stale";
+    const int stale = id;
+    PhaseHooks::EnsureAdded(id, FramePhase::Update, 0, [&] { ++runs; });
+    EXPECT_NE(id, stale);
+    PhaseHooks::Run(FramePhase::Update);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(PhaseHooks::Contains(0));
+    PhaseHooks::Clear();
+}

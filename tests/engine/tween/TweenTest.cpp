@@ -309,3 +309,20 @@ TEST_F(TweenTest, LoopingSequenceRewindsItsTweensOnTheSameValue) {
     EXPECT_EQ(_reads, 2) << "each tween reads its start once, on its first step";
     EXPECT_FALSE(sequence.IsActive());
 }
+
+namespace {
+
+TEST_F(TweenTest, TweensRunAgainAfterTheFrameHooksWereCleared) {
+    // An application shutdown clears every frame hook; the next start-up's Init must put the
+    // tween hook back instead of trusting its old id.
+    PhaseHooks::Clear();
+    EXPECT_FALSE(Tweens::IsInitialized());
+    Tweens::Init();
+    EXPECT_TRUE(Tweens::IsInitialized());
+    ToValue(1, 1);
+    Time::BeginFrame(Time::MAX_FRAME_STEP);
+    PhaseHooks::Run(FramePhase::Update);
+    EXPECT_GT(_value, 0) << "the hook advanced the tween";
+}
+
+} // namespace

@@ -27,6 +27,9 @@ constexpr float MASS_DISMEMBER_FALLOFF = 1.4f;
 constexpr float MASS_BLOOD_LOSS_AMOUNT = 0.01f;
 constexpr float MASS_BLOOD_LOSS_TIME = 3.0f;
 constexpr float FOOTSTEP_VOLUME = 0.25f;
+/// Footsteps fade linearly to silence at FOOTSTEP_MAX_DISTANCE metres.
+constexpr float FOOTSTEP_MIN_DISTANCE = 1;
+constexpr float FOOTSTEP_MAX_DISTANCE = 5;
 constexpr float SPATIAL_3D = 1.0f;
 } // namespace
 
@@ -150,7 +153,8 @@ void CharacterContext::OnStep() {
     const auto& steps = CharacterData->FootSteps;
     const auto& clip = steps[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(steps.size())))];
     if (!clip) return;
-    Engine::Audio::AudioSystem::PlayOneShot(clip, MainTransform()->Position(), FOOTSTEP_VOLUME, SPATIAL_3D);
+    Engine::Audio::AudioSystem::PlayOneShot(clip, MainTransform()->Position(), FOOTSTEP_VOLUME, SPATIAL_3D)
+        .SetRolloff(Engine::Audio::RolloffMode::Linear, FOOTSTEP_MIN_DISTANCE, FOOTSTEP_MAX_DISTANCE);
 }
 
 } // namespace Core::Entity::Characters

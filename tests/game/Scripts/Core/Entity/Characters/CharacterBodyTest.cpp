@@ -178,7 +178,7 @@ TEST_F(CharacterBodyTest, AKillingTrunkHitDoesNotCry) {
     EXPECT_EQ(Played("death"), 1);
 }
 
-TEST_F(CharacterBodyTest, AFootstepPlaysAQuietThreeDStepAtTheBody) {
+TEST_F(CharacterBodyTest, AFootstepPlaysAQuietThreeDStepAtTheBodyHeardWithinFiveMetres) {
     GameObject* walker = B::Build({5, 0, 0}).Root;
     auto* walkerLegs = walker->AddComponent<Engine::Ragdoll::ProceduralLegs>();
     auto* walkerBody = walker->AddComponent<CharacterContext>();
@@ -194,6 +194,8 @@ TEST_F(CharacterBodyTest, AFootstepPlaysAQuietThreeDStepAtTheBody) {
     EXPECT_FLOAT_EQ(record.SpatialBlend, 1);
     ASSERT_TRUE(record.Position.has_value());
     EXPECT_LT(Math::Distance(*record.Position, walkerBody->MainTransform()->Position()), 1e-4f);
+    EXPECT_EQ(record.Handle.Rolloff(), Engine::Audio::RolloffMode::Linear) << "steps fade out within a few metres";
+    EXPECT_FLOAT_EQ(record.Handle.MaxDistance(), 5);
 }
 
 TEST_F(CharacterBodyTest, ImpactIgnoreWindowCountsDownPastZeroAndRestarts) {

@@ -264,6 +264,29 @@ TEST_F(ShooterScenarioTest, ABurstIntoTheChestKnocksALivingBodyOffBalance) {
     sub->Dispose();
 }
 
+TEST_F(ShooterScenarioTest, AFallFromStandingHurtsButLeavesMostOfTheHealth) {
+    // Limbs take impact damage when they hit the ground; a body knocked over where it stands must
+    // come out of it alive and mostly whole, whichever limbs land first.
+    for (const float push : {150.0f, 400.0f}) {
+        CharacterContext* body = MakeBody({4, 0, -15});
+        ASSERT_NE(body, nullptr);
+        const int chest = body->Ragdoll()->FindMuscle("Chest");
+        ASSERT_GE(chest, 0);
+        body->Ragdoll()->Muscles[static_cast<std::size_t>(chest)].Body->AddForce({0, 0, push},
+                                                                                  Physics::ForceMode::Impulse);
+        float lowest = HipsHeight(*body);
+        for (int i = 0; i < Frames(3); ++i) {
+            RunFrames(1);
+            lowest = std::min(lowest, HipsHeight(*body));
+        }
+        EXPECT_LT(lowest, 0.5f) << "push " << push << " knocks it over";
+        EXPECT_FALSE(body->Health().IsDeath()) << "push " << push;
+        EXPECT_GT(body->Health().PercentHealth(), 0.7f) << "push " << push;
+        Core::Factory::DiscardEntity(*body, *repository);
+        RunFrames(1);
+    }
+}
+
 TEST_F(ShooterScenarioTest, ShotLegIsSeveredAndKillsOnceThenTheBodyGoesLimpAndStaysDown) {
     CharacterContext* body = MakeBody({-4, 0, -15});
     ASSERT_NE(body, nullptr);

@@ -217,7 +217,7 @@ TEST_F(BodyTemplatesTest, TheBodyFollowsItsClipsWithoutBeingKnockedOut) {
     const ClipCase cases[] = {
         {"Walk", {"Moving", "isWalking"}}, {"Run", {"Moving", "isRunning"}}, {"Sprint", {"Moving", "isSprinting"}},
         {"Punch", {}, "Punch"}, {"Impact", {}, "Impact"}, {"SoftLanding", {}}, {"HardLanding", {}},
-        {"MediumStop", {}}, {"Action", {}}, {"Kick", {}}, {"PunchLeft", {}},
+        {"MediumStop", {}}, {"Action", {}}, {"Kick", {}}, {"PunchLeft", {}}, {"Throw", {}},
     };
     ASSERT_NE(Spawn("templates/characters/Pistolman"), nullptr);
     Simulate(1);

@@ -62,7 +62,12 @@ void ActiveRagdoll::OnEnable() {
 
 void ActiveRagdoll::Kill() { _state = RagdollState::Dead; }
 
-void ActiveRagdoll::Resurrect() { _state = RagdollState::Alive; }
+void ActiveRagdoll::Resurrect() {
+    _state = RagdollState::Alive;
+    // Dead, the targets were not followed: start their velocities afresh, with no hit pending.
+    std::fill(_hasLastTarget.begin(), _hasLastTarget.end(), false);
+    std::fill(_hitPin.begin(), _hitPin.end(), 1.0f);
+}
 
 bool ActiveRagdoll::IsSevered(int index) const {
     CheckIndex(index);
@@ -155,6 +160,11 @@ void ActiveRagdoll::FixedUpdate() {
     }
     const float dt = Time::FixedDeltaTime();
     if (dt <= 0) return;
+    if (_state == RagdollState::Dead) {
+        Settle(dt);
+        return;
+    }
+    _stillTime = 0;
     const Vector3 gravity = Physics::PhysicsWorld::Gravity();
     for (std::size_t i = 0; i < Muscles.size(); ++i) {
         Muscle& m = Muscles[i];
@@ -200,6 +210,26 @@ void ActiveRagdoll::FixedUpdate() {
             body->AddTorque(alpha, Physics::ForceMode::Acceleration);
         }
     }
+}
+
+void ActiveRagdoll::Settle(float dt) {
+    bool awake = false;
+    for (std::size_t i = 0; i < Muscles.size(); ++i) {
+        const Physics::Rigidbody* body = Muscles[i].Body.Get();
+        if (!body || body->IsKinematic() || _severed[i]) continue;
+        if (!body->IsSleeping()) awake = true;
+        if (Math::Magnitude(body->Velocity()) > SETTLE_SPEED) {
+            _stillTime = 0;
+            return;
+        }
+    }
+    if (!awake) return;
+    _stillTime += dt;
+    if (_stillTime < SETTLE_TIME) return;
+    // Every step from here on: a neighbour in the same pile that is still awake wakes these bodies
+    // again, and the pile sleeps once all of it is still.
+    for (std::size_t i = 0; i < Muscles.size(); ++i)
+        if (Physics::Rigidbody* body = Muscles[i].Body.Get(); body && !_severed[i]) body->Sleep();
 }
 
 } // namespace Engine::Ragdoll

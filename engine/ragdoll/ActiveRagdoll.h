@@ -15,6 +15,10 @@
 // Solver iterations: the simulation's count is global, so each enabled ragdoll raises it to at least
 // its SolverIterations (never lowers it); ragdolls ask for more than the world's 15 because the pins and
 // muscles add forces the joints must carry every step.
+// Settling: a dead ragdoll whose connected bodies all move slower than SETTLE_SPEED for SETTLE_TIME is
+// put to sleep as a whole. Limp limbs resting against
+// their joint limits and the ground keep trembling a little (the solver never quite settles them), so
+// the simulation's own sleeping would never take the body; anything that hits it wakes it again.
 // Muscles are listed parents first. Per-muscle calls throw ArgumentOutOfRangeException for an index
 // outside Muscles.
 #include "engine/core/Math.h"
@@ -57,6 +61,10 @@ public:
     static constexpr float HIT_RECOVER_TIME = 0.5f;
     /// Solver iterations a ragdoll asks for unless set otherwise.
     static constexpr int DEFAULT_SOLVER_ITERATIONS = 20;
+    /// m/s under which every connected body of a dead ragdoll counts as still.
+    static constexpr float SETTLE_SPEED = 0.3f;
+    /// Seconds a dead ragdoll must lie still before it is put to sleep.
+    static constexpr float SETTLE_TIME = 1.0f;
 
     /// The root of the animated skeleton the ragdoll follows.
     Handle<Transform> TargetRoot;
@@ -97,6 +105,8 @@ public:
 private:
     void Resize();
     void CheckIndex(int index) const;
+    /// Puts a dead ragdoll that has lain still for SETTLE_TIME to sleep.
+    void Settle(float dt);
 
     RagdollState _state = RagdollState::Alive;
     bool _massApplied = false; // copied, so a copy of a running ragdoll does not multiply again
@@ -104,6 +114,7 @@ private:
     std::vector<float> _hitPin;      // 1 = unhit
     std::vector<Vector3> _lastTarget; // target positions of the last step, for target velocities
     std::vector<bool> _hasLastTarget;
+    float _stillTime = 0;
 };
 
 } // namespace Engine::Ragdoll

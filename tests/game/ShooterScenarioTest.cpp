@@ -375,4 +375,36 @@ TEST_F(ShooterScenarioTest, MassDamageSpreadsDismemberDamageOverTheLimbsInOrder)
     EXPECT_FALSE(body->Health().IsDeath());
 }
 
+
+TEST_F(ShooterScenarioTest, DeadBodiesInAPileComeToRestAndSleepUntilShot) {
+    std::vector<CharacterContext*> pile;
+    for (int i = 0; i < 3; ++i) {
+        CharacterContext* body = MakeBody({-4, 0.1f + 0.5f * static_cast<float>(i), -15});
+        ASSERT_NE(body, nullptr);
+        body->Health().ForceDeath();
+        pile.push_back(body);
+    }
+    auto asleep = [&] {
+        for (auto* body : pile)
+            for (const auto& m : body->Ragdoll()->Muscles)
+                if (!m.Body->IsSleeping()) return false;
+        return true;
+    };
+    bool rested = false;
+    for (int i = 0; i < Frames(12) && !rested; ++i) {
+        RunFrames(1);
+        rested = asleep();
+    }
+    ASSERT_TRUE(rested) << "the dead pile stops trembling and sleeps";
+    RunFrames(Frames(2));
+    EXPECT_TRUE(asleep()) << "and stays asleep";
+
+    CharacterPartDamagable* chest = nullptr;
+    for (const auto& limb : pile.back()->Limbs)
+        if (limb->PartType == PartType::Body && (!chest || PositionOf(*limb).y > PositionOf(*chest).y)) chest = limb.Get();
+    ASSERT_NE(chest, nullptr);
+    EXPECT_TRUE(shooter.FireAt(*pile.back(), *chest));
+    RunFrames(3);
+    EXPECT_FALSE(asleep()) << "a bullet wakes the body it hits";
+}
 } // namespace

@@ -34,6 +34,38 @@ TEST_F(ActiveRagdollTest, DeadGoesLimpAndStaysDown) {
     EXPECT_GT(Hips().y, 0.0f) << "without sinking through the ground";
 }
 
+TEST_F(ActiveRagdollTest, DeadBodyLyingStillFallsAsleepAndAHitWakesIt) {
+    auto allAsleep = [&] {
+        for (const Muscle& m : Human.Ragdoll->Muscles)
+            if (!m.Body->IsSleeping()) return false;
+        return true;
+    };
+    Human.Ragdoll->Kill();
+    Simulate(1);
+    EXPECT_FALSE(allAsleep()) << "not while it falls";
+    float asleepAfter = -1;
+    for (int i = 0; i < 100 && asleepAfter < 0; ++i) {
+        Simulate(0.1f);
+        if (allAsleep()) asleepAfter = 1 + 0.1f * static_cast<float>(i + 1);
+    }
+    ASSERT_GT(asleepAfter, 0) << "the limp body comes to rest and sleeps as a whole";
+    const Vector3 lying = Hips();
+    Simulate(3);
+    EXPECT_TRUE(allAsleep()) << "and stays asleep";
+    EXPECT_LT(glm::distance(Hips(), lying), 1e-4f);
+
+    Human.Ragdoll->Hit({B::SPINE, 1, Vector3(0, 0, 60), Body(B::SPINE)->Position()});
+    Simulate(0.1f);
+    EXPECT_FALSE(Body(B::SPINE)->IsSleeping()) << "a hit wakes it";
+    EXPECT_GT(glm::distance(Hips(), lying), 0.005f) << "and it moves";
+    bool asleepAgain = false;
+    for (int i = 0; i < 100 && !asleepAgain; ++i) {
+        Simulate(0.1f);
+        asleepAgain = allAsleep();
+    }
+    EXPECT_TRUE(asleepAgain) << "then settles again";
+}
+
 TEST_F(ActiveRagdollTest, ResurrectedBodyIsPulledBackUpToItsTarget) {
     Human.Ragdoll->Kill();
     Simulate(3);

@@ -60,10 +60,10 @@ private:
 /// A state behaviour read from its content form, as a controller asset's state lists it.
 inline BehaviourSpec Behaviour(const std::string& json) {
     ErrorReader reader;
-    BehaviourSpec spec;
-    FieldTraits<BehaviourSpec>::Read(spec, Json::parse(json), reader);
+    BehaviourSpec parsed;
+    FieldTraits<BehaviourSpec>::Read(parsed, Json::parse(json), reader);
     for (const auto& e : reader.Errors) ADD_FAILURE() << e << " in " << json;
-    return spec;
+    return parsed;
 }
 
 inline std::shared_ptr<AnimationClip> Clip(const std::string& name, float length, bool loop) {

@@ -141,8 +141,8 @@ TEST(TriggerContentTest, WrongFieldsAreErrorsNamingTheField) {
              Case{R"({"type": "LandingExitTriggerBehaviour", "fields": {"_animationTriggerKey": "Land"}})", "_animationTriggerKey"},
          }) {
         ErrorReader reader;
-        BehaviourSpec spec;
-        FieldTraits<BehaviourSpec>::Read(spec, Json::parse(c.Json), reader);
+        BehaviourSpec parsed;
+        FieldTraits<BehaviourSpec>::Read(parsed, Json::parse(c.Json), reader);
         ASSERT_EQ(reader.Errors.size(), 1u) << c.Json;
         EXPECT_THAT(reader.Errors[0], ::testing::HasSubstr(c.Field)) << c.Json;
     }

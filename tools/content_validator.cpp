@@ -1,4 +1,5 @@
-// Checks a content tree: content_validator [content_dir]. Prints every error; exits 1 when there is any.
+// Checks a content tree: content_validator [content_dir]. Everything, sounds included, is read from
+// content_dir alone (default: $CONTENT_DIR, else ./content). Prints every error; exits 1 when there is any.
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Validator.h"
 #include "Scripts/GameTypes.h"

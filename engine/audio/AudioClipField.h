@@ -20,7 +20,8 @@ struct Engine::FieldTraits<std::shared_ptr<Engine::Audio::AudioClip>> {
         }
         const std::string name = v.get<std::string>();
         if (name.empty()) return;
-        f = Engine::Audio::AudioClips::Get(name);
-        if (!f) ctx.Error("no sound \"" + name + "\" (" + Engine::Audio::AudioClips::PathOf(name) + ")");
+        // From the root of the file that names it, so a validated tree is the one the sounds come from.
+        f = Engine::Audio::AudioClips::Get(name, ctx.ContentRoot());
+        if (!f) ctx.Error("no sound \"" + name + "\" (" + Engine::Audio::AudioClips::PathOf(name, ctx.ContentRoot()) + ")");
     }
 };

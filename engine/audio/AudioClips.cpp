@@ -7,28 +7,30 @@
 namespace Engine::Audio {
 namespace {
 
-/// Loaded clips by name; a failed name maps to nullptr so it is tried (and logged) only once.
+/// Loaded clips by file; a failed file maps to nullptr so it is tried (and logged) only once.
 std::unordered_map<std::string, std::shared_ptr<AudioClip>>& Cache() {
     static std::unordered_map<std::string, std::shared_ptr<AudioClip>> cache;
     return cache;
 }
 
-std::filesystem::path ContentRoot() {
+std::filesystem::path ContentRoot(const std::string& given) {
+    if (!given.empty()) return given;
     const char* dir = std::getenv("CONTENT_DIR");
     return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path("content");
 }
 
 } // namespace
 
-std::string AudioClips::PathOf(const std::string& name) {
-    return (ContentRoot() / "sounds" / (name + ".wav")).string();
+std::string AudioClips::PathOf(const std::string& name, const std::string& contentRoot) {
+    return (ContentRoot(contentRoot) / "sounds" / (name + ".wav")).lexically_normal().string();
 }
 
-std::shared_ptr<AudioClip> AudioClips::Get(const std::string& name) {
+std::shared_ptr<AudioClip> AudioClips::Get(const std::string& name, const std::string& contentRoot) {
     auto& cache = Cache();
-    if (auto it = cache.find(name); it != cache.end()) return it->second;
-    auto clip = AudioClip::Load(PathOf(name));
-    cache.emplace(name, clip);
+    const std::string file = PathOf(name, contentRoot);
+    if (auto it = cache.find(file); it != cache.end()) return it->second;
+    auto clip = AudioClip::Load(file);
+    cache.emplace(file, clip);
     return clip;
 }
 

@@ -181,6 +181,7 @@ std::vector<std::string> ContentCache::ReadBuildList() {
         names.push_back(name);
     }
     if (_errors.size() != before) return {};
+    if (names.empty()) AddError(file + ": field \"scenes\": the build lists no scene; the game needs one to start");
     // A listed scene without a file is reported; the list itself stands.
     for (std::size_t i = 0; i < names.size(); ++i)
         if (!std::filesystem::is_regular_file(FileOf("scenes/" + names[i])))

@@ -16,6 +16,9 @@
 // template root, "" or "." being the root itself; in a scene the first name is a root object's);
 // {"template": "templates/x"} a template root or its component; either may add "type": "RegisteredName"
 // to pick the component of exactly that type. Assets: "path" or {"asset": "path"}.
+// Ranges: numbers must fit their field (no wrap-around, no infinity); a node's world position lies
+// within WORLD_BOUND of the origin; objects nest at most SceneManager::MAX_HIERARCHY_DEPTH levels; types
+// add their own checks (TypeInfo::ValueChecks), such as a dynamic body's mass above 0.
 #include "engine/scene/Asset.h"
 #include "engine/scene/GameObject.h"
 
@@ -35,6 +38,12 @@ class ContentCache;
 
 class ContentLoader {
 public:
+    /// Metres from the origin, per coordinate, that a content position may lie: beyond it float
+    /// precision falls under a millimetre and the physics broadphase degrades.
+    static constexpr float WORLD_BOUND = 10000;
+    /// The template holding the project's root scope, which the game makes before the first scene.
+    static constexpr const char* PROJECT_SCOPE_TEMPLATE = "templates/ProjectScope";
+
     /// The content root when none was set: $CONTENT_DIR, else "content" in the working directory.
     static std::string DefaultRoot();
     /// Switches the content root: forgets what was cached and reloads the layer table.

@@ -1,11 +1,13 @@
 #include "engine/content/FileLoad.h"
 
 #include "engine/content/ContentCache.h"
+#include "engine/content/ContentLoader.h"
 #include "engine/scene/Scene.h"
 
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace Engine::Content {
@@ -98,6 +100,8 @@ void FileLoad::ErrorAt(const std::string& where, int root, const std::string& me
 
 void FileLoad::Error(const std::string& message) { ErrorAt(Where(), _at.Root, message); }
 
+std::string FileLoad::ContentRoot() const { return _cache.Root(); }
+
 void FileLoad::MarkFailed() {
     if (_at.Root >= 0) _failedRoots.insert(_at.Root);
     else _failed = true;
@@ -185,7 +189,7 @@ GameObject* FileLoad::BuildTemplate(const Json& doc) {
     try {
         _at = Location{};
         _at.Root = 0;
-        BuildNode(doc, nullptr);
+        BuildNode(doc, nullptr, 1);
         _at = Location{};
         ResolveReferences();
     } catch (const std::exception& e) {
@@ -228,7 +232,7 @@ std::vector<GameObject*> FileLoad::BuildScene(const Json& doc, Scene* scene) {
                 for (std::size_t i = 0; i < objects->size(); ++i) {
                     _at = Location{};
                     _at.Root = static_cast<int>(i);
-                    BuildNode((*objects)[i], nullptr);
+                    BuildNode((*objects)[i], nullptr, 1);
                 }
             }
         }
@@ -282,6 +286,7 @@ std::shared_ptr<Asset> FileLoad::BuildAsset(const Json& doc) {
                 ReadFields(info->Fields, info->AssetSelf(asset.get()), *fields, *this, info->Name);
             }
         }
+        RunValueChecks(*info, info->AssetSelf(asset.get()));
         if (!Failed()) asset->OnLoaded();
     } catch (const std::exception& e) {
         Error(std::string("failed to load: ") + e.what());
@@ -289,7 +294,7 @@ std::shared_ptr<Asset> FileLoad::BuildAsset(const Json& doc) {
     return Failed() ? nullptr : asset;
 }
 
-GameObject* FileLoad::BuildNode(const Json& node, GameObject* parent) {
+GameObject* FileLoad::BuildNode(const Json& node, GameObject* parent, int depth) {
     if (!node.is_object()) {
         Error("expected an object node with a \"name\"");
         if (!parent) _roots.push_back(nullptr);
@@ -307,12 +312,12 @@ GameObject* FileLoad::BuildNode(const Json& node, GameObject* parent) {
         FieldScope field(*this, "name");
         Error("missing; every object needs a name");
     }
-    ReadNodeKeys(node, *go);
+    ReadNodeKeys(node, *go, depth);
     _at.Objects.pop_back();
     return go;
 }
 
-void FileLoad::ReadNodeKeys(const Json& node, GameObject& go) {
+void FileLoad::ReadNodeKeys(const Json& node, GameObject& go, int depth) {
     for (auto it = node.begin(); it != node.end(); ++it)
         if (!IsOneOf(it.key(), NODE_KEYS)) {
             FieldScope field(*this, it.key());
@@ -330,9 +335,7 @@ void FileLoad::ReadNodeKeys(const Json& node, GameObject& go) {
     }
     if (auto v = node.find("position"); v != node.end()) {
         FieldScope field(*this, "position");
-        Vector3 p = t.LocalPosition();
-        FieldTraits<Vector3>::Read(p, *v, *this);
-        t.SetLocalPosition(p);
+        ReadPosition(*v, t);
     }
     if (auto v = node.find("rotation"); v != node.end()) {
         FieldScope field(*this, "rotation");
@@ -358,6 +361,10 @@ void FileLoad::ReadNodeKeys(const Json& node, GameObject& go) {
         if (!v->is_array()) {
             FieldScope field(*this, "children");
             Error("expected a list of objects");
+        } else if (depth >= SceneManager::MAX_HIERARCHY_DEPTH && !v->empty()) {
+            // Refused rather than followed: every level costs stack in the loader and in each walk of the tree.
+            FieldScope field(*this, "children");
+            Error("objects nested deeper than " + std::to_string(SceneManager::MAX_HIERARCHY_DEPTH) + " levels");
         } else {
             for (std::size_t i = 0; i < v->size(); ++i) {
                 if (!(*v)[i].is_object()) {
@@ -365,7 +372,7 @@ void FileLoad::ReadNodeKeys(const Json& node, GameObject& go) {
                     Error("expected an object node with a \"name\"");
                     continue;
                 }
-                BuildNode((*v)[i], &go);
+                BuildNode((*v)[i], &go, depth + 1);
             }
         }
     }
@@ -374,6 +381,22 @@ void FileLoad::ReadNodeKeys(const Json& node, GameObject& go) {
         if (v->is_boolean()) go.SetActive(v->get<bool>());
         else Error("expected true or false");
     }
+}
+
+void FileLoad::ReadPosition(const Json& value, Transform& transform) {
+    Vector3 local = transform.LocalPosition();
+    FieldTraits<Vector3>::Read(local, value, *this);
+    const Vector3 old = transform.LocalPosition();
+    transform.SetLocalPosition(local);
+    const Vector3 world = transform.Position();
+    const float bound = ContentLoader::WORLD_BOUND;
+    if (std::abs(world.x) <= bound && std::abs(world.y) <= bound && std::abs(world.z) <= bound) return;
+    transform.SetLocalPosition(old);
+    Error("lies outside the world's bounds (each coordinate within " + std::to_string(static_cast<int>(bound)) + " m)");
+}
+
+void FileLoad::RunValueChecks(const TypeInfo& info, const void* self) {
+    for (auto& check : info.ValueChecks) check(self, *this);
 }
 
 void FileLoad::ReadLayer(const Json& value, GameObject& go) {
@@ -432,6 +455,7 @@ void FileLoad::BuildComponent(const Json& entry, std::size_t index, GameObject& 
             ReadFields(info->Fields, self, *fields, *this, info->Name);
         }
     }
+    RunValueChecks(*info, self);
     if (auto enabled = entry.find("enabled"); enabled != entry.end()) {
         FieldScope field(*this, "enabled");
         if (enabled->is_boolean()) component->SetEnabled(enabled->get<bool>());

@@ -12,6 +12,7 @@
 
 namespace Engine {
 class Scene;
+class Transform;
 }
 
 namespace Engine::Content {
@@ -56,6 +57,7 @@ public:
     void PopField() override {
         if (!_at.Fields.empty()) _at.Fields.pop_back();
     }
+    std::string ContentRoot() const override;
 
 private:
     struct PendingReference {
@@ -78,8 +80,10 @@ private:
     void ReportDuplicates(const Json& doc, const std::vector<std::vector<std::string>>& duplicates);
     Location LocationOf(const Json& doc, const std::vector<std::string>& pointer) const;
 
-    GameObject* BuildNode(const Json& node, GameObject* parent);
-    void ReadNodeKeys(const Json& node, GameObject& go);
+    GameObject* BuildNode(const Json& node, GameObject* parent, int depth);
+    void ReadNodeKeys(const Json& node, GameObject& go, int depth);
+    void ReadPosition(const Json& value, Transform& transform);
+    void RunValueChecks(const TypeInfo& info, const void* self);
     void ReadLayer(const Json& value, GameObject& go);
     void BuildComponent(const Json& entry, std::size_t index, GameObject& go);
     void ResolveReferences();

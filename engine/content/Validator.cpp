@@ -1,6 +1,7 @@
 #include "engine/content/Validator.h"
 
 #include "engine/content/ContentCache.h"
+#include "engine/content/ContentLoader.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 
@@ -56,6 +57,13 @@ void Validator::AddFileCheck(std::string prefix, FileCheck check) {
 
 Validator::Validator(std::string contentDir) : _root(std::move(contentDir)) {}
 
+void Validator::CheckStartTemplates(ContentCache& cache) {
+    const std::string path = ContentLoader::PROJECT_SCOPE_TEMPLATE;
+    if (!fs::is_regular_file(cache.FileOf(path)))
+        cache.AddError(cache.FileOf(path) + ": file not found; the game makes the project scope from \"" + path +
+                       "\" before the first scene");
+}
+
 std::vector<std::string> Validator::Run() {
     if (!fs::is_directory(_root)) return {_root + ": content directory not found"};
 
@@ -66,6 +74,7 @@ std::vector<std::string> Validator::Run() {
     layers.LoadFile(cache.FileOf(LAYERS), layerErrors);
     for (auto& e : layerErrors) cache.AddError(e);
     cache.ReadBuildList();
+    CheckStartTemplates(cache);
 
     for (const std::string& path : ContentFiles(_root)) {
         if (path == BUILD_LIST || path == LAYERS) continue;

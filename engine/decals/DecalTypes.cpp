@@ -9,7 +9,11 @@ void RegisterTypes() {
     static bool done = false;
     if (done) return;
     done = true;
-    TypeRegistry::RegisterComponent<DecalPainter>("DecalPainter");
+    // The painter keeps up to maxCount decal objects.
+    AddValueCheck<DecalPainter>(TypeRegistry::RegisterComponent<DecalPainter>("DecalPainter"),
+                                [](const DecalPainter& painter, ILoadContext& ctx) {
+                                    CheckCount(ctx, "maxCount", painter.MaxCount(), 1);
+                                });
 }
 
 } // namespace Engine::Decals

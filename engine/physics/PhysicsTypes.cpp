@@ -12,16 +12,41 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/TypeRegistration.h"
 
+#include <cmath>
+
 namespace Engine::Physics {
+namespace {
+
+// Content ranges the simulation needs: a dynamic body's mass and every collider size above 0 (Bullet
+// divides by them; a zero-sized shape never touches anything).
+
+void CheckBody(const Rigidbody& body, ILoadContext& ctx) {
+    if (!body.IsKinematic()) CheckPositive(ctx, "Mass", body.Mass());
+}
+
+void CheckBox(const BoxCollider& box, ILoadContext& ctx) {
+    const Vector3 size = box.Size();
+    if (!(std::isfinite(size.x) && std::isfinite(size.y) && std::isfinite(size.z) && size.x > 0 && size.y > 0 && size.z > 0))
+        FieldError(ctx, "Size", "every side must be above 0");
+}
+
+void CheckSphere(const SphereCollider& sphere, ILoadContext& ctx) { CheckPositive(ctx, "Radius", sphere.Radius()); }
+
+void CheckCapsule(const CapsuleCollider& capsule, ILoadContext& ctx) {
+    CheckPositive(ctx, "Radius", capsule.Radius());
+    CheckPositive(ctx, "Height", capsule.Height());
+}
+
+} // namespace
 
 void RegisterTypes() {
     static bool done = false;
     if (done) return;
     done = true;
-    TypeRegistry::RegisterComponent<Rigidbody>("Rigidbody");
-    TypeRegistry::RegisterComponent<BoxCollider>("BoxCollider");
-    TypeRegistry::RegisterComponent<SphereCollider>("SphereCollider");
-    TypeRegistry::RegisterComponent<CapsuleCollider>("CapsuleCollider");
+    AddValueCheck<Rigidbody>(TypeRegistry::RegisterComponent<Rigidbody>("Rigidbody"), CheckBody);
+    AddValueCheck<BoxCollider>(TypeRegistry::RegisterComponent<BoxCollider>("BoxCollider"), CheckBox);
+    AddValueCheck<SphereCollider>(TypeRegistry::RegisterComponent<SphereCollider>("SphereCollider"), CheckSphere);
+    AddValueCheck<CapsuleCollider>(TypeRegistry::RegisterComponent<CapsuleCollider>("CapsuleCollider"), CheckCapsule);
     TypeRegistry::RegisterComponent<MeshCollider>("MeshCollider");
     TypeRegistry::RegisterComponent<HingeJoint>("HingeJoint");
     TypeRegistry::RegisterComponent<ConfigurableJoint>("ConfigurableJoint");

@@ -1,6 +1,8 @@
 #pragma once
 // Start-up and the main loop: content, facilities, the project scope, the first scene, then frames
 // until the window closes or the frame budget runs out.
+#include "engine/content/ContentLoader.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -21,7 +23,7 @@ struct ApplicationOptions {
     /// Frame step of headless runs, in seconds (real time advances by it too).
     float HeadlessStep = 1.0f / 60.0f;
     /// The content template holding the project's root scope, made before the first scene.
-    std::string ProjectScopeTemplate = "templates/ProjectScope";
+    std::string ProjectScopeTemplate = Content::ContentLoader::PROJECT_SCOPE_TEMPLATE;
     /// Content root; empty uses CONTENT_DIR or "content".
     std::string ContentRoot;
     /// With Frames: a PNG of the last frame is written here (needs a window).

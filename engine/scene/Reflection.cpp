@@ -79,6 +79,23 @@ void ReadFields(const std::vector<FieldInfo>& fields, void* self, const Json& ob
 FieldScope::FieldScope(ILoadContext& ctx, const std::string& field) : _ctx(ctx) { ctx.PushField(field); }
 FieldScope::~FieldScope() { _ctx.PopField(); }
 
+void FieldError(ILoadContext& ctx, const std::string& field, const std::string& message) {
+    FieldScope scope(ctx, field);
+    ctx.Error(message);
+}
+
+bool CheckPositive(ILoadContext& ctx, const std::string& field, float value) {
+    if (std::isfinite(value) && value > 0) return true;
+    FieldError(ctx, field, "must be above 0 (is " + std::to_string(value) + ")");
+    return false;
+}
+
+bool CheckCount(ILoadContext& ctx, const std::string& field, long long value, long long low, long long high) {
+    if (value >= low && value <= high) return true;
+    FieldError(ctx, field, std::to_string(value) + " is outside " + std::to_string(low) + "-" + std::to_string(high));
+    return false;
+}
+
 void ReadFloats(float* out, int n, const Json& v, ILoadContext& ctx) {
     if (!v.is_array() || static_cast<int>(v.size()) != n) {
         ctx.Error("expected a list of " + std::to_string(n) + " numbers");
@@ -89,7 +106,12 @@ void ReadFloats(float* out, int n, const Json& v, ILoadContext& ctx) {
             ctx.Error("expected a list of " + std::to_string(n) + " numbers");
             return;
         }
-        out[i] = v[static_cast<std::size_t>(i)].get<float>();
+        const float value = v[static_cast<std::size_t>(i)].get<float>();
+        if (!std::isfinite(value)) {
+            ctx.Error("number " + v[static_cast<std::size_t>(i)].dump() + " is out of range");
+            return;
+        }
+        out[i] = value;
     }
 }
 

@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,6 +60,9 @@ public:
     /// Field-path tracking, so errors name the field (nested fields and list items included).
     virtual void PushField(const std::string& name) {}
     virtual void PopField() {}
+    /// The content root the file is read from (other files it names, such as sounds, are read from there
+    /// too); empty for loads outside a content tree.
+    virtual std::string ContentRoot() const { return {}; }
 };
 
 /// One designer-set field of a registered type.
@@ -83,6 +88,9 @@ struct TypeInfo {
     /// Asset types: a new default instance and the cast to the type.
     std::function<std::shared_ptr<Asset>()> CreateAsset;
     std::function<void*(Asset*)> AssetSelf;
+    /// Range checks on a loaded instance's values, run after its fields are read; each reports through
+    /// the load context (see AddValueCheck).
+    std::vector<std::function<void(const void* self, ILoadContext& ctx)>> ValueChecks;
     /// Extension slots that other facilities fill per type (the container's "register under all interfaces").
     std::unordered_map<std::string, std::function<void(void*, std::shared_ptr<void>)>> Extensions;
 
@@ -199,6 +207,25 @@ private:
     ILoadContext& _ctx;
 };
 
+/// Adds a check of T's loaded values to its registration (T the registered type of `info`), for the
+/// ranges the runtime needs that a field's type cannot say (a dynamic body's mass above 0, a size above 0).
+template <class T>
+void AddValueCheck(TypeInfo& info, std::function<void(const T& self, ILoadContext& ctx)> check) {
+    info.ValueChecks.push_back([check = std::move(check)](const void* self, ILoadContext& ctx) {
+        check(*static_cast<const T*>(self), ctx);
+    });
+}
+/// Reports `message` at `field` of the object being checked.
+void FieldError(ILoadContext& ctx, const std::string& field, const std::string& message);
+/// Reports at `field` unless `value` is finite and above 0; true when it is.
+bool CheckPositive(ILoadContext& ctx, const std::string& field, float value);
+/// Most instances a content count may ask to be made or kept (pool sizes, preloads, particles): a larger
+/// one would stall start-up allocating.
+constexpr int MAX_CONTENT_COUNT = 10000;
+/// Reports at `field` unless `value` lies in [low, high]; true when it does.
+bool CheckCount(ILoadContext& ctx, const std::string& field, long long value, long long low = 0,
+                long long high = MAX_CONTENT_COUNT);
+
 // ---- field traits -----------------------------------------------------------------------------
 
 template <>
@@ -221,6 +248,21 @@ struct FieldTraits<F, std::enable_if_t<std::is_arithmetic_v<F> && !std::is_same_
         if constexpr (std::is_integral_v<F>) {
             if (!v.is_number_integer()) {
                 ctx.Error("expected a whole number");
+                return;
+            }
+            // A value the field cannot hold would wrap around; say so instead.
+            const bool fits = v.is_number_unsigned()
+                                  ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<F>::max())
+                                  : v.get<std::int64_t>() >= static_cast<std::int64_t>(std::numeric_limits<F>::lowest()) &&
+                                        (std::is_unsigned_v<F> || v.get<std::int64_t>() <=
+                                                                      static_cast<std::int64_t>(std::numeric_limits<F>::max()));
+            if (!fits) {
+                ctx.Error("number " + v.dump() + " is out of range");
+                return;
+            }
+        } else {
+            if (!std::isfinite(static_cast<F>(v.get<double>()))) {
+                ctx.Error("number " + v.dump() + " is out of range");
                 return;
             }
         }

@@ -210,6 +210,13 @@ struct BrokenCase {
 
 const std::string AT_PROBE = "object \"T/Child\", component \"Probe\", ";
 
+/// A template "T" over a chain of `depth` more objects named "Link".
+std::string DeepTemplate(int depth) {
+    std::string text = R"({"name": "Link"})";
+    for (int i = 1; i < depth; ++i) text = R"({"name": "Link", "children": [)" + text + "]}";
+    return R"({"name": "T", "children": [)" + text + "]}";
+}
+
 std::vector<BrokenCase> BrokenCases() {
     return {
         {"wrong value type", ProbeTemplate(R"("Count": "three")"), {}, "templates/T",
@@ -254,6 +261,19 @@ std::vector<BrokenCase> BrokenCases() {
          "asset \"ProbeSettings\", field \"Sped\": unknown field of ProbeSettings"},
         {"unknown asset type", ProbeTemplate(R"("Settings": "config/D")"), {{"config/D", R"({"type": "Nope"})"}},
          "config/D", "asset \"Nope\", field \"type\": unknown asset type \"Nope\""},
+        {"whole number beyond its field", ProbeTemplate(R"("Count": 4294967297)"), {}, "templates/T",
+         AT_PROBE + "field \"Count\": number 4294967297 is out of range"},
+        {"number beyond a float", ProbeTemplate(R"("Weight": 1e39)"), {}, "templates/T",
+         AT_PROBE + "field \"Weight\": number 1e+39 is out of range"},
+        {"vector beyond a float", ProbeTemplate(R"("Offset": [0, -1e39, 0])"), {}, "templates/T",
+         AT_PROBE + "field \"Offset\": number -1e+39 is out of range"},
+        {"position outside the world", R"({"name": "T", "children": [{"name": "Far", "position": [0, 0, 20000]}]})", {},
+         "templates/T", "object \"T/Far\", field \"position\": lies outside the world's bounds"},
+        {"position outside the world by its parent's",
+         R"({"name": "T", "position": [9000, 0, 0], "children": [{"name": "Far", "position": [2000, 0, 0]}]})", {},
+         "templates/T", "object \"T/Far\", field \"position\": lies outside the world's bounds"},
+        {"objects nested too deep", DeepTemplate(3000), {}, "templates/T",
+         "object \"T/Link/Link/Link"},
         {"asset cycle", ProbeTemplate(R"("Settings": "config/A")"),
          {{"config/A", R"({"type": "ProbeSettings", "fields": {"Next": "config/B"}})"},
           {"config/B", R"({"type": "ProbeSettings", "fields": {"Next": "config/A"}})"}},
@@ -280,6 +300,22 @@ TEST_F(ContentLoaderTest, EachBrokenInputYieldsNothingAndOneErrorNamingFileObjec
         EXPECT_EQ(Object::LiveCount(), liveBefore) << "nothing of a broken template is kept";
         EXPECT_TRUE(Probe::AwakeLog().empty());
     }
+}
+
+TEST_F(ContentLoaderTest, NestingIsRefusedBelowTheLimitWithTheObjectsPath) {
+    // T and its chain: the deepest object of the limit keeps its children field unread.
+    content.Write("templates/T", DeepTemplate(SceneManager::MAX_HIERARCHY_DEPTH));
+    ASSERT_EQ(ContentLoader::LoadTemplate("templates/T"), nullptr);
+    ASSERT_EQ(ContentLoader::LastErrors().size(), 1u);
+    const std::string& error = ContentLoader::LastErrors()[0];
+    std::string path = "T";
+    for (int i = 1; i < SceneManager::MAX_HIERARCHY_DEPTH; ++i) path += "/Link";
+    EXPECT_EQ(error, content.File("templates/T") + ": object \"" + path + "\", field \"children\": objects nested deeper than " +
+                         std::to_string(SceneManager::MAX_HIERARCHY_DEPTH) + " levels");
+
+    content.Write("templates/T", DeepTemplate(SceneManager::MAX_HIERARCHY_DEPTH - 1));
+    ContentLoader::ClearCache();
+    EXPECT_NE(ContentLoader::LoadTemplate("templates/T"), nullptr) << "the limit itself loads";
 }
 
 TEST_F(ContentLoaderTest, BrokenFileIsReportedOncePerLoadHoweverOftenItIsReferred) {

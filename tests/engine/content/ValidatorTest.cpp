@@ -33,7 +33,10 @@ protected:
           "children": [{"name": "Lid"}]})json");
         content.Write("config/Crate", R"json({"type": "ProbeSettings", "fields": {"Speed": 2}})json");
         content.Write("anim/Clip", R"json({"frames": [{"t": 0}, {"t": 1}]})json");
+        WriteProjectScope();
     }
+    /// The template the game makes before its first scene, which a tree must have.
+    void WriteProjectScope() { content.Write("templates/ProjectScope", R"json({"name": "ProjectScope"})json"); }
 };
 
 TEST_F(ValidatorTest, GoodTreePassesWithoutRunningOrWritingAnything) {
@@ -69,6 +72,7 @@ TEST_F(ValidatorTest, BrokenTreeReportsEveryErrorOnceWithItsFile) {
     content.Write("anim/Clip", R"json({"frames": [{"t": 0, "t": 1}]})json");
     content.Write("data/Table", R"json({"rows": [1, 2,]})json");
     content.Write("checked/Thing", R"json({"kind": 1})json");
+    WriteProjectScope();
     const std::size_t liveBefore = Object::LiveCount();
 
     const auto errors = ValidateTree(content.Dir());
@@ -91,6 +95,16 @@ TEST_F(ValidatorTest, BrokenTreeReportsEveryErrorOnceWithItsFile) {
             << prefix << "\n in:\n" << all;
     EXPECT_EQ(Object::LiveCount(), liveBefore);
     EXPECT_TRUE(Probe::AwakeLog().empty());
+}
+
+TEST_F(ValidatorTest, WhatTheGameRefusesAtStartIsAnError) {
+    content.Write("scenes/Build", R"json({"scenes": []})json");
+    const auto errors = ValidateTree(content.Dir());
+    std::string all;
+    for (auto& e : errors) all += e + "\n";
+    ASSERT_EQ(errors.size(), 2u) << all;
+    EXPECT_EQ(errors[0].rfind(content.File("scenes/Build") + ": field \"scenes\": the build lists no scene", 0), 0u) << all;
+    EXPECT_EQ(errors[1].rfind(content.File("templates/ProjectScope") + ": file not found", 0), 0u) << all;
 }
 
 TEST_F(ValidatorTest, MissingContentDirectoryIsOneError) {

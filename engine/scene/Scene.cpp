@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -221,8 +222,31 @@ void SceneManager::AwakeTree(GameObject& root) {
     if (root.ActiveInHierarchy()) OnActivated(root);
 }
 
+namespace {
+
+/// Throws when the tree under `source` is deeper than the limit, naming the path down to the limit. The
+/// walk keeps its own stack, so a deep tree costs no call stack.
+void CheckDepth(const GameObject& source) {
+    std::vector<std::pair<const Transform*, int>> open{{&source.GetTransform(), 1}};
+    while (!open.empty()) {
+        auto [at, depth] = open.back();
+        open.pop_back();
+        if (depth > SceneManager::MAX_HIERARCHY_DEPTH) {
+            std::string path = at->GetGameObject().Name();
+            for (const Transform* up = at->Parent(); up && up != source.GetTransform().Parent(); up = up->Parent())
+                path = up->GetGameObject().Name() + "/" + path;
+            throw InvalidOperationException("Instantiate: \"" + path + "\" is nested deeper than " +
+                                            std::to_string(SceneManager::MAX_HIERARCHY_DEPTH) + " levels");
+        }
+        for (const Transform* child : at->Children()) open.emplace_back(child, depth + 1);
+    }
+}
+
+} // namespace
+
 GameObject* SceneManager::Instantiate(const GameObject& source, Transform* parent,
                                       std::function<void(GameObject&)> beforeAwake) {
+    CheckDepth(source);
     auto& s = S();
     (void)s;
     Scene* scene = parent ? parent->GetGameObject().GetScene() : EnsureActiveScene();

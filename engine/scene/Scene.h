@@ -33,6 +33,10 @@ using SceneSource = std::function<void(Scene& scene)>;
 /// Owns every game object and runs their life cycle. Main thread only.
 class SceneManager {
 public:
+    /// Most levels of an object tree (a root alone is 1): content nested deeper is refused when loaded,
+    /// and Instantiate refuses a deeper source, since every walk of a tree recurses once per level.
+    static constexpr int MAX_HIERARCHY_DEPTH = 256;
+
     /// Names of the scenes of the build, in build order.
     static void SetBuildScenes(std::vector<std::string> names);
     static const std::vector<std::string>& BuildScenes();
@@ -55,6 +59,7 @@ public:
 
     /// Deep-copies `source` and its tree; references inside the tree point into the copy; the copy's
     /// name is the source's + "(Clone)". `beforeAwake` runs on the copy before any creation call.
+    /// Throws InvalidOperationException, naming the path, for a source deeper than MAX_HIERARCHY_DEPTH.
     static GameObject* Instantiate(const GameObject& source, Transform* parent = nullptr,
                                    std::function<void(GameObject&)> beforeAwake = {});
     static GameObject* Instantiate(const GameObject& source, const Vector3& position, const Quaternion& rotation,

@@ -1,3 +1,4 @@
+#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/PhaseHooks.h"
 #include "engine/core/Time.h"
@@ -200,6 +201,34 @@ TEST_F(SceneTest, InstantiateCopiesTreeRemapsInnerReferencesAndKeepsOuterOnes) {
     EXPECT_EQ(copyRec->Other.Get(), outside) << "outer references are kept";
     EXPECT_NEAR(glm::length(copyRec->Target->Position() - Vector3(1, 5, 0)), 0, 1e-5f);
     EXPECT_EQ(Calls("Awake"), (std::vector<std::string>{"Awake:copy"})) << "templates never run callbacks";
+}
+
+TEST_F(SceneTest, InstantiateRefusesATreeDeeperThanTheLimitAndCopiesOneAtIt) {
+    // A chain one level too deep fails with the path down to the object past the limit; nothing is made.
+    GameObject* root = SceneManager::CreateTemplateObject("Top");
+    GameObject* last = root;
+    std::vector<GameObject*> chain{root};
+    for (int depth = 2; depth <= SceneManager::MAX_HIERARCHY_DEPTH + 1; ++depth) {
+        GameObject* link = SceneManager::CreateTemplateObject("L" + std::to_string(depth));
+        link->GetTransform().SetParent(&last->GetTransform(), false);
+        chain.push_back(link);
+        last = link;
+    }
+    const std::size_t liveBefore = Object::LiveCount();
+    try {
+        SceneManager::Instantiate(*root);
+        ADD_FAILURE() << "a tree of " << SceneManager::MAX_HIERARCHY_DEPTH + 1 << " levels was copied";
+    } catch (const InvalidOperationException& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("\"Top/L2/L3/"), std::string::npos) << what;
+        EXPECT_NE(what.find("/L" + std::to_string(SceneManager::MAX_HIERARCHY_DEPTH + 1) + "\""), std::string::npos) << what;
+    }
+    EXPECT_EQ(Object::LiveCount(), liveBefore) << "nothing of the copy is made";
+
+    SceneManager::DestroyImmediate(chain.back());
+    GameObject* copy = SceneManager::Instantiate(*root);
+    ASSERT_NE(copy, nullptr) << "a tree of exactly the limit is copied";
+    EXPECT_NE(copy->GetTransform().Find(std::string("L2/L3")), nullptr);
 }
 
 TEST_F(SceneTest, SceneLoadIsDeferredToFrameEndAndKeptObjectsSurvive) {

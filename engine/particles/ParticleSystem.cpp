@@ -15,9 +15,15 @@ namespace {
 constexpr double TIME_EPSILON = 1e-9;
 constexpr float TWO_PI = 6.2831853071795864f;
 
-std::vector<ParticleSystem*>& Registry() {
-    static std::vector<ParticleSystem*> systems;
-    return systems;
+/// The active systems in the order they were enabled; a disabled one leaves nullptr until compacted.
+struct RegistryState {
+    std::vector<ParticleSystem*> systems;
+    std::size_t freed = 0;
+};
+
+RegistryState& Registry() {
+    static RegistryState registry;
+    return registry;
 }
 
 /// The id of the update hook; 0 or a removed id until it is (re)installed.
@@ -26,12 +32,6 @@ int& HookId() {
     return id;
 }
 
-void Register(ParticleSystem* system) {
-    auto& list = Registry();
-    if (std::find(list.begin(), list.end(), system) == list.end()) list.push_back(system);
-}
-
-void Unregister(ParticleSystem* system) { std::erase(Registry(), system); }
 
 Vector3 RandomUnitVector() {
     const float z = Random::Range(-1.0f, 1.0f);
@@ -68,18 +68,47 @@ void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& b) {
         .Field("sizeOverLifetime", &ParticleSystem::SizeOverLifetime);
 }
 
-ParticleSystem::~ParticleSystem() { Unregister(this); }
+ParticleSystem::~ParticleSystem() { Unregister(); }
+
+void ParticleSystem::Register() {
+    if (_slot.Index >= 0) return;
+    auto& r = Registry();
+    if (r.freed > r.systems.size() / 2) CompactRegistry(); // bounds the list while many come and go unread
+    _slot.Index = static_cast<long>(r.systems.size());
+    r.systems.push_back(this);
+}
+
+void ParticleSystem::Unregister() {
+    if (_slot.Index < 0) return;
+    auto& r = Registry();
+    r.systems[static_cast<std::size_t>(_slot.Index)] = nullptr;
+    _slot.Index = -1;
+    ++r.freed;
+}
+
+void ParticleSystem::CompactRegistry() {
+    auto& r = Registry();
+    if (r.freed == 0) return;
+    std::size_t kept = 0;
+    for (ParticleSystem* system : r.systems) {
+        if (!system) continue;
+        system->_slot.Index = static_cast<long>(kept);
+        r.systems[kept++] = system;
+    }
+    r.systems.resize(kept);
+    r.freed = 0;
+}
 
 // ---- life cycle -----------------------------------------------------------------------------------
 
 void ParticleSystem::OnEnable() {
-    Register(this);
+    Register();
     EnsureHook();
     if (PlayOnAwake) PlaySelf();
 }
 
 void ParticleSystem::OnDisable() {
-    Unregister(this);
+    Unregister();
     StopSelf(StopBehavior::StopEmittingAndClear);
 }
 
@@ -87,10 +116,13 @@ void ParticleSystem::EnsureHook() {
     PhaseHooks::EnsureAdded(HookId(), FramePhase::Update, SIMULATION_HOOK_ORDER, [] { SimulateAll(); }, "ParticleSystem");
 }
 
-const std::vector<ParticleSystem*>& ParticleSystem::AllActive() { return Registry(); }
+const std::vector<ParticleSystem*>& ParticleSystem::AllActive() {
+    CompactRegistry();
+    return Registry().systems;
+}
 
 void ParticleSystem::SimulateAll() {
-    const auto& list = Registry();
+    const auto& list = AllActive();
     // Stepping runs no outside code, so the list cannot change while it is walked.
     for (ParticleSystem* system : list) {
         if (system->IsDestroyRequested()) continue;

@@ -7,7 +7,9 @@
 // SimulationSpeed. A step first ages and moves the live particles, then emits for the elapsed part of
 // the cycle; a particle emitted partway through a step is advanced by the rest of it, so emission is
 // independent of the frame rate. Systems step in the order they were enabled, and every random pick
-// comes from Engine::Random, so a run is reproducible from the seed. The hook is added when a system
+// comes from Engine::Random, so a run is reproducible from the seed. Enabling and disabling a system
+// costs constant time (a system knows its slot in the list; freed slots are closed up before the list
+// is next read), so prewarming many pooled effects stays linear. The hook is added when a system
 // is first enabled or played, and again after PhaseHooks::Clear. Main thread only.
 //
 // Cycle: Play starts a cycle after StartDelay; rate and bursts emit while the cycle runs. A looping
@@ -125,7 +127,20 @@ private:
     bool Advance(Particle& particle, float seconds, const Vector3& gravity) const;
     void ApplyOverLifetime(Particle& particle) const;
     static void EnsureHook();
+    void Register();
+    void Unregister();
+    /// Closes up the slots freed since the list was last read.
+    static void CompactRegistry();
 
+    /// Index in the list of active systems, or -1; a copy starts unlisted.
+    struct RegistrySlot {
+        long Index = -1;
+        RegistrySlot() = default;
+        RegistrySlot(const RegistrySlot&) {}
+        RegistrySlot& operator=(const RegistrySlot&) { return *this; }
+    };
+
+    RegistrySlot _slot;
     std::vector<Particle> _particles;
     bool _playing = false;
     bool _paused = false;

@@ -602,6 +602,23 @@ TEST_F(ParticleSystemTest, AllActiveListsEnabledSystemsOfActiveObjectsOnly) {
     EXPECT_TRUE(ParticleSystem::AllActive().empty());
 }
 
+TEST_F(ParticleSystemTest, AllActiveKeepsEnableOrderThroughDisablesAndReenables) {
+    std::vector<ParticleSystem*> s;
+    for (const char* name : {"A", "B", "C", "D", "E"}) s.push_back(MakeSystem({}, nullptr, name));
+    s[1]->SetEnabled(false);
+    s[3]->GetGameObject().SetActive(false);
+    s[1]->SetEnabled(true);
+    s[1]->SetEnabled(true); // enabling twice lists it once
+    EXPECT_EQ(ParticleSystem::AllActive(), (std::vector<ParticleSystem*>{s[0], s[2], s[4], s[1]}));
+    GameObject* copy = SceneManager::Instantiate(s[0]->GetGameObject());
+    auto* copied = copy->GetComponent<ParticleSystem>();
+    EXPECT_EQ(ParticleSystem::AllActive(), (std::vector<ParticleSystem*>{s[0], s[2], s[4], s[1], copied}))
+        << "a copy is listed on its own, after the others";
+    SceneManager::DestroyImmediate(&s[0]->GetGameObject());
+    copied->SetEnabled(false);
+    EXPECT_EQ(ParticleSystem::AllActive(), (std::vector<ParticleSystem*>{s[2], s[4], s[1]}));
+}
+
 TEST_F(ParticleSystemTest, OneHookStepsEverySystemOnceAndReturnsAfterTheHooksWereCleared) {
     auto rate = [](ParticleSystem& s) { s.Emission.RateOverTime = 10; };
     auto* first = MakeSystem(rate);
@@ -722,6 +739,19 @@ TEST_F(ParticleContentTest, BadFieldValuesAreReportedWithTheirField) {
     EXPECT_THAT(errors, Contains(HasSubstr("\"startLifetime\": expected a number, [min, max]")));
     EXPECT_THAT(errors, Contains(HasSubstr("shapeType\": unknown value \"Torus\"")));
     EXPECT_THAT(errors, Contains(AllOf(HasSubstr("curve"), HasSubstr("expected a key [time, value]"))));
+}
+
+TEST_F(ParticleContentTest, CountsBeyondWhatASystemCanMakeAreRefused) {
+    content.Write("templates/Huge", R"json({"name": "Huge", "components": [{"type": "ParticleSystem", "fields": {
+      "maxParticles": 2000000000, "emission": {"bursts": [{"count": 30}, {"count": -1, "cycles": 50000}]}}}]})json");
+    EXPECT_EQ(Content::ContentLoader::LoadTemplate("templates/Huge"), nullptr);
+    const auto& errors = Content::ContentLoader::LastErrors();
+    using testing::Contains;
+    using testing::HasSubstr;
+    EXPECT_EQ(errors.size(), 3u);
+    EXPECT_THAT(errors, Contains(HasSubstr("field \"maxParticles\": 2000000000 is outside 0-10000")));
+    EXPECT_THAT(errors, Contains(HasSubstr("field \"emission.bursts[1].count\": -1 is outside 0-10000")));
+    EXPECT_THAT(errors, Contains(HasSubstr("field \"emission.bursts[1].cycles\": 50000 is outside 0-10000")));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <string>
 #include <type_traits>
 
 namespace Engine::Pool {
@@ -41,6 +42,10 @@ public:
 template <class T>
 class ObjectPool : public IObjectPool<T> {
 public:
+    /// Most instances one Prewarm makes: a count from content beyond it is a mistake, and honouring it
+    /// would stall start-up allocating.
+    static constexpr int MAX_PREWARM = 10000;
+
     ObjectPool() = default;
     ObjectPool(const ObjectPool&) = delete;
     ObjectPool& operator=(const ObjectPool&) = delete;
@@ -60,8 +65,13 @@ public:
         _stored.push_back(std::move(instance));
     }
 
-    /// Creates `count` instances and returns each into the store.
+    /// Creates `count` instances and returns each into the store; throws ArgumentOutOfRangeException,
+    /// making none, for a count outside 0 to MAX_PREWARM.
     void Prewarm(int count) {
+        if (count < 0 || count > MAX_PREWARM)
+            throw ArgumentOutOfRangeException("count", std::to_string(count),
+                                              "prewarm count " + std::to_string(count) + " is outside 0-" +
+                                                  std::to_string(MAX_PREWARM));
         for (int i = 0; i < count; ++i) Return(Create());
     }
 

@@ -93,7 +93,7 @@ void RegisterTypes() {
     RegisterAssetType<Core::Entity::InteractionLogic::GlobalInteractionData>("GlobalInteractionData");
     RegisterAssetType<Core::Entity::InteractionLogic::GlobalCharacterDamageInteraction>("GlobalCharacterDamageInteraction");
     RegisterAssetType<Core::HealthSystem::DamageBehaviourData>("DamageBehaviourData");
-    RegisterAssetType<VFXData::VFXData>("VFXData");
+    Engine::AddValueCheck<VFXData::VFXData>(RegisterAssetType<VFXData::VFXData>("VFXData"), VFXData::VFXData::CheckCounts);
     RegisterAssetType<Core::Factory::FactoryData>("FactoryData");
     RegisterAssetType<Core::Factory::AiFactoryData>("AiFactoryData");
     RegisterAssetType<Core::Factory::PlayerFactoryData>("PlayerFactoryData");

@@ -10,6 +10,14 @@ std::string ParticleData::Key() const {
     return particle ? particle->GetGameObject().Name() : std::string();
 }
 
+void VFXData::CheckCounts(const VFXData& data, Engine::ILoadContext& ctx) {
+    for (std::size_t i = 0; i < data._particleData.size(); ++i) {
+        const std::string row = "_particleData[" + std::to_string(i) + "].";
+        Engine::CheckCount(ctx, row + "MaxCount", data._particleData[i].MaxCount);
+        Engine::CheckCount(ctx, row + "PreloadCount", data._particleData[i].PreloadCount);
+    }
+}
+
 float VFXData::PreloadCount() {
     _allPreloadedFXCount = 0;
     for (const auto& row : _particleData) _allPreloadedFXCount += static_cast<float>(row.PreloadCount);

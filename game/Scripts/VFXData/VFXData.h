@@ -49,6 +49,8 @@ public:
     float PreloadCount();
     /// Replaces the rows (tables built in code).
     void SetParticleData(std::vector<::VFXData::ParticleData> rows) { _particleData = std::move(rows); }
+    /// Content check: every row's MaxCount and PreloadCount within 0 to Engine::MAX_CONTENT_COUNT.
+    static void CheckCounts(const VFXData& data, Engine::ILoadContext& ctx);
 
     static void Reflect(Engine::TypeBuilder<VFXData>& b) { b.Field("_particleData", &VFXData::_particleData); }
 

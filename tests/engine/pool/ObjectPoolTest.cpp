@@ -68,6 +68,15 @@ TEST_F(ObjectPoolTest, PrewarmCreatesAndReturnsEachThenRentsInStoredOrder) {
     EXPECT_EQ(_calls, (Calls{"rent:1", "rent:2"}));
 }
 
+TEST_F(ObjectPoolTest, PrewarmOutsideItsRangeIsRefusedBeforeMakingAny) {
+    for (int count : {-1, RecordingPool::MAX_PREWARM + 1, 2000000000}) {
+        EXPECT_THROW(_pool.Prewarm(count), ArgumentOutOfRangeException) << count;
+        EXPECT_TRUE(_calls.empty()) << count;
+    }
+    _pool.Prewarm(RecordingPool::MAX_PREWARM);
+    EXPECT_EQ(_pool.Count(), static_cast<std::size_t>(RecordingPool::MAX_PREWARM)) << "the limit itself is made";
+}
+
 TEST_F(ObjectPoolTest, DisposeDestroysOnlyStoredInstancesAndThePoolStaysUsable) {
     _pool.Prewarm(2);
     Item out = _pool.Rent();

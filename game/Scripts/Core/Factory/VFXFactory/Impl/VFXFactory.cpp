@@ -25,6 +25,11 @@ void VFXFactory::Initialize() {
             Engine::Log::Error("VFX pool already contains " + key + "!");
             continue;
         }
+        if (row.PreloadCount < 0 || row.PreloadCount > Pool::MAX_PREWARM) {
+            Engine::Log::Error("VFX data row \"" + key + "\" asks to preload " + std::to_string(row.PreloadCount) +
+                               " effects; at most " + std::to_string(Pool::MAX_PREWARM) + " are made");
+            continue;
+        }
         auto pool = std::make_shared<Pool>(particle, row, _vfxHolder.Get(), row.PreloadCount);
         pool->Prewarm(row.PreloadCount);
         _pools.emplace(key, std::move(pool));

@@ -31,7 +31,8 @@ public:
     ~VFXFactory() override;
 
     /// Makes the holder and, for each row in order, a pool keyed by the row's name, prewarmed with its
-    /// PreloadCount. A row without a template or with a name already taken is logged and skipped.
+    /// PreloadCount. A row without a template, with a name already taken or with a PreloadCount outside
+    /// 0 to Pool::MAX_PREWARM is logged and skipped.
     void Initialize() override;
     /// Cancels every pending timed return and ends every destruction binding.
     void Dispose() override;

@@ -33,6 +33,18 @@ TEST_F(VFXFactoryTest, EachRowGetsAPoolUnderTheHolderPrewarmedWithItsPreloadCoun
     EXPECT_EQ(factory->PoolOf("Ghost"), nullptr);
 }
 
+TEST_F(VFXFactoryTest, ARowAskingToPreloadBeyondTheLimitIsSkippedInsteadOfAllocatingForEver) {
+    LogCapture log;
+    Build({Row("Huge", MakeEffect("Huge"), 5, 2000000000), Row("Negative", MakeEffect("Negative"), 5, -1),
+           Row("Spark", MakeEffect("Spark"), 5, 2)});
+    EXPECT_EQ(factory->PoolOf("Huge"), nullptr);
+    EXPECT_EQ(factory->PoolOf("Negative"), nullptr);
+    EXPECT_TRUE(log.Contains("VFX data row \"Huge\" asks to preload 2000000000 effects", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("VFX data row \"Negative\" asks to preload -1 effects", LogLevel::Error));
+    ASSERT_NE(factory->PoolOf("Spark"), nullptr) << "the other rows are built";
+    EXPECT_EQ(factory->Holder()->ChildCount(), 2);
+}
+
 TEST_F(VFXFactoryTest, ANameAtItsMaximumIsRefusedUntilOneIsReturned) {
     Build({Row("Spark", MakeEffect("Spark"), 3)});
     VFXContext* first = Rent("Spark");

@@ -53,6 +53,10 @@ void Controls::DeclareAxis(const std::string& name, float sensitivity, float gra
 
 bool Controls::IsDeclared(const std::string& name) { return C().buttons.count(name) || C().axes.count(name); }
 
+bool Controls::IsButton(const std::string& name) { return C().buttons.count(name) != 0; }
+
+bool Controls::IsAxis(const std::string& name) { return C().axes.count(name) != 0; }
+
 float Controls::GetAxis(const std::string& name) {
     auto& s = C();
     if (auto it = s.axes.find(name); it != s.axes.end()) return it->second.value;
@@ -142,7 +146,8 @@ void Controls::Reset() {
 
 // ---- scripted timeline ------------------------------------------------------------------------
 
-std::shared_ptr<ScriptedInputSource> ScriptedInputSource::FromJson(const std::string& text, const std::string& origin) {
+std::shared_ptr<ScriptedInputSource> ScriptedInputSource::FromJson(const std::string& text, const std::string& origin,
+                                                                   bool declaredOnly) {
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(text);
@@ -154,19 +159,30 @@ std::shared_ptr<ScriptedInputSource> ScriptedInputSource::FromJson(const std::st
     for (std::size_t i = 0; i < doc.size(); ++i) {
         const auto& e = doc[i];
         const std::string where = origin + ": event " + std::to_string(i);
-        if (!e.is_object() || !e.contains("frame") || !e["frame"].is_number_integer() || e["frame"].get<long long>() < 1)
-            throw std::runtime_error(where + ": \"frame\" must be a whole number from 1");
+        const bool frameOk = e.is_object() && e.contains("frame") &&
+                             (e["frame"].is_number_unsigned() ? e["frame"].get<std::uint64_t>() <= std::uint64_t(MAX_FRAME)
+                                                              : e["frame"].is_number_integer()) &&
+                             e["frame"].get<long long>() >= 1;
+        if (!frameOk)
+            throw std::runtime_error(where + ": \"frame\" must be a whole number from 1 to " + std::to_string(MAX_FRAME));
         const long long frame = e["frame"].get<long long>();
-        auto name = [&](const char* key) {
+        auto name = [&](const char* key, bool axis) {
             if (!e[key].is_string()) throw std::runtime_error(where + ": \"" + key + "\" must be a control name");
-            return e[key].get<std::string>();
+            std::string control = e[key].get<std::string>();
+            if (declaredOnly && !(axis ? Controls::IsAxis(control) : Controls::IsButton(control)))
+                throw std::runtime_error(where + ": \"" + key + "\" names \"" + control + "\", which is no declared " +
+                                         (axis ? "axis" : "button"));
+            return control;
         };
-        if (e.contains("press")) source->Press(frame, name("press"));
-        else if (e.contains("release")) source->Release(frame, name("release"));
-        else if (e.contains("tap")) source->Tap(frame, name("tap"));
+        if (e.contains("press")) source->Press(frame, name("press", false));
+        else if (e.contains("release")) source->Release(frame, name("release", false));
+        else if (e.contains("tap")) source->Tap(frame, name("tap", false));
         else if (e.contains("axis")) {
             if (!e.contains("value") || !e["value"].is_number()) throw std::runtime_error(where + ": \"value\" must be a number");
-            source->SetAxis(frame, name("axis"), e["value"].get<float>());
+            const float value = e["value"].get<float>();
+            if (!std::isfinite(value))
+                throw std::runtime_error(where + ": \"value\" " + e["value"].dump() + " is not a finite number");
+            source->SetAxis(frame, name("axis", true), value);
         } else {
             throw std::runtime_error(where + ": needs one of \"press\", \"release\", \"tap\" or \"axis\"");
         }
@@ -174,12 +190,12 @@ std::shared_ptr<ScriptedInputSource> ScriptedInputSource::FromJson(const std::st
     return source;
 }
 
-std::shared_ptr<ScriptedInputSource> ScriptedInputSource::FromFile(const std::string& path) {
+std::shared_ptr<ScriptedInputSource> ScriptedInputSource::FromFile(const std::string& path, bool declaredOnly) {
     std::ifstream in(path);
     if (!in) throw std::runtime_error(path + ": cannot be read");
     std::stringstream ss;
     ss << in.rdbuf();
-    return FromJson(ss.str(), path);
+    return FromJson(ss.str(), path, declaredOnly);
 }
 
 void ScriptedInputSource::Press(long long frame, const std::string& button) {

@@ -34,6 +34,8 @@ public:
     /// back to 0 at `gravity`; with sensitivity 0 the axis is a per-frame delta passed through unbounded.
     static void DeclareAxis(const std::string& name, float sensitivity = 3.0f, float gravity = 3.0f);
     static bool IsDeclared(const std::string& name);
+    static bool IsButton(const std::string& name);
+    static bool IsAxis(const std::string& name);
 
     static float GetAxis(const std::string& name);
     static float GetAxisRaw(const std::string& name);
@@ -54,12 +56,19 @@ public:
 /// A timeline of presses, releases and axis values by frame number, read from JSON:
 /// [{"frame": 10, "press": "Restart"}, {"frame": 11, "release": "Restart"},
 ///  {"frame": 20, "axis": "Horizontal", "value": 1}, {"frame": 30, "tap": "Jump"}]
-/// "tap" holds a button for exactly one frame. Frame numbers count from 1 (the first frame).
+/// "tap" holds a button for exactly one frame. Frame numbers count from 1 (the first frame) up to
+/// MAX_FRAME; values are finite numbers.
 class ScriptedInputSource final : public IInputSource {
 public:
-    /// Parses a timeline; throws std::runtime_error naming the entry on bad input.
-    static std::shared_ptr<ScriptedInputSource> FromJson(const std::string& text, const std::string& origin);
-    static std::shared_ptr<ScriptedInputSource> FromFile(const std::string& path);
+    /// Latest frame an event may name (about 500 years at 60 frames a second).
+    static constexpr long long MAX_FRAME = 1'000'000'000'000LL;
+
+    /// Parses a timeline; throws std::runtime_error naming the file and the event's index on bad input.
+    /// With `declaredOnly`, every press, release and tap must name a declared button and every axis
+    /// event a declared axis (a run's script is read after the controls are declared).
+    static std::shared_ptr<ScriptedInputSource> FromJson(const std::string& text, const std::string& origin,
+                                                         bool declaredOnly = false);
+    static std::shared_ptr<ScriptedInputSource> FromFile(const std::string& path, bool declaredOnly = false);
 
     void Press(long long frame, const std::string& button);
     void Release(long long frame, const std::string& button);

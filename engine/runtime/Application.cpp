@@ -20,12 +20,14 @@
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 
 namespace Engine {
 namespace {
@@ -49,10 +51,16 @@ void PrintUsage() {
                  "  --screenshot FILE  with --frames N: writes a PNG of the last frame\n");
 }
 
-bool ParseNumber(const char* text, long long& out) {
+/// Largest window side accepted, in pixels.
+constexpr long long MAX_WINDOW_SIDE = 16384;
+
+/// A whole decimal number in [low, high]: no sign beyond a leading '-', no trailing text, no overflow.
+bool ParseNumber(const char* text, unsigned long long low, unsigned long long high, unsigned long long& out) {
+    if (!text || *text < '0' || *text > '9') return false; // strtoull would accept "-1" and " 1"
     char* end = nullptr;
-    out = std::strtoll(text, &end, 10);
-    return end && *end == '\0' && end != text;
+    errno = 0;
+    out = std::strtoull(text, &end, 10);
+    return errno == 0 && end && *end == '\0' && out >= low && out <= high;
 }
 
 /// Declares the named controls listed in config/Controls.json.
@@ -94,17 +102,18 @@ std::optional<ApplicationOptions> Application::ParseArguments(int argc, char** a
     ApplicationOptions o;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        auto needValue = [&](long long& out) {
-            if (i + 1 >= argc || !ParseNumber(argv[i + 1], out)) return false;
+        unsigned long long n = 0;
+        auto needValue = [&](unsigned long long low, unsigned long long high) {
+            if (i + 1 >= argc || !ParseNumber(argv[i + 1], low, high, n)) return false;
             ++i;
             return true;
         };
-        long long n = 0;
+        constexpr auto ANY = std::numeric_limits<unsigned long long>::max();
         if (arg == "--headless") o.Headless = true;
-        else if (arg == "--frames" && needValue(n) && n >= 0) o.Frames = n;
-        else if (arg == "--seed" && needValue(n) && n >= 0) o.Seed = static_cast<std::uint64_t>(n);
-        else if (arg == "--width" && needValue(n) && n > 0) o.Width = static_cast<int>(n);
-        else if (arg == "--height" && needValue(n) && n > 0) o.Height = static_cast<int>(n);
+        else if (arg == "--frames" && needValue(0, std::numeric_limits<long long>::max())) o.Frames = static_cast<long long>(n);
+        else if (arg == "--seed" && needValue(0, ANY)) o.Seed = static_cast<std::uint64_t>(n);
+        else if (arg == "--width" && needValue(1, MAX_WINDOW_SIDE)) o.Width = static_cast<int>(n);
+        else if (arg == "--height" && needValue(1, MAX_WINDOW_SIDE)) o.Height = static_cast<int>(n);
         else if (arg == "--script" && i + 1 < argc) o.ScriptFile = argv[++i];
         else if (arg == "--screenshot" && i + 1 < argc) o.ScreenshotFile = argv[++i];
         else {
@@ -137,7 +146,9 @@ bool Application::Start(const ApplicationOptions& options, const TypeRegistratio
     Content::ContentLoader::SetRoot(options.ContentRoot.empty() ? Content::ContentLoader::DefaultRoot() : options.ContentRoot);
     Content::ContentLoader::InstallSceneSource();
     if (SceneManager::BuildScenes().empty()) {
-        Log::Error(Content::ContentLoader::Root() + "/scenes/Build.json: the build lists no scene");
+        // Reading the list has logged why (a missing or broken file, or an empty list).
+        if (Content::ContentLoader::LastErrors().empty())
+            Log::Error(Content::ContentLoader::Root() + "/scenes/Build.json: the build lists no scene");
         return false;
     }
 
@@ -146,7 +157,7 @@ bool Application::Start(const ApplicationOptions& options, const TypeRegistratio
     DeclareControls();
     if (!options.ScriptFile.empty()) {
         try {
-            Input::Controls::AddSource(Input::ScriptedInputSource::FromFile(options.ScriptFile));
+            Input::Controls::AddSource(Input::ScriptedInputSource::FromFile(options.ScriptFile, true));
         } catch (const std::exception& e) {
             Log::Error(e.what());
             return false;

@@ -90,4 +90,32 @@ TEST(ScriptedInputSource, BadTimelinesNameTheEntry) {
     }
 }
 
+TEST(ScriptedInputSource, RunScriptsNameOnlyDeclaredControlsAndFiniteValues) {
+    Controls::Reset();
+    Controls::DeclareButton("Jump");
+    Controls::DeclareAxis("Horizontal");
+    const std::pair<const char*, const char*> cases[] = {
+        {R"([{"frame": 1, "tap": "Jump"}, {"frame": 2, "press": "Jmup"}])", "event 1: \"press\" names \"Jmup\", which is no declared button"},
+        {R"([{"frame": 1, "press": "Horizontal"}])", "event 0: \"press\" names \"Horizontal\", which is no declared button"},
+        {R"([{"frame": 1, "axis": "Jump", "value": 1}])", "event 0: \"axis\" names \"Jump\", which is no declared axis"},
+        {R"([{"frame": 1, "axis": "Horizontal", "value": 1e39}])", "event 0: \"value\" 1e+39 is not a finite number"},
+        {R"([{"frame": 1, "axis": "Horizontal", "value": 1}, {"frame": 18446744073709551615, "tap": "Jump"}])",
+         "event 1: \"frame\" must be a whole number from 1 to"},
+        {R"([{"frame": 1000000000001, "tap": "Jump"}])", "event 0: \"frame\" must be a whole number from 1 to"},
+    };
+    for (auto& [text, fragment] : cases) {
+        try {
+            ScriptedInputSource::FromJson(text, "script.json", true);
+            ADD_FAILURE() << text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("script.json: ") + fragment), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_NO_THROW(ScriptedInputSource::FromJson(R"([{"frame": 1, "tap": "Jmup"}])", "script.json"))
+        << "without declaredOnly any name is taken";
+    EXPECT_NO_THROW(ScriptedInputSource::FromJson(
+        R"([{"frame": 1, "tap": "Jump"}, {"frame": 2, "axis": "Horizontal", "value": -0.5}])", "script.json", true));
+    Controls::Reset();
+}
+
 } // namespace

@@ -90,4 +90,27 @@ TEST(ScreenshotFlag, NeedsAFrameCountAndAFile) {
     EXPECT_FALSE(Parse({"--frames", "5", "--screenshot"})) << "the file is missing";
 }
 
+TEST(CommandLine, NumbersOutOfRangeAreRefusedLikeOtherBadValues) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames", "99999999999999999999"}, // beyond 64 bits
+        {"--frames", "9223372036854775808"},  // beyond a signed 64-bit count
+        {"--frames", "-1"},
+        {"--frames", "12x"},
+        {"--frames", " 5"},
+        {"--width", "4294967297"}, // wraps to 1 as an int
+        {"--width", "0"},
+        {"--height", "100000"},
+        {"--seed", "18446744073709551616"},
+        {"--seed", "-3"},
+    };
+    for (const auto& args : bad) EXPECT_FALSE(Parse(args)) << args[0] << " " << args[1];
+
+    auto ok = Parse({"--frames", "9223372036854775807", "--width", "16384", "--height", "1", "--seed", "18446744073709551615"});
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->Frames, 9223372036854775807LL);
+    EXPECT_EQ(ok->Width, 16384);
+    EXPECT_EQ(ok->Height, 1);
+    EXPECT_EQ(ok->Seed, 18446744073709551615ULL);
+}
+
 } // namespace

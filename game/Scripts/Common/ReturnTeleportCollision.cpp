@@ -9,6 +9,8 @@
 #include "engine/ragdoll/ActiveRagdoll.h"
 #include "engine/scene/GameObject.h"
 
+#include <vector>
+
 namespace Common {
 
 using Core::Entity::InteractionLogic::CharacterPartDamagable;
@@ -34,10 +36,37 @@ bool ReturnTeleportCollision::ReturnLimb(CharacterPartDamagable& limb, const Eng
         if (!body) continue;
         Engine::Ragdoll::ActiveRagdoll* ragdoll = body->Ragdoll();
         if (!ragdoll) return false;
-        ragdoll->Teleport(LIMB_RETURN_POINT, Engine::Math::Identity());
+        ReturnRagdoll(*ragdoll);
         return true;
     }
     return false;
+}
+
+void ReturnTeleportCollision::ReturnRagdoll(Engine::Ragdoll::ActiveRagdoll& ragdoll) {
+    // Severed limbs are objects of their own: put back as they were after the teleport moved them.
+    struct Pose {
+        Engine::Physics::Rigidbody* Body;
+        Engine::Vector3 Position, Velocity, AngularVelocity;
+        Engine::Quaternion Rotation;
+    };
+    std::vector<Pose> severed;
+    for (std::size_t i = 0; i < ragdoll.Muscles.size(); ++i)
+        if (Engine::Physics::Rigidbody* body = ragdoll.Muscles[i].Body.Get(); body && ragdoll.IsSevered(static_cast<int>(i)))
+            severed.push_back({body, body->Position(), body->Velocity(), body->AngularVelocity(), body->Rotation()});
+    // The teleport keeps each body where it lies relative to the target root. A pinned body lies on its
+    // target; a dead or limp one may lie far from it (fallen off the level while the target stayed), so
+    // the root is first moved by the root body's offset from its target bone.
+    Engine::Transform* root = ragdoll.TargetRoot.Get();
+    const auto& hips = ragdoll.Muscles.empty() ? nullptr : &ragdoll.Muscles.front();
+    if (root && hips && hips->Body && hips->Target)
+        root->SetPosition(root->Position() + (hips->Body->Position() - hips->Target->Position()));
+    ragdoll.Teleport(LIMB_RETURN_POINT, Engine::Math::Identity());
+    for (const Pose& pose : severed) {
+        pose.Body->SetPosition(pose.Position);
+        pose.Body->SetRotation(pose.Rotation);
+        pose.Body->SetVelocity(pose.Velocity);
+        pose.Body->SetAngularVelocity(pose.AngularVelocity);
+    }
 }
 
 void ReturnTeleportCollision::ReturnObject(const Engine::Collision& collision, const Engine::Vector3& position) {

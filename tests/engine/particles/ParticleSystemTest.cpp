@@ -610,8 +610,10 @@ TEST_F(ParticleSystemTest, AllActiveKeepsEnableOrderThroughDisablesAndReenables)
     s[1]->SetEnabled(true);
     s[1]->SetEnabled(true); // enabling twice lists it once
     EXPECT_EQ(ParticleSystem::AllActive(), (std::vector<ParticleSystem*>{s[0], s[2], s[4], s[1]}));
+    Particles::RegisterTypes(); // Instantiate copies registered component types
     GameObject* copy = SceneManager::Instantiate(s[0]->GetGameObject());
     auto* copied = copy->GetComponent<ParticleSystem>();
+    ASSERT_NE(copied, nullptr);
     EXPECT_EQ(ParticleSystem::AllActive(), (std::vector<ParticleSystem*>{s[0], s[2], s[4], s[1], copied}))
         << "a copy is listed on its own, after the others";
     SceneManager::DestroyImmediate(&s[0]->GetGameObject());

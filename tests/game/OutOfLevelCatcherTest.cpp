@@ -4,7 +4,6 @@
 
 #include "Scripts/Common/ReturnTeleportCollision.h"
 #include "Scripts/Core/Entity/Characters/CharacterContext.h"
-#include "Scripts/Core/Entity/InteractionLogic/CharacterPartDamagable.h"
 #include "Scripts/Core/Entity/Repository/EntityRepository.h"
 #include "Scripts/Core/Factory/ObjectFactory.h"
 #include "Scripts/Core/HealthSystem/DamageArgs.h"
@@ -48,15 +47,14 @@ protected:
         RunFrames(1);
     }
 
-    /// The connected limbs' bodies of a body.
-    static std::vector<Physics::Rigidbody*> Bodies(const CharacterContext& body) {
+    /// The bodies of a ragdoll's muscles, the root muscle (the hips) first.
+    static std::vector<Physics::Rigidbody*> Bodies(const Ragdoll::ActiveRagdoll& ragdoll) {
         std::vector<Physics::Rigidbody*> out;
-        for (const auto& limb : body.Limbs)
-            if (limb && limb->IsConnected())
-                if (auto* rb = limb->GetComponent<Physics::Rigidbody>()) out.push_back(rb);
+        for (const auto& muscle : ragdoll.Muscles)
+            if (auto* rb = muscle.Body.Get()) out.push_back(rb);
         return out;
     }
-    /// Each body's distance from the first (the hips): unchanged when the body moves as a whole.
+    /// Each body's distance from the first (the hips): at most its standing one while the body holds together.
     static std::vector<float> Shape(const std::vector<Physics::Rigidbody*>& bodies) {
         std::vector<float> out;
         for (auto* rb : bodies) out.push_back(Math::Distance(rb->Position(), bodies.front()->Position()));
@@ -72,15 +70,13 @@ TEST_F(OutOfLevelCatcherTest, ADeadBodyBeyondTheEdgeComesBackWholeAndLandsOnTheF
     ASSERT_NE(body->Ragdoll(), nullptr);
     body->DoMassDamage(Core::HealthSystem::DamageArgs(nullptr, 1e6f, 0, 0, 0, 0, 0, 0));
     ASSERT_TRUE(body->Health().IsDeath());
-    const std::vector<Physics::Rigidbody*> bodies = Bodies(*body);
+    const std::vector<Physics::Rigidbody*> bodies = Bodies(*body->Ragdoll());
     ASSERT_GE(bodies.size(), 10u);
-    ASSERT_EQ(bodies.front(), body->Ragdoll()->Muscles.front().Body.Get()) << "the first limb is the hips";
 
     // Falls past the level, onto the catcher 25 m below, and is brought back in one frame.
-    std::vector<float> shapeBefore;
+    const std::vector<float> standing = Shape(bodies);
     bool fell = false, caught = false;
     for (int i = 0; i < Frames(6) && !caught; ++i) {
-        shapeBefore = Shape(bodies);
         RunFrames(1);
         const float hips = bodies.front()->Position().y;
         fell = fell || hips < -15;
@@ -93,7 +89,8 @@ TEST_F(OutOfLevelCatcherTest, ADeadBodyBeyondTheEdgeComesBackWholeAndLandsOnTheF
         SCOPED_TRACE(bodies[i]->GetGameObject().Name());
         EXPECT_LT(Math::Distance(p, ReturnTeleportCollision::LIMB_RETURN_POINT), 2.5f) << "at the return point";
         EXPECT_GT(p.y, 0.0f) << "above the floor, not under the level";
-        EXPECT_NEAR(shapeAfter[i], shapeBefore[i], 0.05f) << "in its place on the body";
+        // The landing on the catcher bends the body; it must not leave a limb behind.
+        EXPECT_LT(shapeAfter[i], standing[i] + 0.1f) << "in its place on the body";
     }
 
     // Lands on the floor and stays in the level.

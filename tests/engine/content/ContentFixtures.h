@@ -140,6 +140,12 @@ public:
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << text;
     }
+    /// What a tree needs for the game to start: a build of one empty scene and an empty project scope.
+    void WriteStartRequirements() const {
+        Write("scenes/Build", R"json({"scenes": ["Empty"]})json");
+        Write("scenes/Empty", R"json({"name": "Empty"})json");
+        Write("templates/ProjectScope", R"json({"name": "ProjectScope"})json");
+    }
     std::string Dir() const { return _dir.string(); }
     /// The file name errors use for a content path.
     std::string File(const std::string& path) const { return (_dir / (path + ".json")).lexically_normal().string(); }

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using namespace Engine;
@@ -68,6 +70,11 @@ protected:
             {"type": "EntityContext"},
             {"type": "StepReceiver", "fields": {"_clips": )" + clips + R"(, "_context": {"ref": ""}}},
             {"type": "TestScriptedLegs", "fields": {"OnStep": {"Listeners": [{"ref": "", "type": "StepReceiver"}]}}}]})");
+        // Sounds are read from the tree that names them.
+        const std::filesystem::path sounds = std::filesystem::path(content.Dir()) / "sounds";
+        std::filesystem::create_directories(sounds);
+        std::filesystem::copy_file(std::filesystem::path(Content::ContentLoader::DefaultRoot()) / "sounds/footstep.wav",
+                                   sounds / "footstep.wav", std::filesystem::copy_options::skip_existing);
         Content::ContentLoader::SetRoot(content.Dir());
         GameObject* walker = Content::ContentLoader::LoadTemplate("templates/Walker");
         EXPECT_TRUE(Content::ContentLoader::LastErrors().empty());

@@ -109,7 +109,11 @@ protected:
         std::stringstream text;
         text << in.rdbuf();
         content.Write("config/Layers", text.str());
-        content.Write("scenes/Build", R"({"scenes": []})");
+        content.WriteStartRequirements();
+        // The validator reads sounds from the tree it checks.
+        std::filesystem::create_directories(std::filesystem::path(content.Dir()) / "sounds");
+        std::filesystem::copy_file(std::filesystem::path(dir ? dir : "content") / "sounds/hit_prop.wav",
+                                   std::filesystem::path(content.Dir()) / "sounds/hit_prop.wav");
     }
     void TearDown() override { Engine::SceneManager::Reset(); }
 

@@ -28,7 +28,7 @@ protected:
         std::stringstream text;
         text << in.rdbuf();
         content.Write("config/Layers", text.str());
-        content.Write("scenes/Build", R"({"scenes": []})");
+        content.WriteStartRequirements();
         content.Write("data/interactions/BodyExplosion", R"({"type": "GlobalCharacterDamageInteraction", "fields": {}})");
         content.Write("data/interactions/Global", R"({"type": "GlobalInteractionData", "fields": {"InteractionsData": [
             {"InteractionType": "ScriptableInteraction", "SoInteraction": "data/interactions/BodyExplosion"}]}})");

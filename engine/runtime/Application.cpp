@@ -103,8 +103,15 @@ std::optional<ApplicationOptions> Application::ParseArguments(int argc, char** a
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         unsigned long long n = 0;
+        bool badValue = false;
         auto needValue = [&](unsigned long long low, unsigned long long high) {
-            if (i + 1 >= argc || !ParseNumber(argv[i + 1], low, high, n)) return false;
+            if (i + 1 >= argc) return false;
+            if (!ParseNumber(argv[i + 1], low, high, n)) {
+                std::fprintf(stderr, "%s: \"%s\" is not a whole number from %llu to %llu\n", arg.c_str(), argv[i + 1], low,
+                             high);
+                badValue = true;
+                return false;
+            }
             ++i;
             return true;
         };
@@ -117,7 +124,7 @@ std::optional<ApplicationOptions> Application::ParseArguments(int argc, char** a
         else if (arg == "--script" && i + 1 < argc) o.ScriptFile = argv[++i];
         else if (arg == "--screenshot" && i + 1 < argc) o.ScreenshotFile = argv[++i];
         else {
-            std::fprintf(stderr, "unknown or incomplete argument: %s\n", arg.c_str());
+            if (!badValue) std::fprintf(stderr, "unknown or incomplete argument: %s\n", arg.c_str());
             PrintUsage();
             return std::nullopt;
         }

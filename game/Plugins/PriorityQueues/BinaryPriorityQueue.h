@@ -1,12 +1,27 @@
 #pragma once
 // A binary min-heap over a caller's comparison, stored as an implicit tree in one array.
+//
+// The comparison is a type parameter. The default, `std::function`, takes any callable at run
+// time; a functor type of the caller's (any `int(const T&, const T&) const`) is called directly
+// and inlined into the sifts, which is what gives library speed.
+//
+// Subclasses see every exchange: `Swim` and `Sink` move elements only through the overridable
+// `Swap`. A queue whose dynamic type is exactly this class has no override to tell, so its
+// operations move elements through a hole instead (one move per level instead of a swap) and
+// settle a removal's replacement bottom-up (one comparison per level on the way down, as
+// std::pop_heap does). For a comparison that is a consistent order, both reach the same storage
+// as the exchange-by-exchange sifts, ties included: the path of chosen children is the same, and
+// the elements along it are in order, so the replacement stops at the same level either way.
 #include <algorithm>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
 #include <ranges>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -15,16 +30,24 @@
 
 namespace PriorityQueues {
 
-template <class T, class Equal = std::equal_to<T>>
+/// The comparison a queue of T accepts: below 0 when the first is served before the second,
+/// 0 when they rank equal, above 0 otherwise.
+template <class Compare, class T>
+concept ThreeWayComparison = std::is_invocable_r_v<int, const Compare&, const T&, const T&>;
+
+template <class T, class Compare = std::function<int(const T&, const T&)>, class Equal = std::equal_to<T>>
 class BinaryPriorityQueue : public IPriorityQueue<T> {
+    static_assert(ThreeWayComparison<Compare, T>,
+                  "Compare must be callable as int(const T&, const T&) const: below 0 when the first is served first");
+
 public:
     /// Below 0 when the first is served before the second, 0 when they rank equal, above 0 otherwise.
-    using Comparison = std::function<int(const T&, const T&)>;
+    using Comparison = Compare;
 
-    explicit BinaryPriorityQueue(Comparison comparer) : Comparer(std::move(comparer)) {}
+    explicit BinaryPriorityQueue(Compare comparer) : Comparer(std::move(comparer)) {}
 
     /// Empty storage reserved for `capacity` elements; the storage still grows past it.
-    BinaryPriorityQueue(int capacity, Comparison comparer) : Comparer(std::move(comparer)) {
+    BinaryPriorityQueue(int capacity, Compare comparer) : Comparer(std::move(comparer)) {
         if (capacity < 0) throw Engine::ArgumentOutOfRangeException("capacity", std::to_string(capacity), "");
         Heap.reserve(static_cast<std::size_t>(capacity));
     }
@@ -32,7 +55,7 @@ public:
     /// The collection's elements in collection order, then heapified; null elements are refused.
     template <std::ranges::input_range R>
         requires std::convertible_to<std::ranges::range_reference_t<const R&>, T>
-    BinaryPriorityQueue(const R& collection, Comparison comparer) : Comparer(std::move(comparer)) {
+    BinaryPriorityQueue(const R& collection, Compare comparer) : Comparer(std::move(comparer)) {
         for (const auto& element : collection) {
             if (IsNullElement<T>(element)) throw Engine::ArgumentNullException("element");
         }
@@ -41,7 +64,7 @@ public:
         Heapify();
     }
 
-    BinaryPriorityQueue(std::initializer_list<T> collection, Comparison comparer)
+    BinaryPriorityQueue(std::initializer_list<T> collection, Compare comparer)
         : BinaryPriorityQueue(std::vector<T>(collection), std::move(comparer)) {}
 
     int Count() const final { return static_cast<int>(Heap.size()); }
@@ -54,14 +77,14 @@ public:
     /// Scans the storage for an equal element.
     bool Contains(const T& element) const override {
         if (IsNullElement(element)) throw Engine::ArgumentNullException("element");
-        const Equal equal{};
-        for (int i = 0; i < Count(); ++i) {
-            if (equal(Heap[i], element)) return true;
-        }
-        return false;
+        return FindInStorage(element) != -1;
     }
 
     T Dequeue() override {
+        if (IsExactlyThisClass()) {
+            if (Heap.empty()) throw Engine::InvalidOperationException("Queue is empty");
+            return RemoveAtThroughHole(0);
+        }
         if (IsEmpty()) throw Engine::InvalidOperationException("Queue is empty");
         return RemoveAt(0);
     }
@@ -70,27 +93,31 @@ public:
         if (IsNullElement(element)) throw Engine::ArgumentNullException("element");
         Heap.push_back(element);
         IncrementVersion();
-        Swim(Count() - 1);
+        if (IsExactlyThisClass()) {
+            SwimThroughHole(Count() - 1);
+        } else {
+            Swim(Count() - 1);
+        }
     }
 
     bool IsEmpty() const override { return Count() == 0; }
 
     T Peek() const override {
-        if (IsEmpty()) throw Engine::InvalidOperationException("Queue is empty");
+        if (IsExactlyThisClass() ? Heap.empty() : IsEmpty()) throw Engine::InvalidOperationException("Queue is empty");
         return Heap[0];
     }
 
     /// Removes the first equal element in storage order.
     bool Remove(const T& element) override {
         if (IsNullElement(element)) return false;
-        const Equal equal{};
-        for (int i = 0; i < Count(); ++i) {
-            if (equal(Heap[i], element)) {
-                RemoveAt(i);
-                return true;
-            }
+        const int index = FindInStorage(element);
+        if (index == -1) return false;
+        if (IsExactlyThisClass()) {
+            RemoveAtThroughHole(index);
+        } else {
+            RemoveAt(index);
         }
-        return false;
+        return true;
     }
 
 protected:
@@ -118,23 +145,37 @@ protected:
 
     /// Moves the element at `index` up while it ranks at or before its parent.
     void Swim(int index) {
-        while (index > 0) {
-            const int parent = (index - 1) / 2;
-            if (!Less(index, parent)) return;
-            Swap(parent, index);
-            index = parent;
-        }
+        SwimWith(index, [this](int i, int j) { Swap(i, j); });
     }
 
     /// Moves the element at `index` down while a child ranks strictly before it; the right child wins a tie.
     void Sink(int index) {
+        SinkWith(index, [this](int i, int j) { Swap(i, j); });
+    }
+
+    /// `Swim` with the exchange given by the caller; a subclass that knows its own exchange passes it
+    /// here to have it inlined.
+    template <class Exchange>
+    void SwimWith(int index, Exchange&& exchange) {
+        while (index > 0) {
+            const int parent = (index - 1) / 2;
+            if (!Less(index, parent)) return;
+            exchange(parent, index);
+            index = parent;
+        }
+    }
+
+    /// `Sink` with the exchange given by the caller; returns where the element came to rest.
+    template <class Exchange>
+    int SinkWith(int index, Exchange&& exchange) {
+        const int count = Count();
         while (true) {
             const int left = 2 * index + 1;
-            const int right = 2 * index + 2;
-            if (left >= Count()) return;
-            const int child = (right < Count() && Less(right, left)) ? right : left;
-            if (Less(index, child)) return;
-            Swap(child, index);
+            const int right = left + 1;
+            if (left >= count) return index;
+            const int child = (right < count && Less(right, left)) ? right : left;
+            if (Less(index, child)) return index;
+            exchange(child, index);
             index = child;
         }
     }
@@ -151,7 +192,15 @@ protected:
 
     /// Bottom-up heap construction over the whole storage.
     void Heapify() {
-        for (int p = std::max(0, Count() / 2 - 1); p >= 0; --p) Sink(p);
+        const bool throughHole = IsExactlyThisClass();
+        for (int p = std::max(0, Count() / 2 - 1); p >= 0; --p) {
+            if (throughHole) {
+                T moved = std::move(Heap[p]);
+                SinkThroughHole(p, std::move(moved));
+            } else {
+                Sink(p);
+            }
+        }
     }
 
     /// Refuses a position outside the storage.
@@ -160,11 +209,17 @@ protected:
             throw Engine::ArgumentOutOfRangeException("index", std::to_string(index), "");
     }
 
-    /// Settles the element moved into `index` by a removal: down first, up when it did not move down.
+    /// Settles the element moved into `index` by a removal: down first, up when it did not move down
+    /// (when the element now at `index` equals the one moved there).
     void RestoreAt(int index) {
-        const T moved = Heap[index];
-        Sink(index);
-        if (Equal{}(Heap[index], moved)) Swim(index);
+        RestoreAtWith(index, [this](int i, int j) { Swap(i, j); });
+    }
+
+    /// `RestoreAt` with the exchange given by the caller.
+    template <class Exchange>
+    void RestoreAtWith(int index, Exchange&& exchange) {
+        const int rest = SinkWith(index, exchange);
+        if (index > 0 && Equal{}(Heap[index], Heap[rest])) SwimWith(index, exchange);
     }
 
     /// Marks the queue as changed, so that a walk in progress fails at its next step.
@@ -172,9 +227,73 @@ protected:
 
     /// The implicit binary tree: the children of p are 2p + 1 and 2p + 2.
     std::vector<T> Heap;
-    Comparison Comparer;
+    [[no_unique_address]] Compare Comparer;
 
 private:
+    /// True when this object is exactly this class, so that no override of `Swap` or `RemoveAt`
+    /// exists. (Distinct type_info objects of one type, across shared objects, only cost speed.)
+    bool IsExactlyThisClass() const { return &typeid(*this) == &typeid(BinaryPriorityQueue); }
+
+    /// The first storage position holding an element equal to `element`; -1 when there is none.
+    int FindInStorage(const T& element) const {
+        const Equal equal{};
+        for (int i = 0; i < Count(); ++i) {
+            if (equal(Heap[i], element)) return i;
+        }
+        return -1;
+    }
+
+    /// `Swim` moving the displaced parents down into a hole, the element written once at its place.
+    void SwimThroughHole(int index) {
+        T moving = std::move(Heap[index]);
+        while (index > 0) {
+            const int parent = (index - 1) / 2;
+            if (Comparer(moving, Heap[parent]) > 0) break;
+            Heap[index] = std::move(Heap[parent]);
+            index = parent;
+        }
+        Heap[index] = std::move(moving);
+    }
+
+    /// Places `moving` in the hole at `index` as `Sink` would: the hole first follows the chosen
+    /// children to a leaf, then `moving` climbs back while it ranks at or before the element above,
+    /// never above `index`. Returns where `moving` came to rest.
+    int SinkThroughHole(int index, T moving) {
+        const int count = Count();
+        int hole = index;
+        while (true) {
+            int child = 2 * hole + 1;
+            if (child >= count) break;
+            if (child + 1 < count && Comparer(Heap[child + 1], Heap[child]) <= 0) ++child;
+            Heap[hole] = std::move(Heap[child]);
+            hole = child;
+        }
+        while (hole > index) {
+            const int parent = (hole - 1) / 2;
+            if (Comparer(moving, Heap[parent]) > 0) break;
+            Heap[hole] = std::move(Heap[parent]);
+            hole = parent;
+        }
+        Heap[hole] = std::move(moving);
+        return hole;
+    }
+
+    /// `RemoveAt` of a queue that is exactly this class.
+    T RemoveAtThroughHole(int index) {
+        CheckIndex(index);
+        IncrementVersion();
+        T item = std::move(Heap[index]);
+        if (index == Count() - 1) {
+            Heap.pop_back();
+            return item;
+        }
+        T last = std::move(Heap.back());
+        Heap.pop_back();
+        const int rest = SinkThroughHole(index, std::move(last));
+        if (index > 0 && Equal{}(Heap[index], Heap[rest])) SwimThroughHole(index);
+        return item;
+    }
+
     class HeapCursor final : public IPriorityQueue<T>::Cursor {
     public:
         explicit HeapCursor(const BinaryPriorityQueue& queue) : _queue(queue), _version(queue._version) {}

@@ -1,14 +1,28 @@
 #pragma once
 // A Fibonacci heap whose entries carry a double priority, with node handles for moving an entry
 // toward the front and for removing a given entry.
+//
+// The comparison of entries is a type parameter: the default `std::function` takes any callable,
+// `PriorityOrder` is the built-in order called directly, and a functor type of the caller's is
+// inlined the same way.
+//
+// Nodes are pooled: a node that leaves the queue (dequeued, removed, cleared) goes on a free list
+// and the next enqueue takes it back, so a queue in steady state allocates nothing. A handle names
+// its queue, its node and the node's generation, which moves on each time the node leaves the
+// queue; a handle of an entry no longer queued, or of another queue, is therefore refused without
+// touching another queue's memory. A handle must not be used after its queue is destroyed.
+#include <atomic>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <ranges>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -20,71 +34,120 @@ namespace PriorityQueues {
 /// Which end of the priority order a built-in queue serves first.
 enum class PriorityQueueType { Minimum = 0, Maximum = 1 };
 
-template <class T, class Equal = std::equal_to<T>>
+template <class T, class Compare, class Equal>
+class FibonacciPriorityQueue;
+
+/// An entry of a Fibonacci queue: the queued value and its priority; made only by the queue.
+template <class T>
+class FibonacciQueueElement {
+public:
+    T Value;
+    double Priority = 0;
+
+private:
+    template <class, class, class>
+    friend class FibonacciPriorityQueue;
+    FibonacciQueueElement(T value, double priority) : Value(std::move(value)), Priority(priority) {}
+};
+
+/// The built-in orders of priorities: ascending for `Minimum`, descending for `Maximum`. The order
+/// of doubles is total: NaN equals NaN and ranks below every number.
+class PriorityOrder {
+public:
+    constexpr explicit PriorityOrder(PriorityQueueType type) : _type(type) {}
+
+    template <class T>
+    int operator()(const FibonacciQueueElement<T>& a, const FibonacciQueueElement<T>& b) const {
+        return _type == PriorityQueueType::Maximum ? ComparePriorities(b.Priority, a.Priority)
+                                                   : ComparePriorities(a.Priority, b.Priority);
+    }
+
+    static int ComparePriorities(double a, double b) {
+        if (a < b) return -1;
+        if (a > b) return 1;
+        if (a == b) return 0;
+        if (std::isnan(a)) return std::isnan(b) ? 0 : -1;
+        return 1;
+    }
+
+private:
+    PriorityQueueType _type;
+};
+
+template <class T, class Compare = std::function<int(const FibonacciQueueElement<T>&, const FibonacciQueueElement<T>&)>,
+          class Equal = std::equal_to<T>>
 class FibonacciPriorityQueue final : public IPriorityQueue<T> {
+    static_assert(std::is_invocable_r_v<int, const Compare&, const FibonacciQueueElement<T>&,
+                                        const FibonacciQueueElement<T>&>,
+                  "Compare must be callable as int(const QueueElement&, const QueueElement&) const: below 0 when "
+                  "the first entry is served first");
+
     struct PassKey {
         explicit PassKey() = default;
     };
 
 public:
     /// An entry: the queued value and its priority.
-    class QueueElement {
-    public:
-        T Value;
-        double Priority = 0;
-
-    private:
-        friend FibonacciPriorityQueue;
-        QueueElement(T value, double priority) : Value(std::move(value)), Priority(priority) {}
-    };
+    using QueueElement = FibonacciQueueElement<T>;
 
     /// Below 0 when the first entry is served before the second.
-    using Comparison = std::function<int(const QueueElement&, const QueueElement&)>;
+    using Comparison = Compare;
 
-    /// A caller's handle to one entry; valid until the entry leaves the queue or the queue is cleared.
+    /// A node of the forest; callers only ever hold a `NodeHandle` to one.
     class Node {
     public:
-        Node(PassKey, QueueElement key, const FibonacciPriorityQueue* owner) : Key(std::move(key)), _owner(owner) {}
+        Node(PassKey, QueueElement key) : Key(std::move(key)) {}
 
     private:
         friend FibonacciPriorityQueue;
         Node* Parent = nullptr;
         Node* Child = nullptr;
         Node* Left = this;
-        Node* Right = this;
+        Node* Right = this;  // also the next free node while the node is pooled
         int Degree = 0;
+        std::uint32_t _generation = 0;
         bool IsMarked = false;
-        QueueElement Key;
-        const FibonacciPriorityQueue* _owner;
         bool _isLive = true;
-        // Keeps the node alive while it is queued; released when it leaves the queue.
-        std::shared_ptr<Node> _self;
+        QueueElement Key;
     };
 
-    using NodeHandle = std::shared_ptr<Node>;
+    /// A caller's handle to one entry; valid until the entry leaves the queue or the queue is
+    /// cleared. The default handle is the null handle.
+    class NodeHandle {
+    public:
+        NodeHandle() = default;
+        /// False for the null handle.
+        explicit operator bool() const { return _node != nullptr; }
+
+    private:
+        friend FibonacciPriorityQueue;
+        NodeHandle(std::uint64_t queueId, Node* node) : _queueId(queueId), _node(node), _generation(node->_generation) {}
+        std::uint64_t _queueId = 0;
+        Node* _node = nullptr;
+        std::uint32_t _generation = 0;
+    };
 
     /// A queue with the built-in order of priorities: ascending for `Minimum`, descending for `Maximum`.
     explicit FibonacciPriorityQueue(PriorityQueueType type)
-        : _comparer(type == PriorityQueueType::Maximum ? MAXIMUM_COMPARER : MINIMUM_COMPARER),
+        requires std::constructible_from<Compare, const PriorityOrder&>
+        : _comparer(type == PriorityQueueType::Maximum ? MAXIMUM_ORDER : MINIMUM_ORDER),
           _isMaxHeap(type == PriorityQueueType::Maximum), _hasCustomComparer(false), _type(type) {}
 
     /// A queue ordered by the caller's comparison of entries.
-    explicit FibonacciPriorityQueue(Comparison comparer) : _comparer(std::move(comparer)), _hasCustomComparer(true) {}
+    explicit FibonacciPriorityQueue(Compare comparer) : _comparer(std::move(comparer)), _hasCustomComparer(true) {}
 
     /// As the comparison constructor, then each element enqueued with priority 0 in collection order.
     template <std::ranges::input_range R>
         requires std::convertible_to<std::ranges::range_reference_t<const R&>, T>
-    FibonacciPriorityQueue(const R& collection, Comparison comparer) : FibonacciPriorityQueue(std::move(comparer)) {
+    FibonacciPriorityQueue(const R& collection, Compare comparer) : FibonacciPriorityQueue(std::move(comparer)) {
         for (const auto& element : collection) Enqueue(element);
     }
 
-    FibonacciPriorityQueue(std::initializer_list<T> collection, Comparison comparer)
+    FibonacciPriorityQueue(std::initializer_list<T> collection, Compare comparer)
         : FibonacciPriorityQueue(std::vector<T>(collection), std::move(comparer)) {}
 
     FibonacciPriorityQueue(const FibonacciPriorityQueue&) = delete;
     FibonacciPriorityQueue& operator=(const FibonacciPriorityQueue&) = delete;
-
-    ~FibonacciPriorityQueue() override { DropAllNodes(); }
 
     PriorityQueueType Type() const { return _type; }
 
@@ -92,8 +155,11 @@ public:
 
     bool IsEmpty() const override { return _minNode == nullptr; }
 
+    /// Every node goes back to the pool; the pool keeps its storage.
     void Clear() override {
-        DropAllNodes();
+        for (Node& node : _pool) {
+            if (node._isLive) Release(&node);
+        }
         _minNode = nullptr;
         _count = 0;
         ++_version;
@@ -105,12 +171,11 @@ public:
     NodeHandle Enqueue(const T& element, double priority) {
         if (IsNullElement(element)) throw Engine::ArgumentNullException("element");
         if (std::isnan(priority)) throw Engine::ArgumentException("Priority value can't be NaN", "priority");
-        auto node = std::make_shared<Node>(PassKey{}, QueueElement(element, priority), this);
-        node->_self = node;
-        _minNode = MergeLists(_minNode, node.get());
+        Node* node = TakeNode(element, priority);
+        _minNode = MergeLists(_minNode, node);
         ++_count;
         ++_version;
-        return node;
+        return NodeHandle(_id, node);
     }
 
     T Peek() const override {
@@ -125,19 +190,16 @@ public:
 
     /// Moves an entry toward the front: a lower priority in a `Minimum` queue, a higher one in a `Maximum` queue.
     void DecreaseKey(const NodeHandle& node, double newPriority) {
-        CheckHandle(node);
+        Node* live = CheckHandle(node);
         if (std::isnan(newPriority)) throw Engine::ArgumentException("New priority value can't be NaN", "newPriority");
         const QueueElement probe(T{}, newPriority);
-        if (_comparer(probe, node->Key) > 0) throw Engine::ArgumentException("New priority exceeds old", "newPriority");
-        DecreaseKeyUnchecked(node.get(), newPriority);
+        if (_comparer(probe, live->Key) > 0) throw Engine::ArgumentException("New priority exceeds old", "newPriority");
+        DecreaseKeyUnchecked(live, newPriority);
         ++_version;
     }
 
     /// Removes the entry of a live handle of this queue.
-    void Remove(const NodeHandle& node) {
-        CheckHandle(node);
-        RemoveNode(node.get());
-    }
+    void Remove(const NodeHandle& node) { RemoveNode(CheckHandle(node)); }
 
     /// Searches the whole forest for an equal value.
     bool Contains(const T& element) const override {
@@ -155,27 +217,50 @@ public:
     }
 
 private:
-    /// The order of doubles used by the built-in comparisons: NaN equals NaN and ranks below every number.
-    static int ComparePriorities(double a, double b) {
-        if (std::isnan(a)) return std::isnan(b) ? 0 : -1;
-        if (std::isnan(b)) return 1;
-        return a < b ? -1 : (a > b ? 1 : 0);
+    static constexpr PriorityOrder MINIMUM_ORDER{PriorityQueueType::Minimum};
+    static constexpr PriorityOrder MAXIMUM_ORDER{PriorityQueueType::Maximum};
+
+    static std::uint64_t NextQueueId() {
+        static std::atomic<std::uint64_t> next{1};
+        return next.fetch_add(1, std::memory_order_relaxed);
     }
 
-    static inline const Comparison MINIMUM_COMPARER = [](const QueueElement& a, const QueueElement& b) {
-        return ComparePriorities(a.Priority, b.Priority);
-    };
-    static inline const Comparison MAXIMUM_COMPARER = [](const QueueElement& a, const QueueElement& b) {
-        return ComparePriorities(b.Priority, a.Priority);
-    };
-
-    void CheckHandle(const NodeHandle& node) const {
+    /// The node of a live handle of this queue; refuses the null handle and every other.
+    Node* CheckHandle(const NodeHandle& node) const {
         if (!node) throw Engine::ArgumentNullException("node");
-        if (node->_owner != this || !node->_isLive)
+        if (node._queueId != _id || node._node->_generation != node._generation)
             throw Engine::InvalidOperationException("The node is not a live entry of this queue");
+        return node._node;
     }
 
-    int Compare(const Node* a, const Node* b) const { return _comparer(a->Key, b->Key); }
+    /// A one-node list holding the entry: a pooled node when there is one, else a new one.
+    Node* TakeNode(const T& element, double priority) {
+        Node* node = _freeNodes;
+        if (node == nullptr) return &_pool.emplace_back(PassKey{}, QueueElement(element, priority));
+        _freeNodes = node->Right;
+        node->Parent = nullptr;
+        node->Child = nullptr;
+        node->Left = node;
+        node->Right = node;
+        node->Degree = 0;
+        node->IsMarked = false;
+        node->_isLive = true;
+        node->Key.Value = element;
+        node->Key.Priority = priority;
+        return node;
+    }
+
+    /// Takes a node out of service, returns its value and puts the node back in the pool; the
+    /// generation moves on, so the handles given out for it no longer match.
+    T Release(Node* node) {
+        node->_isLive = false;
+        ++node->_generation;
+        node->Right = _freeNodes;
+        _freeNodes = node;
+        return std::move(node->Key.Value);
+    }
+
+    int CompareNodes(const Node* a, const Node* b) const { return _comparer(a->Key, b->Key); }
 
     /// Splices two circular lists and returns the better of the two given nodes; a tie returns `two`.
     Node* MergeLists(Node* one, Node* two) const {
@@ -186,7 +271,7 @@ private:
         one->Right->Left = one;
         two->Right = r;
         two->Right->Left = two;
-        return Compare(one, two) < 0 ? one : two;
+        return CompareNodes(one, two) < 0 ? one : two;
     }
 
     T ExtractMin() {
@@ -214,7 +299,6 @@ private:
 
     /// Links roots of equal degree until every root has its own degree, then settles the minimum.
     void Consolidate() {
-        // Both lists start empty on every extraction; keeping them as members only reuses their storage.
         _visit.clear();
         _degrees.clear();
         Node* start = _minNode;
@@ -234,7 +318,7 @@ private:
                 }
                 Node* other = slot;
                 slot = nullptr;
-                const bool otherWins = Compare(other, cur) < 0;
+                const bool otherWins = CompareNodes(other, cur) < 0;
                 Node* winner = otherWins ? other : cur;
                 Node* loser = otherWins ? cur : other;
                 loser->Right->Left = loser->Left;
@@ -247,7 +331,7 @@ private:
                 ++winner->Degree;
                 cur = winner;
             }
-            if (Compare(cur, _minNode) <= 0) _minNode = cur;
+            if (CompareNodes(cur, _minNode) <= 0) _minNode = cur;
         }
     }
 
@@ -278,8 +362,8 @@ private:
 
     void DecreaseKeyUnchecked(Node* node, double priority) {
         node->Key.Priority = priority;
-        if (node->Parent != nullptr && Compare(node, node->Parent) <= 0) CutNode(node);
-        if (Compare(node, _minNode) <= 0) _minNode = node;
+        if (node->Parent != nullptr && CompareNodes(node, node->Parent) <= 0) CutNode(node);
+        if (CompareNodes(node, _minNode) <= 0) _minNode = node;
     }
 
     /// Forces `node` to the front regardless of the comparison.
@@ -301,14 +385,12 @@ private:
     /// Depth-first search from `start`: each node, then its children, then its next sibling.
     Node* Find(const T& element, Node* start) const {
         if (start == nullptr) return nullptr;
-        struct Frame {
-            Node* start;
-            Node* current;
-        };
         const Equal equal{};
-        std::vector<Frame> stack{{start, start}};
+        std::vector<FindFrame>& stack = _findStack;
+        stack.clear();
+        stack.push_back({start, start});
         while (!stack.empty()) {
-            Frame& frame = stack.back();
+            FindFrame& frame = stack.back();
             Node* node = frame.current;
             if (node->Right == frame.start) {
                 stack.pop_back();
@@ -351,18 +433,6 @@ private:
         return nodes;
     }
 
-    /// Takes a node out of service and returns its value; the node lives on only in callers' handles.
-    T Release(Node* node) {
-        node->_isLive = false;
-        node->_owner = nullptr;
-        const std::shared_ptr<Node> keep = std::move(node->_self);
-        return std::move(node->Key.Value);
-    }
-
-    void DropAllNodes() {
-        for (Node* node : PostOrder()) Release(node);
-    }
-
     class ForestCursor final : public IPriorityQueue<T>::Cursor {
     public:
         explicit ForestCursor(const FibonacciPriorityQueue& queue)
@@ -394,15 +464,26 @@ private:
         return std::make_shared<ForestCursor>(*this);
     }
 
+    /// One level of the forest search: the list it walks and where it stands.
+    struct FindFrame {
+        Node* start;
+        Node* current;
+    };
+
     int _count = 0;
     Node* _minNode = nullptr;
-    Comparison _comparer;
+    [[no_unique_address]] Compare _comparer;
     bool _isMaxHeap = false;
     bool _hasCustomComparer = false;
     PriorityQueueType _type = PriorityQueueType::Minimum;
     std::uint64_t _version = 0;
+    std::uint64_t _id = NextQueueId();
+    // Both lists start empty on every extraction; keeping them as members only reuses their storage.
     std::vector<Node*> _visit;
     std::vector<Node*> _degrees;
+    mutable std::vector<FindFrame> _findStack;  // the search's stack, kept for its storage
+    std::deque<Node> _pool;                     // every node ever made, at stable addresses
+    Node* _freeNodes = nullptr;                 // pooled nodes, linked through Right
 };
 
 } // namespace PriorityQueues

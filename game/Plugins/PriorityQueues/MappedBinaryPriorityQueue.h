@@ -1,38 +1,45 @@
 #pragma once
 // The binary heap plus a map from each element to its storage positions, so that membership
 // and removal of a given element cost a hash lookup instead of a scan.
-#include <algorithm>
+//
+// The map is an `ElementPositionTable`: one slot per distinct element holding its first position,
+// and one slot number per heap position, so an exchange during a sift rewrites two positions and
+// hashes nothing. As in the base, subclasses see every exchange through `Swap`; a queue that is
+// exactly this class makes the same exchanges through an inlined copy of its own `Swap`.
 #include <functional>
 #include <initializer_list>
 #include <ranges>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "Plugins/PriorityQueues/BinaryPriorityQueue.h"
+#include "Plugins/PriorityQueues/ElementPositionTable.h"
 
 namespace PriorityQueues {
 
-template <class T, class Hash = std::hash<T>, class Equal = std::equal_to<T>>
-class MappedBinaryPriorityQueue : public BinaryPriorityQueue<T, Equal> {
-    using Base = BinaryPriorityQueue<T, Equal>;
+template <class T, class Compare = std::function<int(const T&, const T&)>, class Hash = std::hash<T>,
+          class Equal = std::equal_to<T>>
+class MappedBinaryPriorityQueue : public BinaryPriorityQueue<T, Compare, Equal> {
+    using Base = BinaryPriorityQueue<T, Compare, Equal>;
 
 public:
     using typename Base::Comparison;
     /// Element to the storage positions that hold an equal element.
     using PositionMap = std::unordered_map<T, std::vector<int>, Hash, Equal>;
 
-    explicit MappedBinaryPriorityQueue(Comparison comparer) : Base(std::move(comparer)) {}
+    explicit MappedBinaryPriorityQueue(Compare comparer) : Base(std::move(comparer)) {}
 
     /// Storage and map reserved for `capacity` elements; both still grow past it.
-    MappedBinaryPriorityQueue(int capacity, Comparison comparer) : Base(capacity, std::move(comparer)) {
-        _map.reserve(static_cast<std::size_t>(capacity));
+    MappedBinaryPriorityQueue(int capacity, Compare comparer) : Base(capacity, std::move(comparer)) {
+        _map.Reserve(static_cast<std::size_t>(capacity));
     }
 
     /// The collection's elements in collection order, then heapified; null elements are refused.
     template <std::ranges::input_range R>
         requires std::convertible_to<std::ranges::range_reference_t<const R&>, T>
-    MappedBinaryPriorityQueue(const R& collection, Comparison comparer) : Base(std::move(comparer)) {
+    MappedBinaryPriorityQueue(const R& collection, Compare comparer) : Base(std::move(comparer)) {
         for (const auto& element : collection) {
             if (IsNullElement<T>(element)) throw Engine::ArgumentNullException("element");
         }
@@ -40,27 +47,42 @@ public:
             MapAdd(element, this->Count());
             this->Heap.push_back(element);
         }
-        this->Heapify();
+        // Inside this constructor the object is exactly this class, so the exchanges are ours.
+        for (int p = std::max(0, this->Count() / 2 - 1); p >= 0; --p) this->SinkWith(p, Exchanger());
     }
 
-    MappedBinaryPriorityQueue(std::initializer_list<T> collection, Comparison comparer)
+    MappedBinaryPriorityQueue(std::initializer_list<T> collection, Compare comparer)
         : MappedBinaryPriorityQueue(std::vector<T>(collection), std::move(comparer)) {}
 
     void Clear() override {
         Base::Clear();
-        _map.clear();
+        _map.Clear();
     }
 
     /// One hash lookup.
     bool Contains(const T& element) const override {
         if (IsNullElement(element)) throw Engine::ArgumentNullException("element");
-        return _map.contains(element);
+        return _map.Contains(element);
+    }
+
+    T Dequeue() override {
+        if (IsExactlyThisClass()) {
+            if (this->Heap.empty()) throw Engine::InvalidOperationException("Queue is empty");
+            return RemoveAtWith(0, Exchanger());
+        }
+        return Base::Dequeue();
     }
 
     void Enqueue(const T& element) override {
         if (IsNullElement(element)) throw Engine::ArgumentNullException("element");
         MapAdd(element, this->Count());
-        Base::Enqueue(element);
+        this->Heap.push_back(element);
+        this->IncrementVersion();
+        if (IsExactlyThisClass()) {
+            this->SwimWith(this->Count() - 1, Exchanger());
+        } else {
+            this->Swim(this->Count() - 1);
+        }
     }
 
     /// Removes the element at the first recorded position of an equal element.
@@ -68,63 +90,62 @@ public:
         if (IsNullElement(element)) return false;
         const int index = MapGet(element);
         if (index == -1) return false;
-        this->RemoveAt(index);
+        if (IsExactlyThisClass()) {
+            RemoveAtWith(index, Exchanger());
+        } else {
+            this->RemoveAt(index);
+        }
         return true;
     }
 
 protected:
-    void Swap(int i, int j) override {
-        if (i == j) return;
-        Base::Swap(i, j);
-        MapSwap(this->Heap[j], this->Heap[i], i, j);
-    }
+    void Swap(int i, int j) override { Exchange(i, j); }
 
     T RemoveAt(int index) override {
+        return RemoveAtWith(index, [this](int i, int j) { Swap(i, j); });
+    }
+
+    /// Read access to the element-to-positions map, as a copy.
+    PositionMap Map() const { return _map.template Snapshot<PositionMap>(); }
+
+private:
+    bool IsExactlyThisClass() const { return &typeid(*this) == &typeid(MappedBinaryPriorityQueue); }
+
+    /// This class's own exchange, called directly.
+    auto Exchanger() {
+        return [this](int i, int j) { Exchange(i, j); };
+    }
+
+    /// Swaps two positions in storage and map; `Swap(i, i)` changes nothing.
+    void Exchange(int i, int j) {
+        if (i == j) return;
+        std::swap(this->Heap[i], this->Heap[j]);
+        this->IncrementVersion();
+        _map.Exchange(i, j);
+    }
+
+    template <class Exchange>
+    T RemoveAtWith(int index, Exchange&& exchange) {
         this->CheckIndex(index);
         const int last = this->Count() - 1;
-        Swap(index, last);
+        exchange(index, last);
         T item = std::move(this->Heap.back());
         this->Heap.pop_back();
         this->IncrementVersion();
-        MapRemove(item, last);
+        MapRemove(last);
         if (index == last) return item;
-        this->RestoreAt(index);
+        this->RestoreAtWith(index, exchange);
         return item;
     }
 
-    /// Read access to the element-to-positions map.
-    const PositionMap& Map() const { return _map; }
+    void MapAdd(const T& value, int index) { _map.Add(value, index); }
 
-private:
-    void MapAdd(const T& value, int index) { _map[value].push_back(index); }
+    /// Drops exactly the vacated position `index` from its element's list, and the key once its list is empty.
+    void MapRemove(int index) { _map.RemoveLast(index); }
 
-    /// Drops exactly the vacated position `index` from value's list, and the key once its list is empty.
-    void MapRemove(const T& value, int index) {
-        const auto found = _map.find(value);
-        RemoveOne(found->second, index);
-        if (found->second.empty()) _map.erase(found);
-    }
+    int MapGet(const T& value) const { return _map.FirstPosition(value); }
 
-    int MapGet(const T& value) const {
-        const auto found = _map.find(value);
-        return found == _map.end() ? -1 : found->second.front();
-    }
-
-    /// `a` moved from position i to j and `b` from j to i; holds for equal a and b as well.
-    void MapSwap(const T& a, const T& b, int i, int j) {
-        std::vector<int>& aPositions = _map.find(a)->second;
-        std::vector<int>& bPositions = _map.find(b)->second;
-        RemoveOne(aPositions, i);
-        RemoveOne(bPositions, j);
-        aPositions.push_back(j);
-        bPositions.push_back(i);
-    }
-
-    static void RemoveOne(std::vector<int>& positions, int index) {
-        positions.erase(std::find(positions.begin(), positions.end(), index));
-    }
-
-    PositionMap _map;
+    ElementPositionTable<T, Hash, Equal> _map;
 };
 
 } // namespace PriorityQueues

@@ -83,7 +83,7 @@ public:
     T Dequeue() override {
         if (IsExactlyThisClass()) {
             if (Heap.empty()) throw Engine::InvalidOperationException("Queue is empty");
-            return RemoveAtThroughHole(0);
+            return DequeueThroughHole();
         }
         if (IsEmpty()) throw Engine::InvalidOperationException("Queue is empty");
         return RemoveAt(0);
@@ -205,8 +205,8 @@ protected:
 
     /// Refuses a position outside the storage.
     void CheckIndex(int index) const {
-        if (index < 0 || index > Count() - 1)
-            throw Engine::ArgumentOutOfRangeException("index", std::to_string(index), "");
+        if (index < 0 || index > Count() - 1) [[unlikely]]
+            ThrowIndexOutOfRange(index);
     }
 
     /// Settles the element moved into `index` by a removal: down first, up when it did not move down
@@ -230,6 +230,10 @@ protected:
     [[no_unique_address]] Compare Comparer;
 
 private:
+    [[noreturn, gnu::cold, gnu::noinline]] static void ThrowIndexOutOfRange(int index) {
+        throw Engine::ArgumentOutOfRangeException("index", std::to_string(index), "");
+    }
+
     /// True when this object is exactly this class, so that no override of `Swap` or `RemoveAt`
     /// exists. (Distinct type_info objects of one type, across shared objects, only cost speed.)
     bool IsExactlyThisClass() const { return &typeid(*this) == &typeid(BinaryPriorityQueue); }
@@ -244,38 +248,63 @@ private:
     }
 
     /// `Swim` moving the displaced parents down into a hole, the element written once at its place.
-    void SwimThroughHole(int index) {
-        T moving = std::move(Heap[index]);
-        while (index > 0) {
-            const int parent = (index - 1) / 2;
-            if (Comparer(moving, Heap[parent]) > 0) break;
-            Heap[index] = std::move(Heap[parent]);
-            index = parent;
+    /// (The hole loops count in std::ptrdiff_t: int positions would be widened at every step.)
+    [[gnu::always_inline]] void SwimThroughHole(int index) {
+        T* heap = Heap.data();
+        std::ptrdiff_t hole = index;
+        T moving = std::move(heap[hole]);
+        while (hole > 0) {
+            const std::ptrdiff_t parent = (hole - 1) / 2;
+            if (Comparer(moving, heap[parent]) > 0) break;
+            heap[hole] = std::move(heap[parent]);
+            hole = parent;
         }
-        Heap[index] = std::move(moving);
+        heap[hole] = std::move(moving);
     }
 
     /// Places `moving` in the hole at `index` as `Sink` would: the hole first follows the chosen
     /// children to a leaf, then `moving` climbs back while it ranks at or before the element above,
     /// never above `index`. Returns where `moving` came to rest.
-    int SinkThroughHole(int index, T moving) {
-        const int count = Count();
-        int hole = index;
-        while (true) {
-            int child = 2 * hole + 1;
-            if (child >= count) break;
-            if (child + 1 < count && Comparer(Heap[child + 1], Heap[child]) <= 0) ++child;
-            Heap[hole] = std::move(Heap[child]);
+    [[gnu::always_inline]] int SinkThroughHole(int index, T moving) {
+        T* heap = Heap.data();
+        const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(Heap.size());
+        const std::ptrdiff_t top = index;
+        std::ptrdiff_t hole = top;
+        // While both children exist: the right one unless the left ranks strictly before it.
+        while (hole < (count - 1) / 2) {
+            std::ptrdiff_t child = 2 * hole + 2;
+            if (Comparer(heap[child], heap[child - 1]) > 0) --child;
+            heap[hole] = std::move(heap[child]);
             hole = child;
         }
-        while (hole > index) {
-            const int parent = (hole - 1) / 2;
-            if (Comparer(moving, Heap[parent]) > 0) break;
-            Heap[hole] = std::move(Heap[parent]);
+        // A last parent with only a left child.
+        if ((count & 1) == 0 && hole == (count - 2) / 2) {
+            const std::ptrdiff_t child = 2 * hole + 1;
+            heap[hole] = std::move(heap[child]);
+            hole = child;
+        }
+        while (hole > top) {
+            const std::ptrdiff_t parent = (hole - 1) / 2;
+            if (Comparer(moving, heap[parent]) > 0) break;
+            heap[hole] = std::move(heap[parent]);
             hole = parent;
         }
-        Heap[hole] = std::move(moving);
-        return hole;
+        heap[hole] = std::move(moving);
+        return static_cast<int>(hole);
+    }
+
+    /// `RemoveAt(0)` of a non-empty queue that is exactly this class.
+    [[gnu::always_inline]] T DequeueThroughHole() {
+        IncrementVersion();
+        T item = std::move(Heap.front());
+        if (Heap.size() > 1) {
+            T last = std::move(Heap.back());
+            Heap.pop_back();
+            SinkThroughHole(0, std::move(last));
+        } else {
+            Heap.pop_back();
+        }
+        return item;
     }
 
     /// `RemoveAt` of a queue that is exactly this class.

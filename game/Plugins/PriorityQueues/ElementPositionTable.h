@@ -2,11 +2,14 @@
 // The mapped binary heap's element-to-positions map, kept in step with the heap's storage.
 //
 // Each distinct element owns one slot of an open-addressing hash table (linear probing, at most
-// half full, backward-shift deletion, so no tombstones). A slot holds the element, its positions
-// as a list whose first entry sits in the slot itself, and the rest, only while equal elements are
-// queued, in a spare list. Beside the table runs one slot number per heap position, so that moving
-// elements between positions never hashes: exchanging two distinct elements rewrites two ints.
-// Hashing happens only when an element is added, looked up, or its last position leaves.
+// half full, backward-shift deletion, so no tombstones) and one record in a dense array. The slot
+// holds the element and its record's number; the record holds the element's positions, as a list
+// whose first entry sits in the record itself and whose rest, only while equal elements are queued,
+// sits in a spare list. Beside the heap runs one record number per heap position, so moving an
+// element between positions never hashes and touches only the small record array (about as large
+// as the heap, so it stays in cache where the sparse table would not): moving an element that is
+// queued once rewrites two ints. Hashing happens only when an element is added, looked up, or its
+// last position leaves; the table moving its slots around touches only the records' slot numbers.
 //
 // The position lists behave as plain lists: an added position goes to the end, a removed one is
 // taken out where it stands, and the first entry is what `FirstPosition` gives.
@@ -28,7 +31,7 @@ public:
     /// The first entry of the element's position list; -1 when it has no position.
     int FirstPosition(const T& element) const {
         const std::size_t slot = Find(element);
-        return slot == NONE ? -1 : _slots[slot].First;
+        return slot == NONE ? -1 : _records[_slots[slot].Record].First;
     }
 
     /// Records `element` at `position`, the new end of the storage.
@@ -38,51 +41,104 @@ public:
         const Equal equal{};
         while (_slots[slot].Key) {
             if (_slots[slot].Mixed == hash && equal(*_slots[slot].Key, element)) {
-                Append(_slots[slot], position);
-                _slotOf.push_back(static_cast<std::uint32_t>(slot));
+                const std::uint32_t record = _slots[slot].Record;
+                Append(_records[record], position);
+                _recordOf.push_back(record);
                 return;
             }
             slot = (slot + 1) & _mask;
         }
+        const std::uint32_t record = TakeRecord();
+        _records[record] = Record{position, NO_LIST, static_cast<std::uint32_t>(slot)};
         Slot& fresh = _slots[slot];
         fresh.Key.emplace(element);
         fresh.Mixed = hash;
-        fresh.First = position;
-        _slotOf.push_back(static_cast<std::uint32_t>(slot));
+        fresh.Record = record;
+        _recordOf.push_back(record);
         if (++_used * 2 > _slots.size()) Grow();
     }
 
     /// The elements at positions i and j changed places.
     void Exchange(int i, int j) {
-        const std::uint32_t a = _slotOf[i];  // the element that was at i, now at j
-        const std::uint32_t b = _slotOf[j];
-        _slotOf[i] = b;
-        _slotOf[j] = a;
-        Slot& slotA = _slots[a];
-        Slot& slotB = _slots[b];
-        if (a != b && slotA.More == NO_LIST && slotB.More == NO_LIST) {
-            slotA.First = j;
-            slotB.First = i;
+        const std::uint32_t a = _recordOf[i];  // the element that was at i, now at j
+        const std::uint32_t b = _recordOf[j];
+        _recordOf[i] = b;
+        _recordOf[j] = a;
+        Record& recordA = _records[a];
+        Record& recordB = _records[b];
+        if (a != b && recordA.More == NO_LIST && recordB.More == NO_LIST) {
+            recordA.First = j;
+            recordB.First = i;
             return;
         }
-        EraseOne(slotA, i);
-        EraseOne(slotB, j);
-        Append(slotA, j);
-        Append(slotB, i);
+        EraseOne(recordA, i);
+        EraseOne(recordB, j);
+        Append(recordA, j);
+        Append(recordB, i);
     }
 
     /// The last position, `position`, left the storage: it leaves its element's list, and the
     /// element leaves the table once it has no position.
     void RemoveLast(int position) {
-        const std::size_t slot = _slotOf[position];
-        _slotOf.pop_back();
-        EraseOne(_slots[slot], position);
-        if (_slots[slot].First == -1) Vacate(slot);
+        Vacated(position);
+        _recordOf.pop_back();
     }
+
+    /// The element at `position` left it: the position leaves its list, and the element the table
+    /// once it has no position. The storage keeps its length (see `Truncate`).
+    void Vacated(int position) {
+        const std::uint32_t record = _recordOf[position];
+        if (_records[record].More == NO_LIST) [[likely]] {
+            _records[record].First = -1;
+        } else {
+            EraseOne(_records[record], position);
+        }
+        if (_records[record].First == -1) {
+            Vacate(_records[record].Slot);
+            _freeRecords.push_back(record);
+        }
+    }
+
+    /// The element at `from` moved to `to`, which was free: `from` leaves its list, `to` joins it.
+    [[gnu::always_inline]] void Moved(std::ptrdiff_t from, std::ptrdiff_t to) {
+        const std::uint32_t record = _recordOf[from];
+        _recordOf[to] = record;
+        Record& r = _records[record];
+        if (r.More == NO_LIST) [[likely]] {
+            r.First = static_cast<int>(to);
+            return;
+        }
+        MovedInList(r, static_cast<int>(from), static_cast<int>(to));
+    }
+
+    /// True while no element sits at more than one position: every list then has one entry, and
+    /// any order of moves leaves the same map.
+    bool AllSingle() const { return _spareLists.size() == _freeSpareLists.size(); }
+
+    /// `Moved` while `AllSingle()`.
+    [[gnu::always_inline]] void MovedSingle(std::ptrdiff_t from, std::ptrdiff_t to) {
+        const std::uint32_t record = _recordOf[from];
+        _recordOf[to] = record;
+        _records[record].First = static_cast<int>(to);
+    }
+
+    /// The record of the element at `position`.
+    std::uint32_t RecordAt(std::ptrdiff_t position) const { return _recordOf[position]; }
+
+    /// The element of `record`, which has one position, now sits at `position`.
+    [[gnu::always_inline]] void Placed(std::uint32_t record, std::ptrdiff_t position) {
+        _recordOf[position] = record;
+        _records[record].First = static_cast<int>(position);
+    }
+
+    /// The storage lost its last position, whose element has been accounted for.
+    void DropLast() { _recordOf.pop_back(); }
 
     void Clear() {
         for (Slot& slot : _slots) slot = Slot{};
-        _slotOf.clear();
+        _records.clear();
+        _freeRecords.clear();
+        _recordOf.clear();
         _spareLists.clear();
         _freeSpareLists.clear();
         _used = 0;
@@ -91,7 +147,8 @@ public:
     /// Room for `count` distinct elements without growing.
     void Reserve(std::size_t count) {
         while (count * 2 > _slots.size()) Grow();
-        _slotOf.reserve(count);
+        _records.reserve(count);
+        _recordOf.reserve(count);
     }
 
     /// Number of distinct elements.
@@ -103,10 +160,11 @@ public:
         Map map;
         for (const Slot& slot : _slots) {
             if (!slot.Key) continue;
+            const Record& record = _records[slot.Record];
             std::vector<int>& positions = map[*slot.Key];
-            positions.push_back(slot.First);
-            if (slot.More != NO_LIST) {
-                const std::vector<int>& more = _spareLists[slot.More];
+            positions.push_back(record.First);
+            if (record.More != NO_LIST) {
+                const std::vector<int>& more = _spareLists[record.More];
                 positions.insert(positions.end(), more.begin(), more.end());
             }
         }
@@ -119,10 +177,15 @@ private:
     static constexpr std::size_t INITIAL_SLOTS = 16;
 
     struct Slot {
-        std::optional<T> Key;  // engaged while the slot is in use
-        std::size_t Mixed = 0;  // Mix of the element's hash
-        int First = -1;        // first entry of the position list
-        int More = NO_LIST;    // index of the rest of the list in _spareLists
+        std::optional<T> Key;      // engaged while the slot is in use
+        std::size_t Mixed = 0;     // Mix of the element's hash
+        std::uint32_t Record = 0;  // the element's record
+    };
+
+    struct Record {
+        int First = -1;          // first entry of the position list
+        int More = NO_LIST;      // index of the rest of the list in _spareLists
+        std::uint32_t Slot = 0;  // the element's table slot
     };
 
     /// Spreads a hash over all bits (a plain pointer or int hash leaves the low bits patterned).
@@ -142,32 +205,42 @@ private:
         return NONE;
     }
 
-    void Append(Slot& slot, int position) {
-        if (slot.First == -1) {
-            slot.First = position;
+    std::uint32_t TakeRecord() {
+        if (_freeRecords.empty()) {
+            _records.emplace_back();
+            return static_cast<std::uint32_t>(_records.size() - 1);
+        }
+        const std::uint32_t record = _freeRecords.back();
+        _freeRecords.pop_back();
+        return record;
+    }
+
+    void Append(Record& record, int position) {
+        if (record.First == -1) {
+            record.First = position;
             return;
         }
-        if (slot.More == NO_LIST) {
+        if (record.More == NO_LIST) {
             if (_freeSpareLists.empty()) {
-                slot.More = static_cast<int>(_spareLists.size());
+                record.More = static_cast<int>(_spareLists.size());
                 _spareLists.emplace_back();
             } else {
-                slot.More = _freeSpareLists.back();
+                record.More = _freeSpareLists.back();
                 _freeSpareLists.pop_back();
             }
         }
-        _spareLists[slot.More].push_back(position);
+        _spareLists[record.More].push_back(position);
     }
 
-    /// Takes one occurrence of `position` out of the slot's list.
-    void EraseOne(Slot& slot, int position) {
-        if (slot.More == NO_LIST) {
-            slot.First = -1;  // the only entry
+    /// Takes one occurrence of `position` out of the record's list.
+    void EraseOne(Record& record, int position) {
+        if (record.More == NO_LIST) {
+            record.First = -1;  // the only entry
             return;
         }
-        std::vector<int>& more = _spareLists[slot.More];
-        if (slot.First == position) {
-            slot.First = more.front();
+        std::vector<int>& more = _spareLists[record.More];
+        if (record.First == position) {
+            record.First = more.front();
             more.erase(more.begin());
         } else {
             for (auto it = more.begin(); it != more.end(); ++it) {
@@ -178,18 +251,20 @@ private:
             }
         }
         if (more.empty()) {
-            _freeSpareLists.push_back(slot.More);
-            slot.More = NO_LIST;
+            _freeSpareLists.push_back(record.More);
+            record.More = NO_LIST;
         }
     }
 
-    /// Points every position of the element in `slot` at that slot.
-    void Repoint(std::size_t slot) {
-        const Slot& s = _slots[slot];
-        _slotOf[s.First] = static_cast<std::uint32_t>(slot);
-        if (s.More != NO_LIST) {
-            for (int position : _spareLists[s.More]) _slotOf[position] = static_cast<std::uint32_t>(slot);
-        }
+    [[gnu::noinline]] void MovedInList(Record& record, int from, int to) {
+        EraseOne(record, from);
+        Append(record, to);
+    }
+
+    /// Moves a used slot's content to a free slot.
+    void MoveSlot(std::size_t from, std::size_t to) {
+        _slots[to] = std::move(_slots[from]);
+        _records[_slots[to].Record].Slot = static_cast<std::uint32_t>(to);
     }
 
     /// Empties a slot, shifting back the entries of its probe run that may move closer to home.
@@ -202,8 +277,7 @@ private:
             // The entry at `next` stays when its home lies cyclically in (hole, next].
             const bool stays = hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
             if (stays) continue;
-            _slots[hole] = std::move(_slots[next]);
-            Repoint(hole);
+            MoveSlot(next, hole);
             hole = next;
         }
         _slots[hole] = Slot{};
@@ -219,15 +293,17 @@ private:
             if (!entry.Key) continue;
             std::size_t slot = Home(entry.Mixed);
             while (_slots[slot].Key) slot = (slot + 1) & _mask;
+            _records[entry.Record].Slot = static_cast<std::uint32_t>(slot);
             _slots[slot] = std::move(entry);
-            Repoint(slot);
         }
     }
 
     std::vector<Slot> _slots = std::vector<Slot>(INITIAL_SLOTS);
     std::size_t _mask = INITIAL_SLOTS - 1;
     std::size_t _used = 0;
-    std::vector<std::uint32_t> _slotOf;           // heap position -> slot of its element
+    std::vector<Record> _records;                 // one per distinct element; freed ones are reused
+    std::vector<std::uint32_t> _freeRecords;
+    std::vector<std::uint32_t> _recordOf;         // heap position -> record of its element
     std::vector<std::vector<int>> _spareLists;    // the positions after the first, of elements queued twice or more
     std::vector<int> _freeSpareLists;             // spare lists not in use, for reuse
 };

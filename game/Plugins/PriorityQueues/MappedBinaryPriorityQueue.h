@@ -2,10 +2,15 @@
 // The binary heap plus a map from each element to its storage positions, so that membership
 // and removal of a given element cost a hash lookup instead of a scan.
 //
-// The map is an `ElementPositionTable`: one slot per distinct element holding its first position,
-// and one slot number per heap position, so an exchange during a sift rewrites two positions and
-// hashes nothing. As in the base, subclasses see every exchange through `Swap`; a queue that is
-// exactly this class makes the same exchanges through an inlined copy of its own `Swap`.
+// The map is an `ElementPositionTable`: one record per distinct element holding its first position,
+// and one record number per heap position, so a move during a sift rewrites a position and hashes
+// nothing. As in the base, subclasses see every exchange through `Swap`. A queue that is exactly
+// this class, while no element is queued twice, sifts through a hole as the base does (bottom-up
+// for a removal's replacement), each move told to the map: with one position per element, the map
+// ends as the exchanges would leave it, whatever the order of the moves. With an element queued
+// twice the order of changes to its position list matters, and the exchanges themselves run.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <ranges>
@@ -68,7 +73,7 @@ public:
     T Dequeue() override {
         if (IsExactlyThisClass()) {
             if (this->Heap.empty()) throw Engine::InvalidOperationException("Queue is empty");
-            return RemoveAtWith(0, Exchanger());
+            return RemoveAtThroughHole(0);
         }
         return Base::Dequeue();
     }
@@ -79,7 +84,7 @@ public:
         this->Heap.push_back(element);
         this->IncrementVersion();
         if (IsExactlyThisClass()) {
-            this->SwimWith(this->Count() - 1, Exchanger());
+            SwimThroughHole(this->Count() - 1);
         } else {
             this->Swim(this->Count() - 1);
         }
@@ -91,7 +96,7 @@ public:
         const int index = MapGet(element);
         if (index == -1) return false;
         if (IsExactlyThisClass()) {
-            RemoveAtWith(index, Exchanger());
+            RemoveAtThroughHole(index);
         } else {
             this->RemoveAt(index);
         }
@@ -136,6 +141,86 @@ private:
         if (index == last) return item;
         this->RestoreAtWith(index, exchange);
         return item;
+    }
+
+    /// `RemoveAt` of a queue that is exactly this class. Its map changes are those of the exchange
+    /// with the last position and the removal: the item's position leaves its list, and the last
+    /// element moves from the last position to `index`.
+    T RemoveAtThroughHole(int index) {
+        this->CheckIndex(index);
+        this->IncrementVersion();
+        std::vector<T>& heap = this->Heap;
+        const int last = this->Count() - 1;
+        T item = std::move(heap[index]);
+        if (index == last) {
+            heap.pop_back();
+            MapRemove(last);
+            return item;
+        }
+        _map.Vacated(index);
+        heap[index] = std::move(heap.back());
+        heap.pop_back();
+        _map.Moved(last, index);
+        _map.DropLast();
+        const int rest = SinkThroughHole(index);
+        if (index > 0 && Equal{}(heap[index], heap[rest])) SwimThroughHole(index);
+        return item;
+    }
+
+    /// `Swim` through a hole (see the top of the file).
+    [[gnu::always_inline]] void SwimThroughHole(int index) {
+        if (!_map.AllSingle()) {
+            this->SwimWith(index, Exchanger());
+            return;
+        }
+        T* heap = this->Heap.data();
+        std::ptrdiff_t hole = index;
+        const std::uint32_t record = _map.RecordAt(hole);
+        T moving = std::move(heap[hole]);
+        while (hole > 0) {
+            const std::ptrdiff_t parent = (hole - 1) / 2;
+            if (this->Comparer(moving, heap[parent]) > 0) break;
+            heap[hole] = std::move(heap[parent]);
+            _map.MovedSingle(parent, hole);
+            hole = parent;
+        }
+        heap[hole] = std::move(moving);
+        _map.Placed(record, hole);
+    }
+
+    /// `Sink` through a hole, settled bottom-up as the base's `SinkThroughHole` does (same final
+    /// storage); returns where the element came to rest.
+    [[gnu::always_inline]] int SinkThroughHole(int index) {
+        if (!_map.AllSingle()) return this->SinkWith(index, Exchanger());
+        T* heap = this->Heap.data();
+        const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(this->Heap.size());
+        const std::ptrdiff_t top = index;
+        std::ptrdiff_t hole = top;
+        const std::uint32_t record = _map.RecordAt(hole);
+        T moving = std::move(heap[hole]);
+        while (hole < (count - 1) / 2) {
+            std::ptrdiff_t child = 2 * hole + 2;
+            if (this->Comparer(heap[child], heap[child - 1]) > 0) --child;
+            heap[hole] = std::move(heap[child]);
+            _map.MovedSingle(child, hole);
+            hole = child;
+        }
+        if ((count & 1) == 0 && hole == (count - 2) / 2) {
+            const std::ptrdiff_t child = 2 * hole + 1;
+            heap[hole] = std::move(heap[child]);
+            _map.MovedSingle(child, hole);
+            hole = child;
+        }
+        while (hole > top) {
+            const std::ptrdiff_t parent = (hole - 1) / 2;
+            if (this->Comparer(moving, heap[parent]) > 0) break;
+            heap[hole] = std::move(heap[parent]);
+            _map.MovedSingle(parent, hole);
+            hole = parent;
+        }
+        heap[hole] = std::move(moving);
+        _map.Placed(record, hole);
+        return static_cast<int>(hole);
     }
 
     void MapAdd(const T& value, int index) { _map.Add(value, index); }

@@ -250,6 +250,21 @@ std::int64_t RunStdSet(const Script& script) {
 }
 
 template <class Queue>
+std::int64_t RunHeapQueuePlain(const Script& script) {
+    Queue queue{typename Queue::Comparison(EntryOrder{})};
+    std::int64_t sum = 0;
+    for (const Op& op : script.Ops) {
+        switch (op.Kind) {
+        case OpKind::Enqueue: queue.Enqueue({op.Priority, op.Id}); break;
+        case OpKind::Dequeue: sum += queue.Dequeue().Id; break;
+        case OpKind::Peek: sum += queue.Peek().Id; break;
+        default: break;
+        }
+    }
+    return sum;
+}
+
+template <class Queue>
 std::int64_t RunHeapQueue(const Script& script) {
     Queue queue{typename Queue::Comparison(EntryOrder{})};
     std::vector<Entry> current(static_cast<std::size_t>(script.IdCount));
@@ -326,15 +341,15 @@ std::vector<MixRow> MixRows() {
     const Script* updateScript = &UpdateScript();
     return {
         {plain + "std::priority_queue", plainScript, RunStdQueue},
-        {plain + "Binary", plainScript, RunHeapQueue<BinaryQueue>},
-        {plain + "Mapped", plainScript, RunHeapQueue<MappedQueue>},
+        {plain + "Binary", plainScript, RunHeapQueuePlain<BinaryQueue>},
+        {plain + "Mapped", plainScript, RunHeapQueuePlain<MappedQueue>},
         {plain + "Fibonacci", plainScript, RunFibonacciQueue<FibonacciQueue>},
-        {plain + "Binary(std::function)", plainScript, RunHeapQueue<BinaryQueueOfFunction>},
-        {plain + "Mapped(std::function)", plainScript, RunHeapQueue<MappedQueueOfFunction>},
+        {plain + "Binary(std::function)", plainScript, RunHeapQueuePlain<BinaryQueueOfFunction>},
+        {plain + "Mapped(std::function)", plainScript, RunHeapQueuePlain<MappedQueueOfFunction>},
         {plain + "Fibonacci(std::function)", plainScript, RunFibonacciQueue<FibonacciQueueOfFunction>},
         {small + "std::priority_queue", smallScript, RunStdQueue},
-        {small + "Binary", smallScript, RunHeapQueue<BinaryQueue>},
-        {small + "Mapped", smallScript, RunHeapQueue<MappedQueue>},
+        {small + "Binary", smallScript, RunHeapQueuePlain<BinaryQueue>},
+        {small + "Mapped", smallScript, RunHeapQueuePlain<MappedQueue>},
         {small + "Fibonacci", smallScript, RunFibonacciQueue<FibonacciQueue>},
         {update + "std::priority_queue(lazy deletion)", updateScript, RunStdLazyDeletion},
         {update + "std::set", updateScript, RunStdSet},

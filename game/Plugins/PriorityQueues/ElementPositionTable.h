@@ -1,18 +1,18 @@
 #pragma once
 // The mapped binary heap's element-to-positions map, kept in step with the heap's storage.
 //
-// Each distinct element owns one slot of an open-addressing hash table (linear probing, at most
-// half full, backward-shift deletion, so no tombstones) and one record in a dense array. The slot
-// holds the element and its record's number; the record holds the element's positions, as a list
-// whose first entry sits in the record itself and whose rest, only while equal elements are queued,
-// sits in a spare list. Beside the heap runs one record number per heap position, so moving an
-// element between positions never hashes and touches only the small record array (about as large
-// as the heap, so it stays in cache where the sparse table would not): moving an element that is
-// queued once rewrites two ints. Hashing happens only when an element is added, looked up, or its
-// last position leaves; the table moving its slots around touches only the records' slot numbers.
+// Each distinct element owns one record: the element, its positions, and its place in an
+// open-addressing hash table (linear probing, at most half full, backward-shift deletion, so no
+// tombstones) whose slots hold only record numbers, 4 bytes each, so probing stays in cache. The
+// positions are a list whose first entry sits in the record itself and whose rest, only while
+// equal elements are queued, sits in a spare list. Beside the heap runs one record number per heap
+// position, so moving an element between positions never hashes: moving an element queued once
+// rewrites two ints, in arrays about as large as the heap. Hashing happens only when an element is
+// added, looked up, or its last position leaves.
 //
 // The position lists behave as plain lists: an added position goes to the end, a removed one is
 // taken out where it stands, and the first entry is what `FirstPosition` gives.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -30,8 +30,8 @@ public:
 
     /// The first entry of the element's position list; -1 when it has no position.
     int FirstPosition(const T& element) const {
-        const std::size_t slot = Find(element);
-        return slot == NONE ? -1 : _records[_slots[slot].Record].First;
+        const std::uint32_t record = Find(element);
+        return record == NONE ? -1 : _records[record].First;
     }
 
     /// Records `element` at `position`, the new end of the storage.
@@ -39,9 +39,9 @@ public:
         const std::size_t hash = Mix(Hash{}(element));
         std::size_t slot = Home(hash);
         const Equal equal{};
-        while (_slots[slot].Key) {
-            if (_slots[slot].Mixed == hash && equal(*_slots[slot].Key, element)) {
-                const std::uint32_t record = _slots[slot].Record;
+        while (_table[slot] != EMPTY) {
+            const std::uint32_t record = _table[slot] - 1;
+            if (_keys[record].Mixed == hash && equal(*_keys[record].Key, element)) {
                 Append(_records[record], position);
                 _recordOf.push_back(record);
                 return;
@@ -49,13 +49,14 @@ public:
             slot = (slot + 1) & _mask;
         }
         const std::uint32_t record = TakeRecord();
-        _records[record] = Record{position, NO_LIST, static_cast<std::uint32_t>(slot)};
-        Slot& fresh = _slots[slot];
-        fresh.Key.emplace(element);
-        fresh.Mixed = hash;
-        fresh.Record = record;
+        _records[record] = Record{position, NO_LIST};
+        KeyEntry& key = _keys[record];
+        key.Key.emplace(element);
+        key.Mixed = hash;
+        key.Slot = static_cast<std::uint32_t>(slot);
+        _table[slot] = record + 1;
         _recordOf.push_back(record);
-        if (++_used * 2 > _slots.size()) Grow();
+        if (++_used * 2 > _table.size()) Grow();
     }
 
     /// The elements at positions i and j changed places.
@@ -94,7 +95,8 @@ public:
             EraseOne(_records[record], position);
         }
         if (_records[record].First == -1) {
-            Vacate(_records[record].Slot);
+            Vacate(_keys[record].Slot);
+            _keys[record].Key.reset();
             _freeRecords.push_back(record);
         }
     }
@@ -135,8 +137,9 @@ public:
     void DropLast() { _recordOf.pop_back(); }
 
     void Clear() {
-        for (Slot& slot : _slots) slot = Slot{};
+        std::fill(_table.begin(), _table.end(), EMPTY);
         _records.clear();
+        _keys.clear();
         _freeRecords.clear();
         _recordOf.clear();
         _spareLists.clear();
@@ -146,8 +149,9 @@ public:
 
     /// Room for `count` distinct elements without growing.
     void Reserve(std::size_t count) {
-        while (count * 2 > _slots.size()) Grow();
+        while (count * 2 > _table.size()) Grow();
         _records.reserve(count);
+        _keys.reserve(count);
         _recordOf.reserve(count);
     }
 
@@ -158,10 +162,10 @@ public:
     template <class Map>
     Map Snapshot() const {
         Map map;
-        for (const Slot& slot : _slots) {
-            if (!slot.Key) continue;
-            const Record& record = _records[slot.Record];
-            std::vector<int>& positions = map[*slot.Key];
+        for (const std::uint32_t entry : _table) {
+            if (entry == EMPTY) continue;
+            const Record& record = _records[entry - 1];
+            std::vector<int>& positions = map[*_keys[entry - 1].Key];
             positions.push_back(record.First);
             if (record.More != NO_LIST) {
                 const std::vector<int>& more = _spareLists[record.More];
@@ -172,20 +176,22 @@ public:
     }
 
 private:
-    static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+    static constexpr std::uint32_t NONE = static_cast<std::uint32_t>(-1);
+    static constexpr std::uint32_t EMPTY = 0;  // a table slot without a record; others hold record + 1
     static constexpr int NO_LIST = -1;
     static constexpr std::size_t INITIAL_SLOTS = 16;
 
-    struct Slot {
-        std::optional<T> Key;      // engaged while the slot is in use
-        std::size_t Mixed = 0;     // Mix of the element's hash
-        std::uint32_t Record = 0;  // the element's record
+    /// The part of a record the sifts touch.
+    struct Record {
+        int First = -1;      // first entry of the position list
+        int More = NO_LIST;  // index of the rest of the list in _spareLists
     };
 
-    struct Record {
-        int First = -1;          // first entry of the position list
-        int More = NO_LIST;      // index of the rest of the list in _spareLists
-        std::uint32_t Slot = 0;  // the element's table slot
+    /// The part of a record the hashing touches.
+    struct KeyEntry {
+        std::optional<T> Key;    // engaged while the record is in use
+        std::size_t Mixed = 0;   // Mix of the element's hash
+        std::uint32_t Slot = 0;  // the record's table slot
     };
 
     /// Spreads a hash over all bits (a plain pointer or int hash leaves the low bits patterned).
@@ -196,11 +202,13 @@ private:
 
     std::size_t Home(std::size_t hash) const { return hash & _mask; }
 
-    std::size_t Find(const T& element) const {
+    /// The record of an element equal to `element`; NONE when there is none.
+    std::uint32_t Find(const T& element) const {
         const std::size_t hash = Mix(Hash{}(element));
         const Equal equal{};
-        for (std::size_t slot = Home(hash); _slots[slot].Key; slot = (slot + 1) & _mask) {
-            if (_slots[slot].Mixed == hash && equal(*_slots[slot].Key, element)) return slot;
+        for (std::size_t slot = Home(hash); _table[slot] != EMPTY; slot = (slot + 1) & _mask) {
+            const std::uint32_t record = _table[slot] - 1;
+            if (_keys[record].Mixed == hash && equal(*_keys[record].Key, element)) return record;
         }
         return NONE;
     }
@@ -208,6 +216,7 @@ private:
     std::uint32_t TakeRecord() {
         if (_freeRecords.empty()) {
             _records.emplace_back();
+            _keys.emplace_back();
             return static_cast<std::uint32_t>(_records.size() - 1);
         }
         const std::uint32_t record = _freeRecords.back();
@@ -261,47 +270,44 @@ private:
         Append(record, to);
     }
 
-    /// Moves a used slot's content to a free slot.
-    void MoveSlot(std::size_t from, std::size_t to) {
-        _slots[to] = std::move(_slots[from]);
-        _records[_slots[to].Record].Slot = static_cast<std::uint32_t>(to);
-    }
-
     /// Empties a slot, shifting back the entries of its probe run that may move closer to home.
     void Vacate(std::size_t hole) {
         std::size_t next = hole;
         while (true) {
             next = (next + 1) & _mask;
-            if (!_slots[next].Key) break;
-            const std::size_t home = Home(_slots[next].Mixed);
+            const std::uint32_t entry = _table[next];
+            if (entry == EMPTY) break;
+            const std::size_t home = Home(_keys[entry - 1].Mixed);
             // The entry at `next` stays when its home lies cyclically in (hole, next].
             const bool stays = hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
             if (stays) continue;
-            MoveSlot(next, hole);
+            _table[hole] = entry;
+            _keys[entry - 1].Slot = static_cast<std::uint32_t>(hole);
             hole = next;
         }
-        _slots[hole] = Slot{};
+        _table[hole] = EMPTY;
         --_used;
     }
 
     /// Doubles the table and places every element again.
     void Grow() {
-        std::vector<Slot> old = std::move(_slots);
-        _slots.assign(old.empty() ? INITIAL_SLOTS : old.size() * 2, Slot{});
-        _mask = _slots.size() - 1;
-        for (Slot& entry : old) {
-            if (!entry.Key) continue;
-            std::size_t slot = Home(entry.Mixed);
-            while (_slots[slot].Key) slot = (slot + 1) & _mask;
-            _records[entry.Record].Slot = static_cast<std::uint32_t>(slot);
-            _slots[slot] = std::move(entry);
+        std::vector<std::uint32_t> old = std::move(_table);
+        _table.assign(old.empty() ? INITIAL_SLOTS : old.size() * 2, EMPTY);
+        _mask = _table.size() - 1;
+        for (const std::uint32_t entry : old) {
+            if (entry == EMPTY) continue;
+            std::size_t slot = Home(_keys[entry - 1].Mixed);
+            while (_table[slot] != EMPTY) slot = (slot + 1) & _mask;
+            _table[slot] = entry;
+            _keys[entry - 1].Slot = static_cast<std::uint32_t>(slot);
         }
     }
 
-    std::vector<Slot> _slots = std::vector<Slot>(INITIAL_SLOTS);
+    std::vector<std::uint32_t> _table = std::vector<std::uint32_t>(INITIAL_SLOTS, EMPTY);
     std::size_t _mask = INITIAL_SLOTS - 1;
     std::size_t _used = 0;
     std::vector<Record> _records;                 // one per distinct element; freed ones are reused
+    std::vector<KeyEntry> _keys;                  // beside _records
     std::vector<std::uint32_t> _freeRecords;
     std::vector<std::uint32_t> _recordOf;         // heap position -> record of its element
     std::vector<std::vector<int>> _spareLists;    // the positions after the first, of elements queued twice or more

@@ -3,7 +3,8 @@
 //
 // Each distinct element owns one record: the element, its positions, and its place in an
 // open-addressing hash table (linear probing, at most half full, backward-shift deletion, so no
-// tombstones) whose slots hold only record numbers, 4 bytes each, so probing stays in cache. The
+// tombstones) whose slots hold only a record number and 32 bits of the element's hash, 8 bytes
+// each, so probing and shifting stay in the table and in cache. The
 // positions are a list whose first entry sits in the record itself and whose rest, only while
 // equal elements are queued, sits in a spare list. Beside the heap runs one record number per heap
 // position, so moving an element between positions never hashes: moving an element queued once
@@ -40,8 +41,8 @@ public:
         std::size_t slot = Home(hash);
         const Equal equal{};
         while (_table[slot] != EMPTY) {
-            const std::uint32_t record = _table[slot] - 1;
-            if (_keys[record].Mixed == hash && equal(*_keys[record].Key, element)) {
+            const std::uint32_t record = RecordOf(_table[slot]);
+            if (HashOf(_table[slot]) == static_cast<std::uint32_t>(hash) && equal(*_keys[record].Key, element)) {
                 Append(_records[record], position);
                 _recordOf.push_back(record);
                 return;
@@ -52,9 +53,8 @@ public:
         _records[record] = Record{position, NO_LIST};
         KeyEntry& key = _keys[record];
         key.Key.emplace(element);
-        key.Mixed = hash;
-        key.Slot = static_cast<std::uint32_t>(slot);
-        _table[slot] = record + 1;
+        key.Mixed = static_cast<std::uint32_t>(hash);
+        _table[slot] = MakeEntry(static_cast<std::uint32_t>(hash), record);
         _recordOf.push_back(record);
         if (++_used * 2 > _table.size()) Grow();
     }
@@ -95,7 +95,7 @@ public:
             EraseOne(_records[record], position);
         }
         if (_records[record].First == -1) {
-            Vacate(_keys[record].Slot);
+            Vacate(SlotOf(record));
             _keys[record].Key.reset();
             _freeRecords.push_back(record);
         }
@@ -115,7 +115,7 @@ public:
 
     /// True while no element sits at more than one position: every list then has one entry, and
     /// any order of moves leaves the same map.
-    bool AllSingle() const { return _spareLists.size() == _freeSpareLists.size(); }
+    bool AllSingle() const { return _spareListsInUse == 0; }
 
     /// `Moved` while `AllSingle()`.
     [[gnu::always_inline]] void MovedSingle(std::ptrdiff_t from, std::ptrdiff_t to) {
@@ -144,6 +144,7 @@ public:
         _recordOf.clear();
         _spareLists.clear();
         _freeSpareLists.clear();
+        _spareListsInUse = 0;
         _used = 0;
     }
 
@@ -162,10 +163,10 @@ public:
     template <class Map>
     Map Snapshot() const {
         Map map;
-        for (const std::uint32_t entry : _table) {
+        for (const std::uint64_t entry : _table) {
             if (entry == EMPTY) continue;
-            const Record& record = _records[entry - 1];
-            std::vector<int>& positions = map[*_keys[entry - 1].Key];
+            const Record& record = _records[RecordOf(entry)];
+            std::vector<int>& positions = map[*_keys[RecordOf(entry)].Key];
             positions.push_back(record.First);
             if (record.More != NO_LIST) {
                 const std::vector<int>& more = _spareLists[record.More];
@@ -177,7 +178,7 @@ public:
 
 private:
     static constexpr std::uint32_t NONE = static_cast<std::uint32_t>(-1);
-    static constexpr std::uint32_t EMPTY = 0;  // a table slot without a record; others hold record + 1
+    static constexpr std::uint64_t EMPTY = 0;  // a table slot without a record; see MakeEntry
     static constexpr int NO_LIST = -1;
     static constexpr std::size_t INITIAL_SLOTS = 16;
 
@@ -189,9 +190,8 @@ private:
 
     /// The part of a record the hashing touches.
     struct KeyEntry {
-        std::optional<T> Key;    // engaged while the record is in use
-        std::size_t Mixed = 0;   // Mix of the element's hash
-        std::uint32_t Slot = 0;  // the record's table slot
+        std::optional<T> Key;     // engaged while the record is in use
+        std::uint32_t Mixed = 0;  // the low half of Mix of the element's hash
     };
 
     /// Spreads a hash over all bits (a plain pointer or int hash leaves the low bits patterned).
@@ -202,13 +202,29 @@ private:
 
     std::size_t Home(std::size_t hash) const { return hash & _mask; }
 
+    /// A table slot's content: the low half of the mixed hash above, record + 1 below (never 0).
+    static std::uint64_t MakeEntry(std::uint32_t hash, std::uint32_t record) {
+        return (static_cast<std::uint64_t>(hash) << 32) | (record + 1u);
+    }
+    static std::uint32_t RecordOf(std::uint64_t entry) { return static_cast<std::uint32_t>(entry) - 1u; }
+    static std::uint32_t HashOf(std::uint64_t entry) { return static_cast<std::uint32_t>(entry >> 32); }
+
+    /// The table slot of a record in use.
+    std::size_t SlotOf(std::uint32_t record) const {
+        const std::uint64_t entry = MakeEntry(_keys[record].Mixed, record);
+        std::size_t slot = Home(_keys[record].Mixed);
+        while (_table[slot] != entry) slot = (slot + 1) & _mask;
+        return slot;
+    }
+
     /// The record of an element equal to `element`; NONE when there is none.
     std::uint32_t Find(const T& element) const {
         const std::size_t hash = Mix(Hash{}(element));
         const Equal equal{};
         for (std::size_t slot = Home(hash); _table[slot] != EMPTY; slot = (slot + 1) & _mask) {
-            const std::uint32_t record = _table[slot] - 1;
-            if (_keys[record].Mixed == hash && equal(*_keys[record].Key, element)) return record;
+            const std::uint32_t record = RecordOf(_table[slot]);
+            if (HashOf(_table[slot]) == static_cast<std::uint32_t>(hash) && equal(*_keys[record].Key, element))
+                return record;
         }
         return NONE;
     }
@@ -230,6 +246,7 @@ private:
             return;
         }
         if (record.More == NO_LIST) {
+            ++_spareListsInUse;
             if (_freeSpareLists.empty()) {
                 record.More = static_cast<int>(_spareLists.size());
                 _spareLists.emplace_back();
@@ -260,6 +277,7 @@ private:
             }
         }
         if (more.empty()) {
+            --_spareListsInUse;
             _freeSpareLists.push_back(record.More);
             record.More = NO_LIST;
         }
@@ -275,14 +293,13 @@ private:
         std::size_t next = hole;
         while (true) {
             next = (next + 1) & _mask;
-            const std::uint32_t entry = _table[next];
+            const std::uint64_t entry = _table[next];
             if (entry == EMPTY) break;
-            const std::size_t home = Home(_keys[entry - 1].Mixed);
+            const std::size_t home = Home(HashOf(entry));
             // The entry at `next` stays when its home lies cyclically in (hole, next].
             const bool stays = hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
             if (stays) continue;
             _table[hole] = entry;
-            _keys[entry - 1].Slot = static_cast<std::uint32_t>(hole);
             hole = next;
         }
         _table[hole] = EMPTY;
@@ -291,19 +308,18 @@ private:
 
     /// Doubles the table and places every element again.
     void Grow() {
-        std::vector<std::uint32_t> old = std::move(_table);
+        std::vector<std::uint64_t> old = std::move(_table);
         _table.assign(old.empty() ? INITIAL_SLOTS : old.size() * 2, EMPTY);
         _mask = _table.size() - 1;
-        for (const std::uint32_t entry : old) {
+        for (const std::uint64_t entry : old) {
             if (entry == EMPTY) continue;
-            std::size_t slot = Home(_keys[entry - 1].Mixed);
+            std::size_t slot = Home(HashOf(entry));
             while (_table[slot] != EMPTY) slot = (slot + 1) & _mask;
             _table[slot] = entry;
-            _keys[entry - 1].Slot = static_cast<std::uint32_t>(slot);
         }
     }
 
-    std::vector<std::uint32_t> _table = std::vector<std::uint32_t>(INITIAL_SLOTS, EMPTY);
+    std::vector<std::uint64_t> _table = std::vector<std::uint64_t>(INITIAL_SLOTS, EMPTY);
     std::size_t _mask = INITIAL_SLOTS - 1;
     std::size_t _used = 0;
     std::vector<Record> _records;                 // one per distinct element; freed ones are reused
@@ -312,6 +328,7 @@ private:
     std::vector<std::uint32_t> _recordOf;         // heap position -> record of its element
     std::vector<std::vector<int>> _spareLists;    // the positions after the first, of elements queued twice or more
     std::vector<int> _freeSpareLists;             // spare lists not in use, for reuse
+    std::size_t _spareListsInUse = 0;
 };
 
 } // namespace PriorityQueues

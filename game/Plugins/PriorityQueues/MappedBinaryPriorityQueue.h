@@ -73,7 +73,7 @@ public:
     T Dequeue() override {
         if (IsExactlyThisClass()) {
             if (this->Heap.empty()) throw Engine::InvalidOperationException("Queue is empty");
-            return RemoveAtThroughHole(0);
+            return DequeueThroughHole();
         }
         return Base::Dequeue();
     }
@@ -164,6 +164,24 @@ private:
         _map.DropLast();
         const int rest = SinkThroughHole(index);
         if (index > 0 && Equal{}(heap[index], heap[rest])) SwimThroughHole(index);
+        return item;
+    }
+
+    /// `RemoveAtThroughHole(0)` of a non-empty queue.
+    T DequeueThroughHole() {
+        if (!_map.AllSingle()) return RemoveAtThroughHole(0);
+        this->IncrementVersion();
+        std::vector<T>& heap = this->Heap;
+        const std::ptrdiff_t last = static_cast<std::ptrdiff_t>(heap.size()) - 1;
+        T item = std::move(heap.front());
+        _map.Vacated(0);
+        if (last > 0) {
+            heap.front() = std::move(heap.back());
+            _map.MovedSingle(last, 0);
+        }
+        heap.pop_back();
+        _map.DropLast();
+        if (last > 1) SinkThroughHole(0);
         return item;
     }
 

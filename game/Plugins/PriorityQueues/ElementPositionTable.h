@@ -26,6 +26,32 @@ namespace PriorityQueues {
 template <class T, class Hash, class Equal>
 class ElementPositionTable {
 public:
+    /// The part of a record the sifts touch.
+    struct Record {
+        int First = -1;      // first entry of the position list
+        int More = -1;       // index of the rest of the list in _spareLists; -1 for none
+    };
+
+    class SingleMoves {
+    public:
+        SingleMoves(std::uint32_t* recordOf, Record* records) : _recordOf(recordOf), _records(records) {}
+        /// The element at `from`, queued once, moved to `to`.
+        void Moved(std::ptrdiff_t from, std::ptrdiff_t to) {
+            const std::uint32_t record = _recordOf[from];
+            _recordOf[to] = record;
+            _records[record].First = static_cast<int>(to);
+        }
+        /// The element of `record`, queued once, now sits at `position`.
+        void Placed(std::uint32_t record, std::ptrdiff_t position) {
+            _recordOf[position] = record;
+            _records[record].First = static_cast<int>(position);
+        }
+
+    private:
+        std::uint32_t* _recordOf;
+        Record* _records;
+    };
+
     /// True when an element equal to `element` sits at some position.
     bool Contains(const T& element) const { return Find(element) != NONE; }
 
@@ -118,11 +144,12 @@ public:
     bool AllSingle() const { return _spareListsInUse == 0; }
 
     /// `Moved` while `AllSingle()`.
-    [[gnu::always_inline]] void MovedSingle(std::ptrdiff_t from, std::ptrdiff_t to) {
-        const std::uint32_t record = _recordOf[from];
-        _recordOf[to] = record;
-        _records[record].First = static_cast<int>(to);
-    }
+    [[gnu::always_inline]] void MovedSingle(std::ptrdiff_t from, std::ptrdiff_t to) { Single().Moved(from, to); }
+
+    class SingleMoves;
+    /// The moves of a sift while `AllSingle()`, through pointers the sift loop keeps in registers;
+    /// valid while the table neither grows nor shrinks.
+    SingleMoves Single() { return SingleMoves(_recordOf.data(), _records.data()); }
 
     /// The record of the element at `position`.
     std::uint32_t RecordAt(std::ptrdiff_t position) const { return _recordOf[position]; }
@@ -182,11 +209,6 @@ private:
     static constexpr int NO_LIST = -1;
     static constexpr std::size_t INITIAL_SLOTS = 16;
 
-    /// The part of a record the sifts touch.
-    struct Record {
-        int First = -1;      // first entry of the position list
-        int More = NO_LIST;  // index of the rest of the list in _spareLists
-    };
 
     /// The part of a record the hashing touches.
     struct KeyEntry {

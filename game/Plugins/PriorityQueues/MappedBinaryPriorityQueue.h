@@ -192,6 +192,7 @@ private:
             return;
         }
         T* heap = this->Heap.data();
+        auto map = _map.Single();
         std::ptrdiff_t hole = index;
         const std::uint32_t record = _map.RecordAt(hole);
         T moving = std::move(heap[hole]);
@@ -199,11 +200,11 @@ private:
             const std::ptrdiff_t parent = (hole - 1) / 2;
             if (this->Comparer(moving, heap[parent]) > 0) break;
             heap[hole] = std::move(heap[parent]);
-            _map.MovedSingle(parent, hole);
+            map.Moved(parent, hole);
             hole = parent;
         }
         heap[hole] = std::move(moving);
-        _map.Placed(record, hole);
+        map.Placed(record, hole);
     }
 
     /// `Sink` through a hole, settled bottom-up as the base's `SinkThroughHole` does (same final
@@ -211,6 +212,7 @@ private:
     [[gnu::always_inline]] int SinkThroughHole(int index) {
         if (!_map.AllSingle()) return this->SinkWith(index, Exchanger());
         T* heap = this->Heap.data();
+        auto map = _map.Single();
         const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(this->Heap.size());
         const std::ptrdiff_t top = index;
         std::ptrdiff_t hole = top;
@@ -220,24 +222,24 @@ private:
             std::ptrdiff_t child = 2 * hole + 2;
             if (this->Comparer(heap[child], heap[child - 1]) > 0) --child;
             heap[hole] = std::move(heap[child]);
-            _map.MovedSingle(child, hole);
+            map.Moved(child, hole);
             hole = child;
         }
         if ((count & 1) == 0 && hole == (count - 2) / 2) {
             const std::ptrdiff_t child = 2 * hole + 1;
             heap[hole] = std::move(heap[child]);
-            _map.MovedSingle(child, hole);
+            map.Moved(child, hole);
             hole = child;
         }
         while (hole > top) {
             const std::ptrdiff_t parent = (hole - 1) / 2;
             if (this->Comparer(moving, heap[parent]) > 0) break;
             heap[hole] = std::move(heap[parent]);
-            _map.MovedSingle(parent, hole);
+            map.Moved(parent, hole);
             hole = parent;
         }
         heap[hole] = std::move(moving);
-        _map.Placed(record, hole);
+        map.Placed(record, hole);
         return static_cast<int>(hole);
     }
 

@@ -298,3 +298,106 @@ TEST(BinaryPriorityQueueTest, ContainsAndRemoveUseTheElementsOwnEquality) {
 }
 
 } // namespace
+
+// ---- The comparison as a type, and the sifts of a queue no subclass watches ----
+
+namespace {
+
+/// A stateful comparison type: ranks by distance to a target, ties by value.
+struct ByDistanceTo {
+    int Target;
+    int operator()(const int& a, const int& b) const {
+        const int da = std::abs(a - Target);
+        const int db = std::abs(b - Target);
+        if (da != db) return da < db ? -1 : 1;
+        return CompareInts(a, b);
+    }
+};
+
+/// Ranks only by the first member, so elements with equal ranks stay distinguishable.
+struct ByRank {
+    int operator()(const std::pair<int, int>& a, const std::pair<int, int>& b) const {
+        return CompareInts(a.first, b.first);
+    }
+};
+
+/// The same queue, but a subclass: its operations take the exchange-by-exchange path.
+template <class Queue>
+class Watched : public Queue {
+public:
+    using Queue::Queue;
+    using Queue::RemoveAt;
+};
+
+template <class Queue>
+std::vector<typename std::iter_value_t<typename Queue::Iterator>> Storage(const Queue& queue) {
+    return {queue.begin(), queue.end()};
+}
+
+} // namespace
+
+TEST(BinaryPriorityQueueTest, AComparisonTypeOrdersByItsOwnState) {
+    for (const int target : {0, 10}) {
+        SCOPED_TRACE(target);
+        BinaryPriorityQueue<int, ByDistanceTo> queue(ByDistanceTo{target});
+        for (int value : {4, 9, 0, 12, 6}) queue.Enqueue(value);
+        std::vector<int> served;
+        while (!queue.IsEmpty()) served.push_back(queue.Dequeue());
+        EXPECT_EQ(served, target == 0 ? (std::vector<int>{0, 4, 6, 9, 12}) : (std::vector<int>{9, 12, 6, 4, 0}));
+    }
+}
+
+TEST(BinaryPriorityQueueTest, ASubclassSeesEveryExchangeOfTheSifts) {
+    struct Recording : BinaryPriorityQueue<int, ByDistanceTo> {
+        using BinaryPriorityQueue::BinaryPriorityQueue;
+        std::vector<std::pair<int, int>> Exchanges;
+        void Swap(int i, int j) override {
+            Exchanges.emplace_back(i, j);
+            BinaryPriorityQueue::Swap(i, j);
+        }
+    };
+    Recording queue(ByDistanceTo{0});
+    for (int value : {3, 2, 1, 4}) queue.Enqueue(value);
+    EXPECT_EQ(queue.Exchanges, (std::vector<std::pair<int, int>>{{0, 1}, {0, 2}})) << "each rise, parent first";
+
+    queue.Exchanges.clear();
+    EXPECT_EQ(queue.Dequeue(), 1);
+    EXPECT_EQ(queue.Exchanges, (std::vector<std::pair<int, int>>{{0, 3}, {2, 0}}))
+        << "the removal's exchange with the last position, then the sink, child first";
+}
+
+// A queue that is exactly BinaryPriorityQueue moves elements through a hole; it must leave the
+// storage exactly as the exchanges of a subclass do, ties and removals at any position included.
+TEST(BinaryPriorityQueueTest, UnwatchedSiftsLeaveTheStorageAsTheExchangesDo) {
+    struct Case {
+        const char* Name;
+        int Ranks;  // ranks drawn from [0, Ranks): few ranks, many ties
+    };
+    for (const Case& testCase : {Case{"distinct ranks", 1 << 20}, Case{"many ties", 4}}) {
+        SCOPED_TRACE(testCase.Name);
+        using Element = std::pair<int, int>;
+        BinaryPriorityQueue<Element, ByRank> plain(ByRank{});
+        Watched<BinaryPriorityQueue<Element, ByRank>> watched(ByRank{});
+        std::mt19937 random(5);
+        std::vector<Element> queued;
+        for (int step = 0; step < 4000; ++step) {
+            const int op = std::uniform_int_distribution<int>(0, 9)(random);
+            if (op < 5 || queued.empty()) {
+                const Element element{std::uniform_int_distribution<int>(0, testCase.Ranks - 1)(random), step};
+                plain.Enqueue(element);
+                watched.Enqueue(element);
+                queued.push_back(element);
+            } else if (op < 8) {
+                ASSERT_EQ(plain.Dequeue(), watched.Dequeue()) << "step " << step;
+            } else {
+                const Element element = queued[std::uniform_int_distribution<std::size_t>(0, queued.size() - 1)(random)];
+                ASSERT_EQ(plain.Remove(element), watched.Remove(element)) << "step " << step;
+            }
+            ASSERT_EQ(Storage(plain), Storage(watched)) << "step " << step;
+        }
+        const auto fromCollection = Storage(plain);
+        EXPECT_EQ(Storage(BinaryPriorityQueue<Element, ByRank>(fromCollection, ByRank{})),
+                  Storage(Watched<BinaryPriorityQueue<Element, ByRank>>(fromCollection, ByRank{})))
+            << "heapify";
+    }
+}

@@ -158,3 +158,127 @@ TEST(MappedBinaryPriorityQueueTest, RandomMixKeepsTheMapMirroringTheHeap) {
 }
 
 } // namespace
+
+// ---- The sifts of a queue no subclass watches, and the position table under churn ----
+
+namespace {
+
+using Element = std::pair<int, int>;  // rank, identity
+
+struct ByRank {
+    int operator()(const Element& a, const Element& b) const { return CompareInts(a.first, b.first); }
+};
+
+struct ElementHash {
+    std::size_t operator()(const Element& e) const { return std::hash<int>{}(e.first * 7919 + e.second); }
+};
+
+using PlainQueue = MappedBinaryPriorityQueue<Element, ByRank, ElementHash>;
+
+/// The same queue as a subclass: exchange by exchange, with its map open to the test.
+class WatchedQueue : public PlainQueue {
+public:
+    using PlainQueue::PlainQueue;
+
+    ::testing::AssertionResult MapMirrorsHeap() const {
+        std::map<Element, std::vector<int>> expected;
+        for (int i = 0; i < Count(); ++i) expected[Heap[i]].push_back(i);
+        std::map<Element, std::vector<int>> actual;
+        for (const auto& [value, positions] : Map()) {
+            actual[value] = positions;
+            std::sort(actual[value].begin(), actual[value].end());
+        }
+        if (actual == expected) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "map " << ::testing::PrintToString(actual) << " but storage gives "
+                                             << ::testing::PrintToString(expected);
+    }
+};
+
+template <class Queue>
+std::vector<Element> Storage(const Queue& queue) {
+    return {queue.begin(), queue.end()};
+}
+
+} // namespace
+
+// Remove(element) takes the first recorded position, so the storage after removals shows the
+// position lists' order as well as the sifts: both queues must agree step by step.
+TEST(MappedBinaryPriorityQueueTest, UnwatchedSiftsLeaveStorageAndMapAsTheExchangesDo) {
+    struct Case {
+        const char* Name;
+        int Ranks;      // few ranks: many ties
+        int Identities; // few identities: the same element queued more than once
+    };
+    const std::vector<Case> cases = {
+        {"distinct elements", 1 << 20, 1 << 20},
+        {"ties", 3, 1 << 20},
+        {"elements queued twice or more", 5, 6},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.Name);
+        PlainQueue plain(ByRank{});
+        WatchedQueue watched(ByRank{});
+        std::mt19937 random(11);
+        const auto randomElement = [&] {
+            return Element{std::uniform_int_distribution<int>(0, testCase.Ranks - 1)(random),
+                           std::uniform_int_distribution<int>(0, testCase.Identities - 1)(random)};
+        };
+        std::vector<Element> seen;
+        for (int step = 0; step < 4000; ++step) {
+            const int op = std::uniform_int_distribution<int>(0, 19)(random);
+            if (op < 8 || seen.empty()) {
+                const Element element = randomElement();
+                plain.Enqueue(element);
+                watched.Enqueue(element);
+                seen.push_back(element);
+            } else if (op < 12) {
+                if (plain.IsEmpty()) continue;
+                ASSERT_EQ(plain.Dequeue(), watched.Dequeue()) << "step " << step;
+            } else if (op < 16) {
+                // An update: out with the old element, in with a new rank for the same identity.
+                const Element old = seen[std::uniform_int_distribution<std::size_t>(0, seen.size() - 1)(random)];
+                const bool removed = plain.Remove(old);
+                ASSERT_EQ(removed, watched.Remove(old)) << "step " << step;
+                if (removed) {
+                    const Element updated{std::uniform_int_distribution<int>(0, testCase.Ranks - 1)(random), old.second};
+                    plain.Enqueue(updated);
+                    watched.Enqueue(updated);
+                    seen.push_back(updated);
+                }
+            } else if (op < 19) {
+                const Element element = seen[std::uniform_int_distribution<std::size_t>(0, seen.size() - 1)(random)];
+                ASSERT_EQ(plain.Remove(element), watched.Remove(element)) << "step " << step;
+            } else if (step % 7 == 0) {
+                plain.Clear();
+                watched.Clear();
+            }
+            ASSERT_EQ(Storage(plain), Storage(watched)) << "step " << step;
+            ASSERT_TRUE(watched.MapMirrorsHeap()) << "step " << step;
+            const Element probe = seen[std::uniform_int_distribution<std::size_t>(0, seen.size() - 1)(random)];
+            ASSERT_EQ(plain.Contains(probe), watched.Contains(probe)) << "step " << step;
+        }
+    }
+}
+
+// Thousands of distinct elements grow the table many times over, and removals in every order
+// shift entries back along their probe runs, wrapping around the table's end.
+TEST(MappedBinaryPriorityQueueTest, PositionsSurviveTableGrowthAndShiftingRemovals) {
+    PlainQueue queue(ByRank{});
+    const int count = 5000;
+    for (int i = 0; i < count; ++i) queue.Enqueue({(i * 37) % count, i});
+    for (int i = 0; i < count; i += 3) ASSERT_TRUE(queue.Remove({(i * 37) % count, i})) << i;
+    for (int i = 0; i < count; ++i) {
+        ASSERT_EQ(queue.Contains({(i * 37) % count, i}), i % 3 != 0) << i;
+        ASSERT_FALSE(queue.Contains({(i * 37) % count + 1, i})) << "same identity, other rank: another element";
+    }
+    int previous = -1;
+    int served = 0;
+    while (!queue.IsEmpty()) {
+        const Element element = queue.Dequeue();
+        ASSERT_GT(element.first, previous);
+        ASSERT_NE(element.second % 3, 0);
+        previous = element.first;
+        ++served;
+    }
+    EXPECT_EQ(served, count - (count + 2) / 3);
+}

@@ -341,14 +341,12 @@ TEST(FibonacciPriorityQueueTest, WalkFailsAtItsNextStepOnceTheQueueChanged) {
 
 // Random enqueues, dequeues, priority updates and removals (by handle and by element) against a
 // reference ordered by priority. Priorities are distinct, so the served entry is always determined.
-class FibonacciRandomTest : public ::testing::TestWithParam<PriorityQueueType> {};
-
-TEST_P(FibonacciRandomTest, AgreesWithASortedReference) {
-    const PriorityQueueType type = GetParam();
+template <class Queue>
+void AgreeWithASortedReference(PriorityQueueType type) {
     const bool maximum = type == PriorityQueueType::Maximum;
-    FibonacciPriorityQueue<int> queue(type);
+    Queue queue(type);
     std::set<std::pair<double, int>> reference;  // keyed so that begin() is served first
-    std::map<int, std::pair<double, FibonacciPriorityQueue<int>::NodeHandle>> live;
+    std::map<int, std::pair<double, typename Queue::NodeHandle>> live;
     std::mt19937 random(maximum ? 99 : 7);
     std::uniform_real_distribution<double> priorities(-1000, 1000);
     const auto key = [&](double priority) { return maximum ? -priority : priority; };
@@ -408,11 +406,103 @@ TEST_P(FibonacciRandomTest, AgreesWithASortedReference) {
     }
 }
 
+class FibonacciRandomTest : public ::testing::TestWithParam<PriorityQueueType> {};
+
+TEST_P(FibonacciRandomTest, AgreesWithASortedReference) { AgreeWithASortedReference<FibonacciPriorityQueue<int>>(GetParam()); }
+
+TEST_P(FibonacciRandomTest, AgreesWithASortedReferenceWithTheBuiltInOrderAsItsType) {
+    AgreeWithASortedReference<FibonacciPriorityQueue<int, PriorityOrder>>(GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(BothTypes, FibonacciRandomTest,
                          ::testing::Values(PriorityQueueType::Minimum, PriorityQueueType::Maximum),
                          [](const auto& info) {
                              return info.param == PriorityQueueType::Minimum ? std::string("Minimum")
                                                                              : std::string("Maximum");
                          });
+
+// ---- Pooled nodes ----
+
+// A node that leaves the queue goes back to the pool and the next enqueue takes it again: the
+// handles of its earlier entry must stay refused, and the new entry's handle must work.
+TEST(FibonacciPriorityQueueTest, APooledNodeServesItsNextEntryAndRefusesHandlesOfTheLast) {
+    struct Case {
+        const char* Name;
+        std::function<void(StringQueue& queue, const Handle& handle)> Release;
+    };
+    const std::vector<Case> cases = {
+        {"dequeued", [](StringQueue& q, const Handle&) { ASSERT_EQ(q.Dequeue(), "old"); }},
+        {"removed by handle", [](StringQueue& q, const Handle& h) { q.Remove(h); }},
+        {"removed by element", [](StringQueue& q, const Handle&) { ASSERT_TRUE(q.Remove(std::string("old"))); }},
+        {"cleared", [](StringQueue& q, const Handle&) { q.Clear(); }},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.Name);
+        StringQueue queue(PriorityQueueType::Minimum);
+        const Handle old = queue.Enqueue("old", 0);
+        queue.Enqueue("b", 2);
+        queue.Enqueue("c", 3);
+        testCase.Release(queue, old);
+
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(round);
+            const Handle fresh = queue.Enqueue("new" + std::to_string(round), 10);
+            EXPECT_THROW(queue.DecreaseKey(old, -1), Engine::InvalidOperationException);
+            EXPECT_THROW(queue.Remove(old), Engine::InvalidOperationException);
+            EXPECT_FALSE(queue.Contains("old"));
+
+            queue.DecreaseKey(fresh, 1);
+            EXPECT_EQ(queue.Peek(), "new" + std::to_string(round)) << "the fresh handle moves its own entry";
+            EXPECT_EQ(queue.Dequeue(), "new" + std::to_string(round));
+            EXPECT_THROW(queue.DecreaseKey(fresh, 0), Engine::InvalidOperationException);
+        }
+        EXPECT_EQ(Drain(queue), testCase.Name == std::string("cleared") ? Strings{} : (Strings{"b", "c"}));
+    }
+}
+
+// Values leave the pool with their entries: a pooled node keeps no element alive.
+TEST(FibonacciPriorityQueueTest, NodesBackInThePoolHoldNoElement) {
+    struct Case {
+        const char* Name;
+        std::function<void(FibonacciPriorityQueue<std::shared_ptr<int>>& queue,
+                           const FibonacciPriorityQueue<std::shared_ptr<int>>::NodeHandle& handle)>
+            Release;
+    };
+    using Queue = FibonacciPriorityQueue<std::shared_ptr<int>>;
+    const std::vector<Case> cases = {
+        {"dequeued", [](Queue& q, const Queue::NodeHandle&) { q.Dequeue(); }},
+        {"removed by handle", [](Queue& q, const Queue::NodeHandle& h) { q.Remove(h); }},
+        {"cleared", [](Queue& q, const Queue::NodeHandle&) { q.Clear(); }},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.Name);
+        Queue queue(PriorityQueueType::Minimum);
+        auto element = std::make_shared<int>(7);
+        const auto handle = queue.Enqueue(element, 1);
+        testCase.Release(queue, handle);
+        EXPECT_EQ(element.use_count(), 1);
+    }
+}
+
+// A caller's comparison type, stateful, with Remove forcing an entry out regardless of it.
+TEST(FibonacciPriorityQueueTest, AComparisonTypeOrdersEntriesByItsOwnState) {
+    struct ByLengthThenText {
+        bool Longest;
+        int operator()(const StringQueue::QueueElement& a, const StringQueue::QueueElement& b) const {
+            if (a.Value.size() != b.Value.size()) return (a.Value.size() < b.Value.size()) == Longest ? 1 : -1;
+            return a.Value.compare(b.Value);
+        }
+    };
+    for (const bool longest : {false, true}) {
+        SCOPED_TRACE(longest);
+        FibonacciPriorityQueue<std::string, ByLengthThenText> queue(ByLengthThenText{longest});
+        std::map<std::string, FibonacciPriorityQueue<std::string, ByLengthThenText>::NodeHandle> handles;
+        for (const std::string value : {"ccc", "a", "bb", "dddd", "b"}) handles[value] = queue.Enqueue(value, 0);
+        queue.Remove(handles["bb"]);
+        std::vector<std::string> served;
+        while (!queue.IsEmpty()) served.push_back(queue.Dequeue());
+        EXPECT_EQ(served, longest ? (Strings{"dddd", "ccc", "a", "b"}) : (Strings{"a", "b", "ccc", "dddd"}));
+    }
+}
 
 } // namespace

@@ -3,7 +3,8 @@
 //
 // The comparison is a type parameter. The default, `std::function`, takes any callable at run
 // time; a functor type of the caller's (any `int(const T&, const T&) const`) is called directly
-// and inlined into the sifts, which is what gives library speed.
+// and inlined into the sifts, which is what gives library speed. The sifts only ask `<= 0` and
+// `> 0`; written as `a > b ? 1 : (a < b ? -1 : 0)`, a comparison folds to the single compare `a > b`.
 //
 // Subclasses see every exchange: `Swim` and `Sink` move elements only through the overridable
 // `Swap`. A queue whose dynamic type is exactly this class has no override to tell, so its

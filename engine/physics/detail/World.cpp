@@ -4,18 +4,16 @@
 #include "engine/core/PhaseHooks.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/ConfigurableJoint.h"
-#include "engine/physics/HingeJoint.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/Convert.h"
+#include "engine/physics/detail/WorldParts.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
-#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +21,6 @@
 namespace Engine::Physics::Detail {
 namespace {
 
-constexpr float MIN_MASS = 1e-7f;
 constexpr float JOINT_ERROR_REDUCTION = 0.5f;
 constexpr float CONTACT_ERROR_REDUCTION = 0.3f;
 
@@ -33,27 +30,6 @@ World*& Instance() {
     static World* world = nullptr;
     return world;
 }
-
-std::uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? (1u << layer) : 1u; }
-
-btTransform PoseOf(const Transform& t) { return ToBt(t.Position(), t.Rotation()); }
-
-/// Bullet scales velocity by (1 - d)^dt each step; this d gives 1 / (1 + drag·dt) per step.
-float DampingFactor(float drag, float dt) {
-    if (drag <= 0 || dt <= 0) return 0;
-    return std::clamp(1.0f - std::pow(1.0f / (1.0f + drag * dt), 1.0f / dt), 0.0f, 1.0f);
-}
-
-const PhysicsMaterial* MaterialAt(const btCollisionObject* object, int index) {
-    const Proxy* proxy = World::ProxyOf(object);
-    const ColliderState* c = proxy ? proxy->ColliderAt(index) : nullptr;
-    return c && c->Component ? c->Component->Material().get() : nullptr;
-}
-
-float FrictionOf(const PhysicsMaterial* m) { return m ? m->DynamicFriction : 0.6f; }
-float BounceOf(const PhysicsMaterial* m) { return m ? m->Bounciness : 0.0f; }
-CombineMode FrictionModeOf(const PhysicsMaterial* m) { return m ? m->FrictionCombine : CombineMode::Average; }
-CombineMode BounceModeOf(const PhysicsMaterial* m) { return m ? m->BounceCombine : CombineMode::Average; }
 
 // Material combination. Objects not made by the engine keep Bullet's own rule (the product).
 btScalar CombinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
@@ -100,28 +76,6 @@ struct SavedCallbacks {
     ContactAddedCallback Added = nullptr;
 };
 SavedCallbacks g_saved;
-
-/// An orthonormal basis whose column `primaryColumn` is `primary` and the next column lies along
-/// `secondary` made perpendicular.
-btMatrix3x3 BasisFrom(btVector3 primary, btVector3 secondary, int primaryColumn) {
-    primary = primary.fuzzyZero() ? btVector3(1, 0, 0) : primary.normalized();
-    secondary -= primary * primary.dot(secondary);
-    if (secondary.length2() < 1e-8f) {
-        btVector3 p, q;
-        btPlaneSpace1(primary, p, q);
-        secondary = p;
-    }
-    secondary.normalize();
-    const btVector3 third = primary.cross(secondary);
-    btVector3 cols[3];
-    cols[primaryColumn] = primary;
-    cols[(primaryColumn + 1) % 3] = secondary;
-    cols[(primaryColumn + 2) % 3] = third;
-    return btMatrix3x3(cols[0].x(), cols[1].x(), cols[2].x(), cols[0].y(), cols[1].y(), cols[2].y(), cols[0].z(),
-                       cols[1].z(), cols[2].z());
-}
-
-bool IsFinite(float v) { return std::isfinite(v); }
 
 } // namespace
 
@@ -410,229 +364,10 @@ void World::RemoveProxy(Proxy& p) {
     p.InWorld = false;
 }
 
-namespace {
-
-/// Friction and bounce of an object from the material of its first collider.
-void ApplyMaterial(btCollisionObject& object, const Proxy& p) {
-    const PhysicsMaterial* first = nullptr;
-    bool mixed = false;
-    for (std::size_t i = 0; i < p.Colliders.size(); ++i) {
-        const PhysicsMaterial* m = p.Colliders[i] ? p.Colliders[i]->Component->Material().get() : nullptr;
-        if (i == 0) first = m;
-        else if (m != first) mixed = true;
-    }
-    object.setFriction(FrictionOf(first));
-    object.setRestitution(BounceOf(first));
-    int flags = object.getCollisionFlags() & ~btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
-    if (mixed) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
-    object.setCollisionFlags(flags);
-}
-
-} // namespace
-
-void World::RebuildStatic(ColliderState& c) {
-    c.Dirty = false;
-    if (c.Own) {
-        RemoveProxy(*c.Own);
-        c.Own.reset();
-    }
-    c.Where = nullptr;
-    const Transform& t = c.Component->GetTransform();
-    c.Scale = t.LossyScale();
-    BuiltShape built = BuildShape(c.Component->Shape(), c.Scale);
-    c.Stamp = t.ChangeStamp();
-    if (!built.Shape) return;
-    auto p = std::make_unique<Proxy>();
-    p->Shape = std::move(built.Shape);
-    if (built.Mesh) p->Meshes.push_back(std::move(built.Mesh));
-    p->OwnedObject = std::make_unique<btCollisionObject>();
-    p->Object = p->OwnedObject.get();
-    p->Colliders = {&c};
-    p->Kind = Motion::Static;
-    p->Trigger = c.Component->IsTrigger();
-    c.Center = built.Center;
-    btCollisionObject& o = *p->Object;
-    o.setCollisionShape(p->Shape.get());
-    o.setWorldTransform(PoseOf(t) * btTransform(btQuaternion::getIdentity(), c.Center));
-    o.setInterpolationWorldTransform(o.getWorldTransform());
-    int flags = btCollisionObject::CF_STATIC_OBJECT;
-    if (p->Trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    o.setCollisionFlags(flags);
-    o.setActivationState(ISLAND_SLEEPING);
-    o.setUserPointer(p.get());
-    ApplyMaterial(o, *p);
-    c.Where = p.get();
-    c.Own = std::move(p);
-    AddProxy(*c.Own);
-}
-
 void World::RemoveBody(BodyState& b) {
     for (JointState* j : b.Joints) RemoveJoint(*j);
     for (auto& f : b.Followers) RemoveProxy(*f);
     RemoveProxy(b.Main);
-}
-
-void World::RebuildBody(BodyState& b) {
-    b.Dirty = false;
-    RemoveBody(b);
-    Transform& t = b.Component->GetTransform();
-    const btTransform pose = PoseOf(t);
-    const btTransform toBody = pose.inverse();
-    b.Scale = t.LossyScale();
-    b.Depth = 0;
-    for (const Transform* p = t.Parent(); p; p = p->Parent()) ++b.Depth;
-    std::sort(b.Colliders.begin(), b.Colliders.end(),
-              [](const ColliderState* x, const ColliderState* y) { return x->Serial < y->Serial; });
-
-    // Solid colliders share the body's shape; triggers and meshes become followers.
-    std::vector<std::pair<ColliderState*, BuiltShape>> solids, followers;
-    for (ColliderState* c : b.Colliders) {
-        const Transform& ct = c->Component->GetTransform();
-        c->Scale = ct.LossyScale();
-        c->Stamp = ct.ChangeStamp();
-        c->Where = nullptr;
-        const ColliderShape desc = c->Component->Shape();
-        BuiltShape built = BuildShape(desc, c->Scale);
-        if (!built.Shape) continue;
-        c->Center = built.Center;
-        const bool follower = c->Component->IsTrigger() || desc.Kind == ShapeKind::Mesh;
-        if (desc.Kind == ShapeKind::Mesh && !c->Component->IsTrigger() && !b.Component->_isKinematic)
-            Log::Warning("MeshCollider \"" + c->Component->gameObject()->Name() +
-                         "\" on a dynamic rigidbody follows the body without adding mass");
-        (follower ? followers : solids).emplace_back(c, std::move(built));
-    }
-
-    Proxy& main = b.Main;
-    main.Colliders.clear();
-    main.Parts.clear();
-    main.Meshes.clear();
-    std::unique_ptr<btCollisionShape> shape;
-    const bool direct = solids.size() == 1 && &solids[0].first->Component->GetTransform() == &t &&
-                        solids[0].second.Center.fuzzyZero();
-    if (direct) {
-        shape = std::move(solids[0].second.Shape);
-        main.Colliders.push_back(solids[0].first);
-        solids[0].first->Where = &main;
-    } else {
-        auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(solids.size()));
-        for (auto& [c, built] : solids) {
-            const btTransform local =
-                toBody * PoseOf(c->Component->GetTransform()) * btTransform(btQuaternion::getIdentity(), c->Center);
-            compound->addChildShape(local, built.Shape.get());
-            main.Parts.push_back(std::move(built.Shape));
-            main.Colliders.push_back(c);
-            c->Where = &main;
-        }
-        shape = std::move(compound);
-    }
-    main.Compound = !direct;
-    main.Kind = b.Component->_isKinematic ? Motion::Kinematic : Motion::Dynamic;
-
-    const bool first = !b.Body;
-    if (first) {
-        btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, shape.get());
-        b.Body = std::make_unique<btRigidBody>(info);
-        b.Body->setUserPointer(&main);
-        main.Object = b.Body.get();
-    } else {
-        b.Body->setCollisionShape(shape.get());
-    }
-    main.Shape = std::move(shape);
-    b.Body->setWorldTransform(pose);
-    b.Body->setInterpolationWorldTransform(pose);
-    ConfigureBody(b, first);
-    AddProxy(main);
-    b.Stamp = t.ChangeStamp();
-
-    // Followers.
-    for (auto& f : b.Followers) b.Body->setIgnoreCollisionCheck(f->Object, false);
-    b.Followers.clear();
-    for (auto& [c, built] : followers) {
-        auto p = std::make_unique<Proxy>();
-        p->Shape = std::move(built.Shape);
-        if (built.Mesh) p->Meshes.push_back(std::move(built.Mesh));
-        p->OwnedObject = std::make_unique<btCollisionObject>();
-        p->Object = p->OwnedObject.get();
-        p->Colliders = {c};
-        p->Body = &b;
-        p->Kind = main.Kind;
-        p->Trigger = c->Component->IsTrigger();
-        p->Offset = toBody * PoseOf(c->Component->GetTransform()) * btTransform(btQuaternion::getIdentity(), c->Center);
-        btCollisionObject& o = *p->Object;
-        o.setCollisionShape(p->Shape.get());
-        int flags = btCollisionObject::CF_KINEMATIC_OBJECT;
-        if (p->Trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-        o.setCollisionFlags(flags);
-        o.setActivationState(main.Kind == Motion::Kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
-        o.setUserPointer(p.get());
-        ApplyMaterial(o, *p);
-        b.Body->setIgnoreCollisionCheck(&o, true);
-        c->Where = p.get();
-        b.Followers.push_back(std::move(p));
-    }
-    PlaceFollowers(b);
-    for (auto& f : b.Followers) AddProxy(*f);
-    for (JointState* j : b.Joints) AddJoint(*j);
-    _orderDirty = true;
-}
-
-void World::ConfigureBody(BodyState& b, bool firstBuild) {
-    Rigidbody& r = *b.Component;
-    btRigidBody& body = *b.Body;
-    const bool kinematic = r._isKinematic;
-    const float mass = std::max(r._mass, MIN_MASS);
-    btVector3 inertia(0, 0, 0);
-    if (!kinematic) {
-        const auto* compound = dynamic_cast<const btCompoundShape*>(body.getCollisionShape());
-        if (!compound || compound->getNumChildShapes() > 0) body.getCollisionShape()->calculateLocalInertia(mass, inertia);
-        if (inertia.length2() < 1e-12f) inertia = btVector3(1, 1, 1) * (mass / 6.0f); // a 1 m cube
-    }
-    body.setMassProps(kinematic ? 0 : mass, inertia);
-    int flags = body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
-    if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-    body.setCollisionFlags(flags);
-    body.updateInertiaTensor();
-    const float dt = Time::FixedDeltaTime();
-    body.setDamping(DampingFactor(r._drag, dt), DampingFactor(r._angularDrag, dt));
-    if (r._useGravity && !kinematic) {
-        body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
-        body.setGravity(ToBt(Config().Gravity));
-    } else {
-        body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
-        body.setGravity(btVector3(0, 0, 0));
-    }
-    const auto c = r._constraints;
-    body.setLinearFactor(btVector3(HasFlag(c, RigidbodyConstraints::FreezePositionX) ? 0 : 1,
-                                   HasFlag(c, RigidbodyConstraints::FreezePositionY) ? 0 : 1,
-                                   HasFlag(c, RigidbodyConstraints::FreezePositionZ) ? 0 : 1));
-    body.setAngularFactor(btVector3(HasFlag(c, RigidbodyConstraints::FreezeRotationX) ? 0 : 1,
-                                    HasFlag(c, RigidbodyConstraints::FreezeRotationY) ? 0 : 1,
-                                    HasFlag(c, RigidbodyConstraints::FreezeRotationZ) ? 0 : 1));
-    if (r._collisionDetection == CollisionDetectionMode::Continuous) {
-        btVector3 lo, hi;
-        body.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
-        const btVector3 half = (hi - lo) * 0.5f;
-        const float smallest = std::max(0.01f, std::min({half.x(), half.y(), half.z()}));
-        body.setCcdMotionThreshold(0.5f * smallest);
-        body.setCcdSweptSphereRadius(0.9f * smallest);
-    } else {
-        body.setCcdMotionThreshold(0);
-        body.setCcdSweptSphereRadius(0);
-    }
-    body.setSleepingThresholds(SLEEP_LINEAR, SLEEP_ANGULAR);
-    if (firstBuild) {
-        body.setLinearVelocity(ToBt(r._velocity));
-        body.setAngularVelocity(ToBt(r._angularVelocity));
-    }
-    if (kinematic) {
-        body.setLinearVelocity(btVector3(0, 0, 0));
-        body.setAngularVelocity(btVector3(0, 0, 0));
-        body.forceActivationState(DISABLE_DEACTIVATION);
-    } else {
-        body.forceActivationState(ACTIVE_TAG);
-        body.activate(true);
-    }
-    ApplyMaterial(body, b.Main);
 }
 
 void World::SortWriteOrder() {
@@ -655,131 +390,6 @@ void World::AddJoint(JointState& j) {
     if (j.InWorld || !j.Constraint || !j.A || !j.A->Main.InWorld || (j.B && !j.B->Main.InWorld)) return;
     _dynamics->addConstraint(j.Constraint.get(), !j.Component->_enableCollision);
     j.InWorld = true;
-}
-
-void World::RebuildJoint(JointState& j) {
-    j.Dirty = false;
-    RemoveJoint(j);
-    if (j.A) std::erase(j.A->Joints, &j);
-    if (j.B) std::erase(j.B->Joints, &j);
-    j.A = j.B = nullptr;
-    j.Constraint.reset();
-    Joint& joint = *j.Component;
-    if (joint._broken) return;
-    Rigidbody* own = joint.GetComponent<Rigidbody>();
-    if (!own || !own->_state || !own->_state->Body) return; // built once its rigidbody is simulated
-    Rigidbody* other = joint._connectedBody.Get();
-    if (!joint._connectedBody.Id().IsNull() && (!other || !other->_state || !other->_state->Body)) return;
-    if (other == own) {
-        Log::Warning("Joint \"" + joint.gameObject()->Name() + "\" is connected to its own rigidbody");
-        return;
-    }
-    BodyState* a = own->_state;
-    BodyState* b = other ? other->_state : nullptr;
-    btRigidBody& ra = *a->Body;
-    btRigidBody& rb = b ? *b->Body : btTypedConstraint::getFixedBody();
-    const btTransform ta = ra.getWorldTransform();
-    const btTransform tb = b ? rb.getWorldTransform() : btTransform::getIdentity();
-    const btVector3 pivotA = ToBt(joint._anchor * own->GetTransform().LossyScale());
-    const btVector3 worldPivot = ta * pivotA;
-    btVector3 pivotB;
-    if (joint._autoConfigureConnectedAnchor) pivotB = tb.inverse() * worldPivot;
-    else pivotB = ToBt(other ? joint._connectedAnchor * other->GetTransform().LossyScale() : joint._connectedAnchor);
-    const btVector3 axis = ToBt(joint._axis);
-    // Frame B starts with frame A's world orientation, so the build pose is the rest pose.
-    auto frames = [&](const btMatrix3x3& basisA, btTransform& fa, btTransform& fb) {
-        fa = btTransform(basisA, pivotA);
-        fb = btTransform(tb.getBasis().transpose() * ta.getBasis() * basisA, pivotB);
-    };
-    btTransform fa, fb;
-    switch (joint.Kind()) {
-    case JointKind::Hinge:
-        frames(BasisFrom(axis, btVector3(0, 1, 0).cross(axis).fuzzyZero() ? btVector3(1, 0, 0) : btVector3(0, 1, 0), 2),
-               fa, fb);
-        j.Constraint = std::make_unique<btHingeConstraint>(ra, rb, fa, fb, false);
-        break;
-    case JointKind::Point: j.Constraint = std::make_unique<btPoint2PointConstraint>(ra, rb, pivotA, pivotB); break;
-    case JointKind::Fixed:
-        frames(btMatrix3x3::getIdentity(), fa, fb);
-        j.Constraint = std::make_unique<btFixedConstraint>(ra, rb, fa, fb);
-        break;
-    case JointKind::Configurable: {
-        const auto& cj = static_cast<const ConfigurableJoint&>(joint);
-        frames(BasisFrom(axis, ToBt(cj.SecondaryAxis()), 0), fa, fb);
-        j.Constraint = std::make_unique<btGeneric6DofSpring2Constraint>(ra, rb, fa, fb, RO_XYZ);
-        break;
-    }
-    }
-    j.A = a;
-    j.B = b;
-    j.PivotA = pivotA;
-    a->Joints.push_back(&j);
-    if (b) b->Joints.push_back(&j);
-    if (IsFinite(joint._breakForce) || IsFinite(joint._breakTorque)) {
-        j.Constraint->setJointFeedback(&j.Feedback);
-        j.Constraint->enableFeedback(true);
-    }
-    ApplyJointSettings(joint);
-    AddJoint(j);
-}
-
-void World::ApplyJointSettings(Joint& joint) {
-    JointState* j = joint._state;
-    if (!j || !j->Constraint) return;
-    const float dt = Time::FixedDeltaTime();
-    switch (joint.Kind()) {
-    case JointKind::Hinge: {
-        auto& h = static_cast<const HingeJoint&>(joint);
-        auto* c = static_cast<btHingeConstraint*>(j->Constraint.get());
-        if (h.UseLimits()) c->setLimit(h.MinAngle() * Math::DEG2RAD, h.MaxAngle() * Math::DEG2RAD);
-        else c->setLimit(1, -1);
-        c->enableAngularMotor(h.UseMotor(), h.MotorVelocity() * Math::DEG2RAD, h.MotorForce() * dt);
-        break;
-    }
-    case JointKind::Configurable: {
-        auto& cj = static_cast<const ConfigurableJoint&>(joint);
-        auto* c = static_cast<btGeneric6DofSpring2Constraint*>(j->Constraint.get());
-        auto limit = [&](int axis, JointMotion motion, float lo, float hi) {
-            if (motion == JointMotion::Locked) c->setLimit(axis, 0, 0);
-            else if (motion == JointMotion::Limited) c->setLimit(axis, lo, hi);
-            else c->setLimit(axis, 1, -1);
-        };
-        const float l = cj.LinearLimit();
-        limit(0, cj.XMotion(), -l, l);
-        limit(1, cj.YMotion(), -l, l);
-        limit(2, cj.ZMotion(), -l, l);
-        // The constraint's X angle is this body's turn against the connected one, so the X range goes in
-        // as it is; the drive target is given as the inverse rotation (see JointsTest for both).
-        limit(3, cj.AngularXMotion(), cj.LowAngularXLimit() * Math::DEG2RAD, cj.HighAngularXLimit() * Math::DEG2RAD);
-        limit(4, cj.AngularYMotion(), -cj.AngularYLimit() * Math::DEG2RAD, cj.AngularYLimit() * Math::DEG2RAD);
-        limit(5, cj.AngularZMotion(), -cj.AngularZLimit() * Math::DEG2RAD, cj.AngularZLimit() * Math::DEG2RAD);
-        btVector3 angles(0, 0, 0);
-        btGeneric6DofSpring2Constraint::matrixToEulerXYZ(btMatrix3x3(ToBt(glm::inverse(cj.TargetRotation()))), angles);
-        const JointDrive drives[6] = {cj.XDrive(), cj.YDrive(), cj.ZDrive(), cj.AngularXDrive(), cj.AngularYZDrive(),
-                                      cj.AngularYZDrive()};
-        const Vector3 target = cj.TargetPosition();
-        const float equilibrium[6] = {-target.x, -target.y, -target.z, angles.x(), angles.y(), angles.z()};
-        for (int i = 0; i < 6; ++i) {
-            const bool on = drives[i].Spring > 0 || drives[i].Damper > 0;
-            c->enableSpring(i, on);
-            if (!on) continue;
-            c->setStiffness(i, drives[i].Spring);
-            c->setDamping(i, drives[i].Damper);
-            c->setEquilibriumPoint(i, equilibrium[i]);
-        }
-        break;
-    }
-    case JointKind::Point:
-    case JointKind::Fixed: break;
-    }
-    if (j->A) j->A->Body->activate(true);
-    if (j->B) j->B->Body->activate(true);
-}
-
-float World::HingeAngle(const Joint& joint) {
-    const JointState* j = joint._state;
-    if (!j || !j->Constraint || joint.Kind() != JointKind::Hinge) return 0;
-    return static_cast<btHingeConstraint*>(j->Constraint.get())->getHingeAngle() * Math::RAD2DEG;
 }
 
 void World::CheckBreaks() {

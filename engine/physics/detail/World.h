@@ -1,6 +1,8 @@
 #pragma once
 // The Bullet world behind the physics components (internal to the physics facility): the simulated
 // bodies and constraints, their building from components, the two-way transform sync and the step.
+// World.cpp holds the life cycle, registration, sync and step; BodyBuilder.cpp builds colliders and
+// rigidbodies; JointBuilder.cpp builds joints.
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/detail/ContactTracker.h"

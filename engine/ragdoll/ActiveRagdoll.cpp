@@ -41,12 +41,7 @@ void ActiveRagdoll::Reflect(TypeBuilder<ActiveRagdoll>& b) {
 }
 
 void ActiveRagdoll::Resize() {
-    const std::size_t n = Muscles.size();
-    if (_severed.size() == n) return;
-    _severed.resize(n, false);
-    _hitPin.resize(n, 1.0f);
-    _lastTarget.resize(n, Vector3(0));
-    _hasLastTarget.resize(n, false);
+    if (_muscleStates.size() != Muscles.size()) _muscleStates.resize(Muscles.size());
 }
 
 void ActiveRagdoll::CheckIndex(int index) const {
@@ -65,19 +60,22 @@ void ActiveRagdoll::Kill() { _state = RagdollState::Dead; }
 void ActiveRagdoll::Resurrect() {
     _state = RagdollState::Alive;
     // Dead, the targets were not followed: start their velocities afresh, with no hit pending.
-    std::fill(_hasLastTarget.begin(), _hasLastTarget.end(), false);
-    std::fill(_hitPin.begin(), _hitPin.end(), 1.0f);
+    for (MuscleState& s : _muscleStates) {
+        s.HasLastTarget = false;
+        s.HitPin = 1;
+    }
 }
 
 bool ActiveRagdoll::IsSevered(int index) const {
     CheckIndex(index);
-    return static_cast<std::size_t>(index) < _severed.size() && _severed[static_cast<std::size_t>(index)];
+    const auto i = static_cast<std::size_t>(index);
+    return i < _muscleStates.size() && _muscleStates[i].Severed;
 }
 
 void ActiveRagdoll::SeverMuscle(int index) {
     CheckIndex(index);
     Resize();
-    if (_severed[static_cast<std::size_t>(index)]) return;
+    if (_muscleStates[static_cast<std::size_t>(index)].Severed) return;
     // Muscles are listed parents first, so one pass marks the whole subtree.
     std::vector<bool> inSubtree(Muscles.size(), false);
     inSubtree[static_cast<std::size_t>(index)] = true;
@@ -87,7 +85,7 @@ void ActiveRagdoll::SeverMuscle(int index) {
             inSubtree[i] = true;
     }
     for (std::size_t i = 0; i < Muscles.size(); ++i)
-        if (inSubtree[i]) _severed[i] = true;
+        if (inSubtree[i]) _muscleStates[i].Severed = true;
     // Disabling drops the constraint now; the component itself goes at frame end (safe inside callbacks).
     if (auto* joint = Muscles[static_cast<std::size_t>(index)].Joint.Get()) {
         joint->SetEnabled(false);
@@ -113,7 +111,7 @@ void ActiveRagdoll::Teleport(const Vector3& position, const Quaternion& rotation
         body->SetVelocity(Vector3(0));
         body->SetAngularVelocity(Vector3(0));
     }
-    std::fill(_hasLastTarget.begin(), _hasLastTarget.end(), false);
+    for (MuscleState& s : _muscleStates) s.HasLastTarget = false;
     if (auto* legs = GetComponent<ProceduralLegs>()) legs->Replant();
 }
 
@@ -125,21 +123,21 @@ void ActiveRagdoll::Hit(const MuscleHit& hit) {
         body->WakeUp();
         body->AddForceAtPosition(hit.Force, hit.Position, Physics::ForceMode::Impulse);
     }
-    _hitPin[i] = std::min(_hitPin[i], 1.0f - Math::Clamp01(hit.Unpin));
+    _muscleStates[i].HitPin = std::min(_muscleStates[i].HitPin, 1.0f - Math::Clamp01(hit.Unpin));
 }
 
 float ActiveRagdoll::EffectivePinWeight(int index) const {
     CheckIndex(index);
     const auto i = static_cast<std::size_t>(index);
-    if (_state == RagdollState::Dead || (i < _severed.size() && _severed[i])) return 0;
-    const float hit = i < _hitPin.size() ? _hitPin[i] : 1.0f;
+    if (_state == RagdollState::Dead || (i < _muscleStates.size() && _muscleStates[i].Severed)) return 0;
+    const float hit = i < _muscleStates.size() ? _muscleStates[i].HitPin : 1.0f;
     return Math::Clamp01(PinWeight) * Math::Clamp01(Muscles[i].Props.PinWeight) * hit;
 }
 
 float ActiveRagdoll::EffectiveMuscleWeight(int index) const {
     CheckIndex(index);
     const auto i = static_cast<std::size_t>(index);
-    if (_state == RagdollState::Dead || (i < _severed.size() && _severed[i])) return 0;
+    if (_state == RagdollState::Dead || (i < _muscleStates.size() && _muscleStates[i].Severed)) return 0;
     return Math::Clamp01(MuscleWeight) * Math::Clamp01(Muscles[i].Props.MuscleWeight);
 }
 
@@ -151,13 +149,8 @@ int ActiveRagdoll::FindMuscle(const std::string& name) const {
 
 void ActiveRagdoll::FixedUpdate() {
     Resize();
-    if (Physics::PhysicsWorld::SolverIterations() < SolverIterations) Physics::PhysicsWorld::SetSolverIterations(SolverIterations);
-    if (!_massApplied) {
-        for (const Muscle& m : Muscles)
-            if (auto* body = m.Body.Get(); body && m.Props.MassMultiplier != 1)
-                body->SetMass(body->Mass() * std::max(m.Props.MassMultiplier, 1e-3f));
-        _massApplied = true;
-    }
+    RaiseSolverIterations();
+    ApplyMassMultipliers();
     const float dt = Time::FixedDeltaTime();
     if (dt <= 0) return;
     if (_state == RagdollState::Dead) {
@@ -165,58 +158,83 @@ void ActiveRagdoll::FixedUpdate() {
         return;
     }
     _stillTime = 0;
-    const Vector3 gravity = Physics::PhysicsWorld::Gravity();
     for (std::size_t i = 0; i < Muscles.size(); ++i) {
         Muscle& m = Muscles[i];
-        _hitPin[i] = std::min(1.0f, _hitPin[i] + dt / HIT_RECOVER_TIME);
+        MuscleState& s = _muscleStates[i];
+        s.HitPin = std::min(1.0f, s.HitPin + dt / HIT_RECOVER_TIME);
         Physics::Rigidbody* body = m.Body.Get();
         Transform* target = m.Target.Get();
         if (!body || !target || body->IsKinematic()) continue;
         const Vector3 targetPosition = target->Position();
-        const Vector3 targetVelocity =
-            _hasLastTarget[i] ? (targetPosition - _lastTarget[i]) / dt : Vector3(0);
-        _lastTarget[i] = targetPosition;
-        _hasLastTarget[i] = true;
-
-        const int index = static_cast<int>(i);
-        const float pin = EffectivePinWeight(index);
-        const float muscle = EffectiveMuscleWeight(index);
+        const Vector3 targetVelocity = TargetVelocity(s, targetPosition, dt);
+        const float pin = EffectivePinWeight(static_cast<int>(i));
+        const float muscle = EffectiveMuscleWeight(static_cast<int>(i));
         if (pin <= 0 && muscle <= 0) continue;
         body->WakeUp();
-        if (pin > 0) {
-            const Vector3 pull = PIN_SPRING * (targetPosition - body->Position()) -
-                                 PIN_DAMPER * (body->Velocity() - targetVelocity);
-            const Vector3 a = pin * ClampLength(pull, MAX_PIN_ACCELERATION) - pin * gravity;
-            body->AddForce(a, Physics::ForceMode::Acceleration);
-        }
-        const Muscle* parent = m.Parent >= 0 && m.Parent < static_cast<int>(Muscles.size())
-                                   ? &Muscles[static_cast<std::size_t>(m.Parent)]
-                                   : nullptr;
-        Physics::Rigidbody* parentBody = parent ? parent->Body.Get() : nullptr;
-        Transform* parentTarget = parent ? parent->Target.Get() : nullptr;
-        if (parentBody && parentTarget && m.Joint.Get() && muscle > 0) {
-            // Desired world rotation: the parent body's rotation times the animated relative rotation.
-            const Quaternion relative = glm::inverse(parentTarget->Rotation()) * target->Rotation();
-            const Quaternion desired = parentBody->Rotation() * relative;
-            const Vector3 error = RotationError(desired, body->Rotation());
-            const Vector3 relativeSpin = body->AngularVelocity() - parentBody->AngularVelocity();
-            const Vector3 alpha = muscle * ClampLength(MUSCLE_SPRING * error - MUSCLE_DAMPER * relativeSpin,
-                                                       MAX_MUSCLE_ACCELERATION);
-            body->AddTorque(alpha, Physics::ForceMode::Acceleration);
-        } else if (!parent && pin > 0) {
-            const Vector3 error = RotationError(target->Rotation(), body->Rotation());
-            const Vector3 alpha = pin * ClampLength(MUSCLE_SPRING * error - MUSCLE_DAMPER * body->AngularVelocity(),
-                                                    MAX_MUSCLE_ACCELERATION);
-            body->AddTorque(alpha, Physics::ForceMode::Acceleration);
+        if (pin > 0) Pin(*body, targetPosition, targetVelocity, pin);
+        const bool root = m.Parent < 0 || m.Parent >= static_cast<int>(Muscles.size());
+        if (root) {
+            if (pin > 0) PinRootRotation(*body, *target, pin);
+        } else if (muscle > 0) {
+            DriveMuscle(m, *body, *target, muscle);
         }
     }
+}
+
+void ActiveRagdoll::RaiseSolverIterations() const {
+    if (Physics::PhysicsWorld::SolverIterations() < SolverIterations) Physics::PhysicsWorld::SetSolverIterations(SolverIterations);
+}
+
+void ActiveRagdoll::ApplyMassMultipliers() {
+    if (_massApplied) return;
+    for (const Muscle& m : Muscles)
+        if (auto* body = m.Body.Get(); body && m.Props.MassMultiplier != 1)
+            body->SetMass(body->Mass() * std::max(m.Props.MassMultiplier, 1e-3f));
+    _massApplied = true;
+}
+
+Vector3 ActiveRagdoll::TargetVelocity(MuscleState& s, const Vector3& targetPosition, float dt) const {
+    const Vector3 velocity = s.HasLastTarget ? (targetPosition - s.LastTarget) / dt : Vector3(0);
+    s.LastTarget = targetPosition;
+    s.HasLastTarget = true;
+    return velocity;
+}
+
+void ActiveRagdoll::Pin(Physics::Rigidbody& body, const Vector3& targetPosition, const Vector3& targetVelocity,
+                       float pin) const {
+    const Vector3 pull = PIN_SPRING * (targetPosition - body.Position()) - PIN_DAMPER * (body.Velocity() - targetVelocity);
+    const Vector3 a = pin * ClampLength(pull, MAX_PIN_ACCELERATION) - pin * Physics::PhysicsWorld::Gravity();
+    body.AddForce(a, Physics::ForceMode::Acceleration);
+}
+
+void ActiveRagdoll::DriveMuscle(const Muscle& m, Physics::Rigidbody& body, const Transform& target, float muscle) const {
+    if (!m.Joint.Get()) return;
+    const Muscle& parent = Muscles[static_cast<std::size_t>(m.Parent)];
+    Physics::Rigidbody* parentBody = parent.Body.Get();
+    const Transform* parentTarget = parent.Target.Get();
+    if (!parentBody || !parentTarget) return;
+    // Desired world rotation: the parent body's rotation times the animated relative rotation.
+    const Quaternion relative = glm::inverse(parentTarget->Rotation()) * target.Rotation();
+    const Quaternion desired = parentBody->Rotation() * relative;
+    const Vector3 error = RotationError(desired, body.Rotation());
+    const Vector3 relativeSpin = body.AngularVelocity() - parentBody->AngularVelocity();
+    const Vector3 alpha =
+        muscle * ClampLength(MUSCLE_SPRING * error - MUSCLE_DAMPER * relativeSpin, MAX_MUSCLE_ACCELERATION);
+    body.AddTorque(alpha, Physics::ForceMode::Acceleration);
+}
+
+void ActiveRagdoll::PinRootRotation(Physics::Rigidbody& body, const Transform& target, float pin) const {
+    const Vector3 error = RotationError(target.Rotation(), body.Rotation());
+    const Vector3 alpha =
+        pin * ClampLength(MUSCLE_SPRING * error - MUSCLE_DAMPER * body.AngularVelocity(), MAX_MUSCLE_ACCELERATION);
+    body.AddTorque(alpha, Physics::ForceMode::Acceleration);
 }
 
 void ActiveRagdoll::Settle(float dt) {
     bool awake = false;
     for (std::size_t i = 0; i < Muscles.size(); ++i) {
         const Physics::Rigidbody* body = Muscles[i].Body.Get();
-        if (!body || body->IsKinematic() || _severed[i]) continue;
+        if (!body || body->IsKinematic() || _muscleStates[i].Severed) continue;
         if (!body->IsSleeping()) awake = true;
         if (Math::Magnitude(body->Velocity()) > SETTLE_SPEED) {
             _stillTime = 0;
@@ -229,7 +247,7 @@ void ActiveRagdoll::Settle(float dt) {
     // Every step from here on: a neighbour in the same pile that is still awake wakes these bodies
     // again, and the pile sleeps once all of it is still.
     for (std::size_t i = 0; i < Muscles.size(); ++i)
-        if (Physics::Rigidbody* body = Muscles[i].Body.Get(); body && !_severed[i]) body->Sleep();
+        if (Physics::Rigidbody* body = Muscles[i].Body.Get(); body && !_muscleStates[i].Severed) body->Sleep();
 }
 
 } // namespace Engine::Ragdoll

@@ -103,17 +103,33 @@ public:
     static void Reflect(TypeBuilder<ActiveRagdoll>& b);
 
 private:
+    /// What the ragdoll keeps of each muscle between steps.
+    struct MuscleState {
+        bool Severed = false;
+        float HitPin = 1;           // 1 = unhit
+        Vector3 LastTarget{0};      // target position of the last step, for target velocities
+        bool HasLastTarget = false;
+    };
+
     void Resize();
     void CheckIndex(int index) const;
+    // The physics step, in order.
+    void RaiseSolverIterations() const;
+    void ApplyMassMultipliers();
+    /// The target's velocity from its move since the last step (0 on the first).
+    Vector3 TargetVelocity(MuscleState& s, const Vector3& targetPosition, float dt) const;
+    /// Pin: pulls the body towards its target's position.
+    void Pin(Physics::Rigidbody& body, const Vector3& targetPosition, const Vector3& targetVelocity, float pin) const;
+    /// Muscle: drives the joint towards the target's rotation relative to its parent bone.
+    void DriveMuscle(const Muscle& m, Physics::Rigidbody& body, const Transform& target, float muscle) const;
+    /// The root's rotation pin, with the muscle gains.
+    void PinRootRotation(Physics::Rigidbody& body, const Transform& target, float pin) const;
     /// Puts a dead ragdoll that has lain still for SETTLE_TIME to sleep.
     void Settle(float dt);
 
     RagdollState _state = RagdollState::Alive;
     bool _massApplied = false; // copied, so a copy of a running ragdoll does not multiply again
-    std::vector<bool> _severed;
-    std::vector<float> _hitPin;      // 1 = unhit
-    std::vector<Vector3> _lastTarget; // target positions of the last step, for target velocities
-    std::vector<bool> _hasLastTarget;
+    std::vector<MuscleState> _muscleStates; // one per muscle
     float _stillTime = 0;
 };
 

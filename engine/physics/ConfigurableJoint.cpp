@@ -1,12 +1,23 @@
 #include "engine/physics/ConfigurableJoint.h"
 
+#include <cmath>
+
 namespace Engine::Physics {
+
+namespace {
+
+bool Finite(float v) { return std::isfinite(v); }
+bool Finite(const Vector3& v) { return Finite(v.x) && Finite(v.y) && Finite(v.z); }
+bool Finite(const JointDrive& d) { return Finite(d.Spring) && Finite(d.Damper); }
+
+} // namespace
 
 void JointDrive::Reflect(TypeBuilder<JointDrive>& b) {
     b.Field("Spring", &JointDrive::Spring).Field("Damper", &JointDrive::Damper);
 }
 
 void ConfigurableJoint::SetSecondaryAxis(const Vector3& axis) {
+    if (!Accept(Finite(axis), "secondary axis")) return;
     _secondaryAxis = axis;
     Changed();
 }
@@ -26,11 +37,13 @@ void ConfigurableJoint::SetAngularMotion(JointMotion x, JointMotion y, JointMoti
 }
 
 void ConfigurableJoint::SetLinearLimit(float limit) {
+    if (!Accept(Finite(limit), "linear limit")) return;
     _linearLimit = limit;
     SettingsChanged();
 }
 
 void ConfigurableJoint::SetAngularLimits(float lowX, float highX, float y, float z) {
+    if (!Accept(Finite(lowX) && Finite(highX) && Finite(y) && Finite(z), "angular limit")) return;
     _lowAngularXLimit = lowX;
     _highAngularXLimit = highX;
     _angularYLimit = y;
@@ -39,6 +52,7 @@ void ConfigurableJoint::SetAngularLimits(float lowX, float highX, float y, float
 }
 
 void ConfigurableJoint::SetLinearDrives(const JointDrive& x, const JointDrive& y, const JointDrive& z) {
+    if (!Accept(Finite(x) && Finite(y) && Finite(z), "linear drive")) return;
     _xDrive = x;
     _yDrive = y;
     _zDrive = z;
@@ -46,17 +60,21 @@ void ConfigurableJoint::SetLinearDrives(const JointDrive& x, const JointDrive& y
 }
 
 void ConfigurableJoint::SetAngularDrives(const JointDrive& x, const JointDrive& yz) {
+    if (!Accept(Finite(x) && Finite(yz), "angular drive")) return;
     _angularXDrive = x;
     _angularYZDrive = yz;
     SettingsChanged();
 }
 
 void ConfigurableJoint::SetTargetPosition(const Vector3& position) {
+    if (!Accept(Finite(position), "target position")) return;
     _targetPosition = position;
     SettingsChanged();
 }
 
 void ConfigurableJoint::SetTargetRotation(const Quaternion& rotation) {
+    const float length = glm::length(rotation);
+    if (!Accept(Finite(length) && length > 1e-6f, "target rotation")) return;
     _targetRotation = glm::normalize(rotation);
     SettingsChanged();
 }

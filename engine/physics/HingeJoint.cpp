@@ -2,6 +2,8 @@
 
 #include "engine/physics/detail/World.h"
 
+#include <cmath>
+
 namespace Engine::Physics {
 
 void HingeJoint::SetUseLimits(bool use) {
@@ -10,6 +12,7 @@ void HingeJoint::SetUseLimits(bool use) {
 }
 
 void HingeJoint::SetLimits(float minAngle, float maxAngle) {
+    if (!Accept(std::isfinite(minAngle) && std::isfinite(maxAngle), "limit")) return;
     _minAngle = minAngle;
     _maxAngle = maxAngle;
     SettingsChanged();
@@ -21,11 +24,13 @@ void HingeJoint::SetUseMotor(bool use) {
 }
 
 void HingeJoint::SetMotorVelocity(float degreesPerSecond) {
+    if (!Accept(std::isfinite(degreesPerSecond), "motor velocity")) return;
     _motorVelocity = degreesPerSecond;
     SettingsChanged();
 }
 
 void HingeJoint::SetMotorForce(float force) {
+    if (!Accept(std::isfinite(force), "motor force")) return;
     _motorForce = force;
     SettingsChanged();
 }

@@ -1,7 +1,11 @@
 #include "engine/physics/Joint.h"
 
 #include "engine/physics/Rigidbody.h"
+#include "engine/core/Log.h"
 #include "engine/physics/detail/World.h"
+#include "engine/scene/GameObject.h"
+
+#include <cmath>
 
 namespace Engine::Physics {
 
@@ -10,7 +14,8 @@ using Detail::World;
 Joint::Joint(const Joint& other)
     : Component(other), _connectedBody(other._connectedBody), _anchor(other._anchor), _axis(other._axis),
       _autoConfigureConnectedAnchor(other._autoConfigureConnectedAnchor), _connectedAnchor(other._connectedAnchor),
-      _breakForce(other._breakForce), _breakTorque(other._breakTorque), _enableCollision(other._enableCollision) {}
+      _breakForce(other._breakForce), _breakTorque(other._breakTorque), _enableCollision(other._enableCollision),
+      _projectionDistance(other._projectionDistance) {}
 
 Joint::~Joint() {
     if (World* w = World::Find()) w->Unregister(*this);
@@ -24,7 +29,8 @@ void Joint::Reflect(TypeBuilder<Joint>& b) {
         .Field("ConnectedAnchor", &Joint::_connectedAnchor)
         .Field("BreakForce", &Joint::_breakForce)
         .Field("BreakTorque", &Joint::_breakTorque)
-        .Field("EnableCollision", &Joint::_enableCollision);
+        .Field("EnableCollision", &Joint::_enableCollision)
+        .Field("ProjectionDistance", &Joint::_projectionDistance);
 }
 
 void Joint::OnEnable() { World::Get().Register(*this); }
@@ -41,6 +47,18 @@ void Joint::SettingsChanged() {
     if (World* w = World::Find()) w->ApplyJointSettings(*this);
 }
 
+bool Joint::Accept(bool finite, const char* what) const {
+    if (finite) return true;
+    Log::Error("Joint \"" + gameObject()->Name() + "\": refused a non-finite " + what);
+    return false;
+}
+
+namespace {
+
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+} // namespace
+
 Rigidbody* Joint::ConnectedBody() const { return _connectedBody.Get(); }
 
 void Joint::SetConnectedBody(Rigidbody* body) {
@@ -49,11 +67,13 @@ void Joint::SetConnectedBody(Rigidbody* body) {
 }
 
 void Joint::SetAnchor(const Vector3& anchor) {
+    if (!Accept(Finite(anchor), "anchor")) return;
     _anchor = anchor;
     Changed();
 }
 
 void Joint::SetAxis(const Vector3& axis) {
+    if (!Accept(Finite(axis), "axis")) return;
     _axis = axis;
     Changed();
 }
@@ -64,16 +84,19 @@ void Joint::SetAutoConfigureConnectedAnchor(bool automatic) {
 }
 
 void Joint::SetConnectedAnchor(const Vector3& anchor) {
+    if (!Accept(Finite(anchor), "connected anchor")) return;
     _connectedAnchor = anchor;
     Changed();
 }
 
 void Joint::SetBreakForce(float force) {
+    if (!Accept(!std::isnan(force), "break force")) return;
     _breakForce = force;
     Changed();
 }
 
 void Joint::SetBreakTorque(float torque) {
+    if (!Accept(!std::isnan(torque), "break torque")) return;
     _breakTorque = torque;
     Changed();
 }
@@ -81,6 +104,16 @@ void Joint::SetBreakTorque(float torque) {
 void Joint::SetEnableCollision(bool enable) {
     _enableCollision = enable;
     Changed();
+}
+
+} // namespace Engine::Physics
+
+namespace Engine::Physics {
+
+void Joint::SetProjectionDistance(float distance) {
+    if (!Accept(!std::isnan(distance), "projection distance")) return;
+    _projectionDistance = std::max(0.0f, distance);
+    SettingsChanged();
 }
 
 } // namespace Engine::Physics

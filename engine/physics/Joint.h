@@ -2,7 +2,10 @@
 // Base of the joints: a constraint between the rigidbody on the joint's object and a connected
 // rigidbody (or the world when none is set). The joint is built when both bodies are simulated, with
 // the bodies' poses at that moment as its rest pose. A joint whose force or torque exceeds its break
-// threshold in a step breaks: its constraint is removed and the component is destroyed.
+// threshold in a step breaks: its constraint is removed and the component is destroyed. A joint with a
+// projection distance and locked linear axes holds its anchors within that distance after every step:
+// its own body is moved back (the solver alone lets a hard impact part them for a few steps). A
+// non-finite setting is refused with an error naming the object; the joint keeps the last good one.
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Reflection.h"
@@ -52,6 +55,9 @@ public:
     void SetEnableCollision(bool enable);
     /// True once the joint broke.
     bool IsBroken() const { return _broken; }
+    /// Metres the anchors may part after a step before this body is moved back; infinity: never.
+    float ProjectionDistance() const { return _projectionDistance; }
+    void SetProjectionDistance(float distance);
 
     virtual JointKind Kind() const = 0;
 
@@ -65,6 +71,8 @@ protected:
     void Changed();
     /// Re-applies limits, motors and drives to the live constraint without rebuilding it.
     void SettingsChanged();
+    /// False, after logging an error naming the object, when `finite` is false (what: the setting).
+    bool Accept(bool finite, const char* what) const;
 
 private:
     friend class Detail::World;
@@ -77,6 +85,7 @@ private:
     float _breakTorque = std::numeric_limits<float>::infinity();
     bool _enableCollision = false;
     bool _broken = false;
+    float _projectionDistance = std::numeric_limits<float>::infinity();
     Detail::JointState* _state = nullptr; // runtime only; never shared by a copy
 };
 

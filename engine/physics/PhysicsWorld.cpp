@@ -44,6 +44,15 @@ int PhysicsWorld::BodyCount() {
     return w->BodyCount();
 }
 
+double PhysicsWorld::InternalStepSeconds() {
+    World* w = World::Find();
+    return w ? w->InternalStepSeconds() : 0;
+}
+
+void PhysicsWorld::ResetStepTiming() {
+    if (World* w = World::Find()) w->ResetStepTiming();
+}
+
 void PhysicsWorld::Reset() {
     World::Destroy();
     World::Config() = Detail::Settings{};

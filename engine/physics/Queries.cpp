@@ -82,7 +82,7 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
     RayCollector(const Filter& filter, const btVector3& from, const btVector3& to, float length, bool nearest,
                  std::vector<Found>& found)
         : _filter(filter), _from(from), _to(to), _length(length), _nearest(nearest), _found(found) {
-        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces; // sub-simplex convex test: see Queries.h
     }
     bool needsCollision(btBroadphaseProxy* p) const override { return _filter.Object(p); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {

@@ -11,6 +11,12 @@
 //   (or zero direction) is just that overlap.
 // - Overlaps come in collider creation order; when the buffer is too small the nearest colliders
 //   (deepest into the query shape) are kept.
+// - Rays against convex colliders use Bullet's default sub-simplex convex cast, not its GJK cast
+//   (kF_UseGjkConvexCastRaytest); triangle meshes skip back faces. Measured in bench_physics on its
+//   settled scene of 720 boxes (40 m rays across the stacks, bare Bullet): sub-simplex 9.1 µs a ray,
+//   GJK 20.6 µs; both found the same 2000 hits, and their nearest distances differ alike from the
+//   exact ray-box distance (mean 4.4 cm sub-simplex, 4.2 cm GJK: both round the boxes by their
+//   collision margin), so the faster one is kept.
 // - Queries see bodies as the last physics step left them; transform moves since then count after the
 //   next step or PhysicsWorld::SyncTransforms(). Colliders enabled since then are seen at once.
 #include "engine/core/Math.h"

@@ -1,8 +1,13 @@
 #include "engine/physics/Rigidbody.h"
 
+#include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/detail/Convert.h"
 #include "engine/physics/detail/World.h"
 #include "engine/scene/GameObject.h"
+
+#include <cmath>
+#include <string>
 
 namespace Engine::Physics {
 
@@ -19,7 +24,29 @@ btRigidBody* Built(Detail::BodyState* state) {
     return state->Body.get();
 }
 
+bool Finite(float v) { return std::isfinite(v); }
+bool Finite(const Vector3& v) { return Finite(v.x) && Finite(v.y) && Finite(v.z); }
+/// Finite and long enough to normalise.
+bool Usable(const Quaternion& q) {
+    const float length = glm::length(q);
+    return Finite(length) && length > 1e-6f;
+}
+
 } // namespace
+
+bool Rigidbody::Accept(bool finite, const char* what) const {
+    if (finite) return true;
+    Log::Error("Rigidbody \"" + gameObject()->Name() + "\": refused a non-finite " + what);
+    return false;
+}
+
+Vector3 Rigidbody::Capped(const Vector3& velocity) const {
+    const float speed = glm::length(velocity);
+    if (speed <= PhysicsWorld::MAX_SPEED) return velocity;
+    Log::Warning("Rigidbody \"" + gameObject()->Name() + "\": a velocity of " + std::to_string(speed) +
+                 " m/s slowed to " + std::to_string(static_cast<int>(PhysicsWorld::MAX_SPEED)));
+    return velocity * (PhysicsWorld::MAX_SPEED / speed);
+}
 
 Rigidbody::Rigidbody(const Rigidbody& other)
     : Component(other), _mass(other._mass), _drag(other._drag), _angularDrag(other._angularDrag),
@@ -55,16 +82,19 @@ void Rigidbody::Changed() {
 }
 
 void Rigidbody::SetMass(float mass) {
+    if (!Accept(Finite(mass), "mass")) return;
     _mass = std::max(mass, 1e-7f);
     Changed();
 }
 
 void Rigidbody::SetDrag(float drag) {
+    if (!Accept(Finite(drag), "drag")) return;
     _drag = std::max(drag, 0.0f);
     Changed();
 }
 
 void Rigidbody::SetAngularDrag(float drag) {
+    if (!Accept(Finite(drag), "angular drag")) return;
     _angularDrag = std::max(drag, 0.0f);
     Changed();
 }
@@ -103,9 +133,10 @@ Vector3 Rigidbody::Velocity() const {
 }
 
 void Rigidbody::SetVelocity(const Vector3& velocity) {
-    _velocity = velocity;
+    if (!Accept(Finite(velocity), "velocity")) return;
+    _velocity = Capped(velocity);
     if (btRigidBody* b = Built(_state); b && !_isKinematic) {
-        b->setLinearVelocity(ToBt(velocity) * b->getLinearFactor());
+        b->setLinearVelocity(ToBt(_velocity) * b->getLinearFactor());
         b->activate(true);
     }
 }
@@ -116,6 +147,7 @@ Vector3 Rigidbody::AngularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(const Vector3& velocity) {
+    if (!Accept(Finite(velocity), "angular velocity")) return;
     _angularVelocity = velocity;
     if (btRigidBody* b = Built(_state); b && !_isKinematic) {
         b->setAngularVelocity(ToBt(velocity) * b->getAngularFactor());
@@ -134,18 +166,21 @@ Quaternion Rigidbody::Rotation() const {
 }
 
 void Rigidbody::SetPosition(const Vector3& position) {
+    if (!Accept(Finite(position), "position")) return;
     Transform& t = GetTransform();
     t.SetPosition(position);
     if (Built(_state)) World::Get().Teleport(*_state, position, t.Rotation());
 }
 
 void Rigidbody::SetRotation(const Quaternion& rotation) {
+    if (!Accept(Usable(rotation), "rotation")) return;
     Transform& t = GetTransform();
     t.SetRotation(rotation);
     if (Built(_state)) World::Get().Teleport(*_state, t.Position(), t.Rotation());
 }
 
 void Rigidbody::MovePosition(const Vector3& position) {
+    if (!Accept(Finite(position), "position")) return;
     btRigidBody* b = Built(_state);
     if (!b || !_isKinematic) {
         SetPosition(position);
@@ -157,6 +192,7 @@ void Rigidbody::MovePosition(const Vector3& position) {
 }
 
 void Rigidbody::MoveRotation(const Quaternion& rotation) {
+    if (!Accept(Usable(rotation), "rotation")) return;
     btRigidBody* b = Built(_state);
     if (!b || !_isKinematic) {
         SetRotation(rotation);
@@ -168,6 +204,7 @@ void Rigidbody::MoveRotation(const Quaternion& rotation) {
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
+    if (!Accept(Finite(force), "force")) return;
     btRigidBody* b = Built(_state);
     if (!b || _isKinematic) return;
     b->activate(true);
@@ -182,6 +219,7 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
 }
 
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode) {
+    if (!Accept(Finite(force) && Finite(position), "force")) return;
     btRigidBody* b = Built(_state);
     if (!b || _isKinematic) return;
     b->activate(true);
@@ -197,6 +235,7 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
+    if (!Accept(Finite(torque), "torque")) return;
     btRigidBody* b = Built(_state);
     if (!b || _isKinematic) return;
     b->activate(true);

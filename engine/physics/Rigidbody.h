@@ -2,7 +2,9 @@
 // A simulated body: the game object's transform follows it after each physics step, and moving the
 // transform (or an ancestor) teleports it before the next one. Its colliders are those of its object
 // and children that have no nearer rigidbody. The body's origin is its transform's origin; without
-// colliders it still moves, with the inertia of a 1 m cube of its mass.
+// colliders it still moves, with the inertia of a 1 m cube of its mass. Non-finite values are refused
+// with an error naming the object and the body keeps its state; a velocity above
+// PhysicsWorld::MAX_SPEED is slowed to it (PhysicsWorld.h has the step's guards).
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Reflection.h"
@@ -24,7 +26,8 @@ enum class ForceMode {
 
 enum class CollisionDetectionMode {
     Discrete,   ///< positions tested once per step
-    Continuous  ///< fast motion is swept so thin static geometry is not tunnelled through
+    Continuous  ///< fast motion is swept so thin static geometry is not tunnelled through, and a body
+                ///< found inside static geometry after a step is pushed back out
 };
 
 /// Axes the simulation may not move or turn the body along (world axes). Flags; combine with |.
@@ -113,6 +116,10 @@ public:
 private:
     friend class Detail::World;
     void Changed();
+    /// False, after logging an error naming the object, when `finite` is false (what: the value).
+    bool Accept(bool finite, const char* what) const;
+    /// The velocity slowed to PhysicsWorld::MAX_SPEED, with a warning when it was faster.
+    Vector3 Capped(const Vector3& velocity) const;
 
     float _mass = 1;
     float _drag = 0;

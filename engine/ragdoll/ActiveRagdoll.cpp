@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Engine::Ragdoll {
 
@@ -38,6 +39,7 @@ void ActiveRagdoll::Reflect(TypeBuilder<ActiveRagdoll>& b) {
     b.Field("PinWeight", &ActiveRagdoll::PinWeight);
     b.Field("MuscleWeight", &ActiveRagdoll::MuscleWeight);
     b.Field("SolverIterations", &ActiveRagdoll::SolverIterations);
+    b.Field("GuardImpacts", &ActiveRagdoll::GuardImpacts);
 }
 
 void ActiveRagdoll::Resize() {
@@ -151,8 +153,10 @@ void ActiveRagdoll::FixedUpdate() {
     Resize();
     RaiseSolverIterations();
     ApplyMassMultipliers();
+    ApplyImpactGuards();
     const float dt = Time::FixedDeltaTime();
     if (dt <= 0) return;
+    ClampLimbSpread();
     if (_state == RagdollState::Dead) {
         Settle(dt);
         return;
@@ -191,6 +195,44 @@ void ActiveRagdoll::ApplyMassMultipliers() {
         if (auto* body = m.Body.Get(); body && m.Props.MassMultiplier != 1)
             body->SetMass(body->Mass() * std::max(m.Props.MassMultiplier, 1e-3f));
     _massApplied = true;
+}
+
+void ActiveRagdoll::ApplyImpactGuards() {
+    if (_guardsApplied == static_cast<int>(GuardImpacts)) return;
+    _guardsApplied = static_cast<int>(GuardImpacts);
+    const auto mode = GuardImpacts ? Physics::CollisionDetectionMode::Continuous : Physics::CollisionDetectionMode::Discrete;
+    const float projection = GuardImpacts ? JOINT_PROJECTION : std::numeric_limits<float>::infinity();
+    for (const Muscle& m : Muscles) {
+        if (auto* body = m.Body.Get()) body->SetCollisionDetection(mode);
+        if (auto* joint = m.Joint.Get()) joint->SetProjectionDistance(projection);
+    }
+}
+
+void ActiveRagdoll::ClampLimbSpread() {
+    std::vector<Physics::Rigidbody*>& limbs = _limbs;
+    limbs.clear();
+    for (std::size_t i = 0; i < Muscles.size(); ++i)
+        if (auto* body = Muscles[i].Body.Get(); body && !body->IsKinematic() && !_muscleStates[i].Severed && !body->IsSleeping())
+            limbs.push_back(body);
+    if (limbs.size() < 3) return;
+    std::vector<Vector3>& velocities = _velocities;
+    velocities.clear();
+    for (auto* body : limbs) velocities.push_back(body->Velocity());
+    // The component-wise median: one runaway limb does not move it.
+    Vector3 median(0);
+    std::vector<float>& axis = _axis;
+    for (int k = 0; k < 3; ++k) {
+        axis.clear();
+        for (const Vector3& v : velocities) axis.push_back(v[k]);
+        auto mid = axis.begin() + static_cast<std::ptrdiff_t>(axis.size() / 2);
+        std::nth_element(axis.begin(), mid, axis.end());
+        median[k] = *mid;
+    }
+    for (std::size_t i = 0; i < limbs.size(); ++i) {
+        const Vector3 spread = velocities[i] - median;
+        const float length = glm::length(spread);
+        if (length > MAX_LIMB_SPREAD) limbs[i]->SetVelocity(median + spread * (MAX_LIMB_SPREAD / length));
+    }
 }
 
 Vector3 ActiveRagdoll::TargetVelocity(MuscleState& s, const Vector3& targetPosition, float dt) const {

@@ -19,6 +19,11 @@
 // put to sleep as a whole. Limp limbs resting against
 // their joint limits and the ground keep trembling a little (the solver never quite settles them), so
 // the simulation's own sleeping would never take the body; anything that hits it wakes it again.
+// Violent impacts (GuardImpacts, on by default): the limbs use continuous collision (swept against
+// static geometry, pushed back out when found inside it) and the joints are projected back within
+// JOINT_PROJECTION after each step, so a fall or blast neither tunnels a limb through the floor nor
+// opens a joint. Each step a limb whose velocity differs from the median of the connected limbs' by more
+// than MAX_LIMB_SPREAD is slowed to that spread, so one limb set or shot far too fast cannot fling the rest.
 // Muscles are listed parents first. Per-muscle calls throw ArgumentOutOfRangeException for an index
 // outside Muscles.
 #include "engine/core/Math.h"
@@ -65,6 +70,11 @@ public:
     static constexpr float SETTLE_SPEED = 0.3f;
     /// Seconds a dead ragdoll must lie still before it is put to sleep.
     static constexpr float SETTLE_TIME = 1.0f;
+    /// m/s a limb's velocity may differ from the median limb velocity (a body spinning at 20 rad/s
+    /// moves its hands about 20 m/s against its hips).
+    static constexpr float MAX_LIMB_SPREAD = 25;
+    /// Metres a joint may part after a step before its limb is moved back (with GuardImpacts).
+    static constexpr float JOINT_PROJECTION = 0.05f;
 
     /// The root of the animated skeleton the ragdoll follows.
     Handle<Transform> TargetRoot;
@@ -75,6 +85,8 @@ public:
     float MuscleWeight = 1;
     /// The least solver iteration count the simulation runs with while this ragdoll is enabled.
     int SolverIterations = DEFAULT_SOLVER_ITERATIONS;
+    /// Continuous collision for the limbs and projected joints (see the top of this header).
+    bool GuardImpacts = true;
 
     RagdollState State() const { return _state; }
     bool IsAlive() const { return _state == RagdollState::Alive; }
@@ -116,6 +128,9 @@ private:
     // The physics step, in order.
     void RaiseSolverIterations() const;
     void ApplyMassMultipliers();
+    void ApplyImpactGuards();
+    /// Slows any limb whose velocity is more than MAX_LIMB_SPREAD from the median limb velocity.
+    void ClampLimbSpread();
     /// The target's velocity from its move since the last step (0 on the first).
     Vector3 TargetVelocity(MuscleState& s, const Vector3& targetPosition, float dt) const;
     /// Pin: pulls the body towards its target's position.
@@ -129,7 +144,12 @@ private:
 
     RagdollState _state = RagdollState::Alive;
     bool _massApplied = false; // copied, so a copy of a running ragdoll does not multiply again
+    int _guardsApplied = -1;   // GuardImpacts as last applied to the limbs; -1: not yet
     std::vector<MuscleState> _muscleStates; // one per muscle
+    // Scratch of ClampLimbSpread, kept to spare allocations.
+    std::vector<Physics::Rigidbody*> _limbs;
+    std::vector<Vector3> _velocities;
+    std::vector<float> _axis;
     float _stillTime = 0;
 };
 

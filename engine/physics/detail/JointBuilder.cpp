@@ -96,6 +96,8 @@ void World::RebuildJoint(JointState& j) {
     j.A = a;
     j.B = b;
     j.PivotA = pivotA;
+    j.PivotB = pivotB;
+    _projectionDirty = true;
     a->Joints.push_back(&j);
     if (b) b->Joints.push_back(&j);
     if (IsFinite(joint._breakForce) || IsFinite(joint._breakTorque)) {
@@ -109,6 +111,7 @@ void World::RebuildJoint(JointState& j) {
 void World::ApplyJointSettings(Joint& joint) {
     JointState* j = joint._state;
     if (!j || !j->Constraint) return;
+    _projectionDirty = true;
     const float dt = Time::FixedDeltaTime();
     switch (joint.Kind()) {
     case JointKind::Hinge: {

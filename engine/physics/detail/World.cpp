@@ -4,6 +4,7 @@
 #include "engine/core/PhaseHooks.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/Rigidbody.h"
@@ -17,12 +18,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace Engine::Physics::Detail {
 namespace {
 
-constexpr float JOINT_ERROR_REDUCTION = 0.5f;
-constexpr float CONTACT_ERROR_REDUCTION = 0.3f;
 
 // A plain pointer: the world is only destroyed by Destroy(), never by static destruction at exit, so
 // components freed late at exit still find it and the frame hooks it removes still exist.
@@ -95,13 +95,12 @@ World::World() {
     // Solving constraints in a shuffled (seeded, so repeatable) order removes the sideways bias a fixed
     // order gives resting stacks.
     _dynamics->getSolverInfo().m_solverMode |= SOLVER_RANDMIZE_ORDER;
-    // Joints correct half their position error per step (Bullet's 0.2 lets a swinging pendulum stretch
-    // by about 1.6 %, 0.5 by about 0.7 %); contacts 0.3 (0.2 leaves a 10-box stack 1.2 cm compressed
-    // at 15 iterations, 0.3 about 0.75 cm; more starts to bounce).
-    _dynamics->getSolverInfo().m_erp = JOINT_ERROR_REDUCTION;
-    _dynamics->getSolverInfo().m_erp2 = CONTACT_ERROR_REDUCTION;
+    _dynamics->getSolverInfo().m_erp = PhysicsWorld::JOINT_ERROR_REDUCTION;
+    _dynamics->getSolverInfo().m_erp2 = PhysicsWorld::CONTACT_ERROR_REDUCTION;
     ApplyGravity();
     ApplySolverIterations();
+    _dynamics->setInternalTickCallback(&World::BeforeTick, this, true);
+    _dynamics->setInternalTickCallback(&World::AfterTick, this, false);
     g_saved = {gCalculateCombinedFrictionCallback, gCalculateCombinedRestitutionCallback, gContactAddedCallback};
     gCalculateCombinedFrictionCallback = &CombinedFriction;
     gCalculateCombinedRestitutionCallback = &CombinedRestitution;
@@ -239,6 +238,7 @@ void World::Unregister(Rigidbody& body) {
         j->A = j->B = nullptr;
         j->Dirty = true;
     }
+    _projectionDirty = true;
     for (ColliderState* c : b->Colliders) {
         c->Owner = nullptr;
         c->Where = nullptr;
@@ -269,6 +269,7 @@ void World::Unregister(Joint& joint) {
     if (j->B) std::erase(j->B->Joints, j);
     joint._state = nullptr;
     std::erase_if(_joints, [j](const auto& p) { return p.get() == j; });
+    _projectionDirty = true;
 }
 
 void World::MarkDirty(Collider& collider) {
@@ -434,6 +435,7 @@ void World::MirrorSleep(BodyState& b) {
 void World::PlaceBody(BodyState& b, const btTransform& pose) {
     b.Body->setWorldTransform(pose);
     b.Body->setInterpolationWorldTransform(pose);
+    b.GoodPose = pose;
     if (b.Main.Kind == Motion::Dynamic) b.Body->activate(true);
     if (b.Main.InWorld) _dynamics->updateSingleAabb(b.Body.get());
     PlaceFollowers(b);
@@ -454,6 +456,23 @@ void World::MoveKinematic(BodyState& b, const btTransform& target) {
 }
 
 namespace {
+
+bool Finite(const btVector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
+
+bool Finite(const btTransform& t) {
+    const btMatrix3x3& r = t.getBasis();
+    return Finite(t.getOrigin()) && Finite(r[0]) && Finite(r[1]) && Finite(r[2]);
+}
+
+std::string NameOf(const BodyState& b) { return "Rigidbody \"" + b.Component->gameObject()->Name() + "\""; }
+
+/// A dynamic body's own collision object that pushes itself out of static geometry.
+bool Pushable(const Proxy& p) {
+    return p.Body && &p.Body->Main == &p && p.Kind == Motion::Dynamic &&
+           p.Body->Component->CollisionDetection() == CollisionDetectionMode::Continuous;
+}
+
+bool SolidStatic(const Proxy& p) { return p.Kind == Motion::Static && !p.Trigger; }
 
 bool Differs(const btTransform& a, const btTransform& b) {
     return (a.getOrigin() - b.getOrigin()).length2() > 1e-10f || a.getRotation().angleShortestPath(b.getRotation()) > 1e-5f;
@@ -493,7 +512,15 @@ void World::SyncBody(BodyState& b) {
             b.Dirty = _dirty = true;
             return;
         }
-        PlaceBody(b, PoseOf(t));
+        const btTransform pose = PoseOf(t);
+        if (Finite(pose)) {
+            PlaceBody(b, pose);
+        } else {
+            Log::Error(NameOf(b) + ": refused a non-finite pose from its transform; put back on the body");
+            const btTransform& kept = b.Body->getWorldTransform();
+            t.SetPositionAndRotation(ToVec(kept.getOrigin()), ToQuat(kept.getRotation()));
+            b.Stamp = t.ChangeStamp();
+        }
     }
     for (ColliderState* c : b.Colliders) {
         if (c->Component->Layer() != c->Layer) {
@@ -524,6 +551,10 @@ void World::SyncStatic(ColliderState& c) {
         return;
     }
     if (!c.Own) return;
+    if (!Finite(PoseOf(t))) {
+        Log::Error("Collider \"" + c.Component->gameObject()->Name() + "\": refused a non-finite pose; it stays where it was");
+        return;
+    }
     btCollisionObject& o = *c.Own->Object;
     o.setWorldTransform(PoseOf(t) * btTransform(btQuaternion::getIdentity(), c.Center));
     o.setInterpolationWorldTransform(o.getWorldTransform());
@@ -540,8 +571,13 @@ void World::SyncFromTransforms() {
 }
 
 void World::SavePreStepVelocities() {
-    for (auto& b : _bodies)
-        if (b->Body) b->PreStepVelocity = b->Body->getLinearVelocity();
+    // Guarded first: a runaway or non-finite velocity handed to Bullet since the last step would
+    // otherwise overflow the body's bounds (Bullet then drops it) or spread through its joints.
+    for (auto& b : _bodies) {
+        if (!b->Body) continue;
+        Guard(*b);
+        b->PreStepVelocity = b->Body->getLinearVelocity();
+    }
 }
 
 void World::WriteToTransforms() {
@@ -563,12 +599,276 @@ void World::WriteToTransforms() {
     }
 }
 
+void World::BeforeTick(btDynamicsWorld* world, btScalar) {
+    static_cast<World*>(world->getWorldUserInfo())->_tickStart = std::chrono::steady_clock::now();
+}
+
+void World::AfterTick(btDynamicsWorld* world, btScalar) {
+    auto* self = static_cast<World*>(world->getWorldUserInfo());
+    self->_internalSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - self->_tickStart).count();
+}
+
+void World::Guard(BodyState& b) {
+    constexpr float MAX_SPEED = PhysicsWorld::MAX_SPEED;
+    btRigidBody& body = *b.Body;
+    // Bullet takes a body whose bounds overflow out of the simulation; it is guarded back in.
+    const bool removed = body.getActivationState() == DISABLE_SIMULATION;
+    if (b.Main.Kind != Motion::Dynamic || !b.Main.InWorld || (!body.isActive() && !removed)) return;
+    const btVector3 v = body.getLinearVelocity();
+    if (Finite(body.getWorldTransform()) && Finite(v) && Finite(body.getAngularVelocity())) {
+        if (v.length2() > MAX_SPEED * MAX_SPEED) {
+            if (!b.Warned)
+                Log::Warning(NameOf(b) + ": faster than " + std::to_string(static_cast<int>(MAX_SPEED)) +
+                             " m/s; slowed to it");
+            b.Warned = true;
+            body.setLinearVelocity(v * (MAX_SPEED / v.length()));
+        }
+        if (removed) body.forceActivationState(ACTIVE_TAG);
+        return;
+    }
+    if (!b.Warned) Log::Warning(NameOf(b) + ": turned non-finite in a step; put back to its last finite state");
+    b.Warned = true;
+    body.setWorldTransform(b.GoodPose);
+    body.setInterpolationWorldTransform(b.GoodPose);
+    body.setLinearVelocity(b.GoodVelocity);
+    body.setAngularVelocity(b.GoodSpin);
+    body.setInterpolationLinearVelocity(b.GoodVelocity);
+    body.setInterpolationAngularVelocity(b.GoodSpin);
+    body.clearForces();
+    body.forceActivationState(ACTIVE_TAG);
+    _dynamics->updateSingleAabb(&body);
+}
+
+void World::GuardBodies() {
+    for (auto& b : _bodies)
+        if (b->Body) Guard(*b);
+}
+
+void World::SortProjected() {
+    _projectionDirty = false;
+    _projected.clear();
+    for (auto& state : _joints) {
+        JointState& j = *state;
+        if (!j.Constraint || !std::isfinite(j.Component->_projectionDistance)) continue;
+        if (j.Component->Kind() == JointKind::Configurable) {
+            const auto& cj = static_cast<const ConfigurableJoint&>(*j.Component);
+            if (cj.XMotion() != JointMotion::Locked || cj.YMotion() != JointMotion::Locked ||
+                cj.ZMotion() != JointMotion::Locked)
+                continue;
+        }
+        // The connected body's own joints lead towards the chain's root.
+        j.Chain = 0;
+        for (const BodyState* up = j.B; up && j.Chain < 64;) {
+            const JointState* next = nullptr;
+            for (const JointState* k : up->Joints)
+                if (k->A == up && k != &j) next = k;
+            if (!next) break;
+            up = next->B;
+            ++j.Chain;
+        }
+        _projected.push_back(&j);
+    }
+    std::stable_sort(_projected.begin(), _projected.end(),
+                     [](const JointState* x, const JointState* y) { return x->Chain < y->Chain; });
+}
+
+namespace {
+
+/// Moves `body` by `shift` and takes from it any speed along `dir` beyond `other`'s.
+void Shift(btRigidBody& body, const btVector3& shift, const btVector3& dir, const btVector3& other) {
+    btTransform pose = body.getWorldTransform();
+    pose.setOrigin(pose.getOrigin() + shift);
+    body.setWorldTransform(pose);
+    body.setInterpolationWorldTransform(pose);
+    const float parting = (body.getLinearVelocity() - other).dot(dir);
+    if (parting > 0) body.setLinearVelocity(body.getLinearVelocity() - dir * parting);
+    body.activate(true);
+}
+
+} // namespace
+
+bool World::Project(JointState& j, bool moveConnected) {
+    if (!j.InWorld || j.A->Main.Kind != Motion::Dynamic) return false;
+    btRigidBody& a = *j.A->Body;
+    btRigidBody* b = j.B && j.B->Main.Kind == Motion::Dynamic ? j.B->Body.get() : nullptr;
+    if (moveConnected && !b) return false;
+    const float limit = std::max(0.0f, j.Component->_projectionDistance);
+    const btVector3 pa = a.getWorldTransform() * j.PivotA;
+    const btVector3 pb = j.B ? j.B->Body->getWorldTransform() * j.PivotB : j.PivotB;
+    const btVector3 gap = pa - pb;
+    if (gap.length2() <= limit * limit) return false;
+    const float distance = gap.length();
+    const btVector3 dir = gap / distance;
+    const btVector3 shift = dir * (distance - limit);
+    // No speed left that parts the anchors further.
+    if (moveConnected) Shift(*b, shift, -dir, a.getLinearVelocity());
+    else Shift(a, -shift, dir, b ? b->getLinearVelocity() : btVector3(0, 0, 0));
+    return true;
+}
+
+void World::ProjectJoints() {
+    if (_projectionDirty) SortProjected();
+    // Chain roots first, each limb pulled back to its parent...
+    for (JointState* j : _projected) Project(*j, false);
+    // ...but a limb so pulled into static geometry goes back out, and its parents are pulled to it
+    // instead (leaves first, so a foot on the floor lifts the leg above it)...
+    _pushed.clear();
+    for (JointState* j : _projected)
+        if (Pushable(j->A->Main) && j->A->Body->isActive()) TestAgainstStatics(*j->A);
+    if (_pushed.empty()) return;
+    ApplyPushes();
+    for (auto it = _projected.rbegin(); it != _projected.rend(); ++it) Project(**it, true);
+    // ...and what that opened towards the root is closed again.
+    for (JointState* j : _projected) Project(*j, false);
+}
+
+namespace {
+
+/// Contacts of one body with static geometry: the deepest push out of each static object.
+struct StaticContacts final : btCollisionWorld::ContactResultCallback {
+    explicit StaticContacts(const btCollisionObject& self) : _self(self) {}
+    bool needsCollision(btBroadphaseProxy* p) const override {
+        const Proxy* proxy = World::ProxyOf(static_cast<const btCollisionObject*>(p->m_clientObject));
+        return proxy && SolidStatic(*proxy);
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        const float depth = -cp.getDistance();
+        if (depth > Deepest) {
+            Deepest = depth;
+            Out = w0->getCollisionObject() == &_self ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+        }
+        return 0;
+    }
+    float Deepest = 0;
+    btVector3 Out{0, 0, 0};
+
+private:
+    const btCollisionObject& _self;
+};
+
+} // namespace
+
+void World::AddPush(BodyState& b, const btVector3& out, float depth) {
+    constexpr float SLOP = PhysicsWorld::PUSH_OUT_SLOP;
+    if (depth <= SLOP) return;
+    if (!b.Pushed) {
+        b.Pushed = true;
+        b.PushOut.setZero();
+        _pushed.push_back(&b);
+    }
+    // Pushes already found for this body count towards this one (a floor split into two boxes).
+    const float left = depth - SLOP - out.dot(b.PushOut);
+    if (left > 0) b.PushOut += out * left;
+}
+
+void World::TestAgainstStatics(BodyState& b) {
+    StaticContacts contacts(*b.Body);
+    _dynamics->contactTest(b.Body.get(), contacts);
+    AddPush(b, contacts.Out, contacts.Deepest);
+}
+
+void World::PushOutOfStatics(float dt) {
+    _pushed.clear();
+    // Bodies that moved more than the slop this step may be inside geometry they had no contact with
+    // when it began: each is tested against the static colliders where it is now.
+    const float fast = PhysicsWorld::PUSH_OUT_SLOP / dt;
+    for (auto& state : _bodies) {
+        BodyState& b = *state;
+        if (!b.Body || !b.Main.InWorld || !Pushable(b.Main) || !b.Body->isActive()) continue;
+        b.Tested = b.PreStepVelocity.length2() > fast * fast || b.Body->getLinearVelocity().length2() > fast * fast;
+        if (b.Tested) TestAgainstStatics(b);
+    }
+    // The others from their contacts of this step, with depths from the poses the step left.
+    const int count = _dispatcher->getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        const btPersistentManifold* m = _dispatcher->getManifoldByIndexInternal(i);
+        if (m->getNumContacts() == 0) continue;
+        const Proxy* p0 = ProxyOf(m->getBody0());
+        const Proxy* p1 = ProxyOf(m->getBody1());
+        if (!p0 || !p1) continue;
+        const bool first = Pushable(*p0) && SolidStatic(*p1);
+        if (!first && !(Pushable(*p1) && SolidStatic(*p0))) continue;
+        BodyState& b = *(first ? p0 : p1)->Body;
+        if (b.Tested) continue;
+        const btTransform& t0 = m->getBody0()->getWorldTransform();
+        const btTransform& t1 = m->getBody1()->getWorldTransform();
+        float deepest = 0;
+        btVector3 out(0, 0, 0);
+        for (int k = 0; k < m->getNumContacts(); ++k) {
+            const btManifoldPoint& cp = m->getContactPoint(k);
+            const float depth = -(t0 * cp.m_localPointA - t1 * cp.m_localPointB).dot(cp.m_normalWorldOnB);
+            if (depth <= deepest) continue;
+            deepest = depth;
+            out = first ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+        }
+        AddPush(b, out, deepest);
+    }
+    ApplyPushes();
+}
+
+void World::ApplyPushes() {
+    for (BodyState* b : _pushed) {
+        b->Pushed = false;
+        btRigidBody& body = *b->Body;
+        btTransform pose = body.getWorldTransform();
+        pose.setOrigin(pose.getOrigin() + b->PushOut);
+        body.setWorldTransform(pose);
+        body.setInterpolationWorldTransform(pose);
+        const btVector3 dir = b->PushOut.normalized();
+        const float into = body.getLinearVelocity().dot(dir);
+        if (into < 0) body.setLinearVelocity(body.getLinearVelocity() - dir * into);
+    }
+    _pushed.clear();
+}
+
+int World::Substeps(float dt) const {
+    // Continuous bodies may travel SUBSTEP_TRAVEL per substep, so a fast limb meets what it hits
+    // within a substep and the joints hold it to the rest of its body.
+    float fastest = 0;
+    for (const auto& b : _bodies)
+        if (b->Body && b->Main.InWorld && Pushable(b->Main) && b->Body->isActive())
+            fastest = std::max(fastest, b->Body->getLinearVelocity().length2());
+    const float travel = std::sqrt(fastest) * dt;
+    return std::clamp(static_cast<int>(std::ceil(travel / PhysicsWorld::SUBSTEP_TRAVEL)), 1, PhysicsWorld::MAX_SUBSTEPS);
+}
+
+void World::SaveGoodStates() {
+    for (auto& state : _bodies) {
+        BodyState& b = *state;
+        if (!b.Body || !b.Body->isActive()) continue;
+        b.GoodPose = b.Body->getWorldTransform();
+        b.GoodVelocity = b.Body->getLinearVelocity();
+        b.GoodSpin = b.Body->getAngularVelocity();
+    }
+}
+
 void World::Step(float dt) {
     if (dt <= 0) return;
     SyncFromTransforms();
     SavePreStepVelocities();
-    _dynamics->stepSimulation(dt, 0, dt);
+    const int substeps = Substeps(dt);
+    if (substeps == 1) {
+        _dynamics->stepSimulation(dt, 0, dt);
+    } else {
+        // Fixed substeps; the substep is a hair short so rounding cannot drop the last one. Errors are
+        // corrected no faster than in a whole step: joints with their error reduction shared out over
+        // the substeps, penetrations by position alone (error reduction over so short a substep would
+        // turn a few centimetres into a bounce of metres per second).
+        const float substep = dt / static_cast<float>(substeps) * (1 - 1e-6f);
+        btContactSolverInfo& solver = _dynamics->getSolverInfo();
+        const float threshold = solver.m_splitImpulsePenetrationThreshold;
+        solver.m_splitImpulsePenetrationThreshold = 0;
+        solver.m_erp = PhysicsWorld::JOINT_ERROR_REDUCTION / static_cast<float>(substeps);
+        _dynamics->stepSimulation(dt, substeps, substep);
+        solver.m_splitImpulsePenetrationThreshold = threshold;
+        solver.m_erp = PhysicsWorld::JOINT_ERROR_REDUCTION;
+    }
     ++_steps;
+    GuardBodies();
+    PushOutOfStatics(dt);
+    ProjectJoints();
+    SaveGoodStates();
     WriteToTransforms();
     CheckBreaks();
     _contacts.Update(*_dispatcher);

@@ -10,6 +10,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -80,6 +81,14 @@ struct BodyState {
     std::uint64_t Stamp = 0;
     Vector3 Scale{1};
     btVector3 PreStepVelocity{0, 0, 0};
+    // The last finite state after a step (or a teleport), restored when a step poisons the body.
+    btTransform GoodPose = btTransform::getIdentity();
+    btVector3 GoodVelocity{0, 0, 0};
+    btVector3 GoodSpin{0, 0, 0};
+    btVector3 PushOut{0, 0, 0}; // this step's push out of static geometry
+    bool Pushed = false;
+    bool Tested = false; // fast this step: tested against static geometry
+    bool Warned = false; // a poisoned or runaway step was reported once
     int Depth = 0;
     bool Dirty = true;
     bool Moved = false; // a kinematic MovePosition/MoveRotation is pending
@@ -93,6 +102,8 @@ struct JointState {
     BodyState* A = nullptr;
     BodyState* B = nullptr;
     btVector3 PivotA{0, 0, 0}; // the anchor in A's frame
+    btVector3 PivotB{0, 0, 0}; // the anchor in B's frame (world space without B)
+    int Chain = 0;             // joints between B and the root of its chain, for projection order
     bool Dirty = true;
     bool InWorld = false;
 };
@@ -106,9 +117,8 @@ struct Settings {
 
 class World {
 public:
-    /// Bodies sleep after 2 s below these speeds (Bullet's 0.8 m/s would stop slow rolls and slides).
-    static constexpr float SLEEP_LINEAR = 0.2f;
-    static constexpr float SLEEP_ANGULAR = 0.25f;
+    static constexpr float SLEEP_LINEAR = PhysicsWorld::SLEEP_LINEAR;
+    static constexpr float SLEEP_ANGULAR = PhysicsWorld::SLEEP_ANGULAR;
 
     World();
     ~World();
@@ -148,6 +158,10 @@ public:
 
     btDiscreteDynamicsWorld& Dynamics() { return *_dynamics; }
     std::uint64_t StepCount() const { return _steps; }
+    /// Seconds spent in Bullet's internal steps (between its pre- and post-tick callbacks) since the
+    /// world was made or the timing reset.
+    double InternalStepSeconds() const { return _internalSeconds; }
+    void ResetStepTiming() { _internalSeconds = 0; }
     int BodyCount() const;
     void ApplyGravity();
     void ApplySolverIterations();
@@ -184,6 +198,25 @@ private:
     void SyncStatic(ColliderState& collider);
     void MoveChild(BodyState& body, ColliderState& collider);
     void CheckBreaks();
+    /// Puts a non-finite body back to its last finite state and slows one faster than MAX_SPEED.
+    void Guard(BodyState& body);
+    // After the simulation's step, in this order.
+    void GuardBodies();
+    void PushOutOfStatics(float dt);
+    void ProjectJoints();
+    /// Moves the joint's body (or, with `moveConnected`, the connected one) so the anchors are within
+    /// the projection distance; true when it moved one.
+    bool Project(JointState& joint, bool moveConnected);
+    void AddPush(BodyState& body, const btVector3& out, float depth);
+    /// Adds the push out of the static geometry the body is in now.
+    void TestAgainstStatics(BodyState& body);
+    void ApplyPushes();
+    /// Substeps for this step: enough that no continuous body travels more than SUBSTEP_TRAVEL in one.
+    int Substeps(float dt) const;
+    void SaveGoodStates();
+    void SortProjected();
+    static void BeforeTick(btDynamicsWorld* world, btScalar dt);
+    static void AfterTick(btDynamicsWorld* world, btScalar dt);
 
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
@@ -197,11 +230,16 @@ private:
     std::vector<std::unique_ptr<BodyState>> _bodies;
     std::vector<std::unique_ptr<JointState>> _joints;
     std::vector<BodyState*> _writeOrder; // dynamic and kinematic bodies, parents before children
+    std::vector<JointState*> _projected; // joints with a projection distance, chain roots first
+    std::vector<BodyState*> _pushed;
     std::uint64_t _nextSerial = 1;
     std::uint64_t _steps = 0;
     bool _dirty = false;
     bool _orderDirty = false;
+    bool _projectionDirty = false;
     int _hookId = 0;
+    double _internalSeconds = 0;
+    std::chrono::steady_clock::time_point _tickStart;
 };
 
 } // namespace Engine::Physics::Detail

@@ -31,11 +31,13 @@ TEST_F(StabilityTest, FastBallDoesNotTunnelThroughAThinWallWithContinuousCollisi
         BodyOf(ball)->SetVelocity({50, 0, 0});
         return ball;
     };
-    GameObject* continuous = shoot("Continuous", 1, CollisionDetectionMode::Continuous);
+    // One after the other: a fast continuous body substeps the whole world, the discrete ball included.
     GameObject* discrete = shoot("Discrete", -1, CollisionDetectionMode::Discrete);
     Steps(50);
-    EXPECT_LT(continuous->GetTransform().Position().x, 4.95f);
     EXPECT_GT(discrete->GetTransform().Position().x, 5.05f) << "without it the ball passes (the case is real)";
+    GameObject* continuous = shoot("Continuous", 1, CollisionDetectionMode::Continuous);
+    Steps(50);
+    EXPECT_LT(continuous->GetTransform().Position().x, 4.95f);
 }
 
 } // namespace

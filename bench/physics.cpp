@@ -1,23 +1,30 @@
-// Physics benchmark: the engine's physics layer against bare Bullet calls on the same scene, in one
-// process, plain steady_clock timing; each figure is the best of a few rounds.
+// Physics benchmark (Google Benchmark): the engine's physics layer against bare Bullet calls on the same
+// scene, in one process. The engine's world and a bare btDiscreteDynamicsWorld are built side by side
+// from one layout; the bare one takes the engine's published solver settings (PhysicsWorld.h).
 //
 // Scene: a static ground, 500 boxes (1 m, 1 kg) in 100 touching stacks of five, and 20 chains of ten
 // box links joined by point joints, the first link of each to the world, released horizontally so they
-// swing for the whole run. 1000 steps of 0.02 s.
-//   engine step   PhysicsWorld::Step: transform-to-body sync, the step, body-to-transform write-back of
-//                 moved bodies, break checks, the contact diff. The bodies are game objects with
-//                 Rigidbody, BoxCollider and PointJoint components.
-//   engine frame  FrameLoop::RunFrame with one physics step per frame: the above plus the rest of the
-//                 frame schedule over the scene's components (for information).
-//   bare          btDiscreteDynamicsWorld::stepSimulation with the engine's solver settings, then the
-//                 poses of the active bodies copied out (what any caller does to show them).
-// Queries, on the settled scene, 20000 each from fixed random positions:
-//   SphereCastNonAlloc (r 0.4, 15 m down from 12 m) against the bare calls that give the same answer:
-//   contactTest for the start overlaps plus convexSweepTest with an all-hits callback, each hit kept
-//   once per object and sorted by distance. (The bare sweep alone is printed too.)
-//   OverlapSphereNonAlloc (r 1.2) against contactTest with a callback that keeps each object once,
-//   sorted by creation order.
-// Goals: step overhead <= 1.10, queries <= 1.25. Nothing asserts them.
+// swing for the whole run. 1000 steps of 0.02 s per iteration, three repetitions, the best kept.
+//   engine_step   PhysicsWorld::Step: transform-to-body sync, the step, the guards (non-finite and
+//                 runaway bodies, joint projection, push-out), the write-back of moved bodies, break
+//                 checks, the contact diff. The bodies are game objects with Rigidbody, BoxCollider and
+//                 PointJoint components.
+//   engine_frame  FrameLoop::RunFrame with one physics step per frame (for information).
+//   bare_step     btDiscreteDynamicsWorld::stepSimulation with the same solver settings, then the poses
+//                 of the active bodies copied out (what any caller does to show them).
+// Queries on the settled scenes, one per iteration, cycling through fixed random inputs:
+//   sphere_cast   SphereCastNonAlloc (r 0.4, 15 m down from 12 m) against contactTest for the start
+//                 overlaps plus convexSweepTest with an all-hits callback, each object kept once, sorted.
+//   overlap       OverlapSphereNonAlloc (r 1.2) against contactTest keeping each object once, sorted by
+//                 creation order.
+//   ray_closest   Raycast against rayTest with ClosestRayResultCallback.
+//   ray_all       RaycastNonAlloc (32 hits) against rayTest with AllHitsRayResultCallback, sorted by
+//                 distance into a 32-hit buffer.
+//   Rays run 40 m across the stacks from one side of the scene to the other, 0.3 to 4.7 m high, so an
+//   all-hits ray meets several boxes. Bare rays use the flags the engine's rays use (RAY_FLAGS).
+// Ray-test choice: bare_ray_subsimplex and bare_ray_gjk time Bullet's two convex ray tests (its
+// default sub-simplex cast and the GJK cast) on the same rays, and the precision pass compares each
+// one's nearest distance with the exact ray-box distance. The result is written in Queries.h.
 #include "engine/core/PhaseHooks.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
@@ -25,18 +32,20 @@
 #include "engine/physics/PointJoint.h"
 #include "engine/physics/Queries.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/detail/World.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 using namespace Engine;
@@ -44,22 +53,21 @@ using namespace Engine::Physics;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int STEPS = 1000;
 constexpr float DT = 0.02f;
-constexpr int ROUNDS = 3;
+constexpr int REPETITIONS = 3;
 constexpr int QUERIES = 20000;
 constexpr int BUFFER = 32;
 constexpr int CHAINS = 20;
 constexpr int LINKS = 10;
+constexpr float RAY_LENGTH = 40;
 const Vector3 LINK_SIZE{0.5f, 0.15f, 0.15f};
 // Bullet multiplies frictions; the engine averages them (default material 0.6 on both sides gives 0.6).
 const float FRICTION = std::sqrt(0.6f);
-
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-volatile double g_sink = 0;
+/// The ray-test flags Queries.cpp gives Bullet (see Queries.h for the choice).
+constexpr unsigned RAY_FLAGS = btTriangleRaycastCallback::kF_FilterBackfaces;
+constexpr unsigned GJK_FLAGS = RAY_FLAGS | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+constexpr unsigned SUBSIMPLEX_FLAGS = RAY_FLAGS | btTriangleRaycastCallback::kF_UseSubSimplexConvexCastRaytest;
 
 /// Where the scene's bodies start; both builds read it.
 struct Layout {
@@ -82,20 +90,38 @@ Vector3 LinkCenter(const Vector3& anchor, int link) {
     return anchor + Vector3(LINK_SIZE.x * (static_cast<float>(link) + 0.5f), 0, 0);
 }
 
-struct Queries {
-    std::vector<Vector3> CastOrigins;
-    std::vector<Vector3> OverlapCenters;
+struct Ray {
+    Vector3 Origin;
+    Vector3 Direction; // unit
 };
 
-Queries MakeQueries() {
+struct QuerySet {
+    std::vector<Vector3> CastOrigins;
+    std::vector<Vector3> OverlapCenters;
+    std::vector<Ray> Rays;
+};
+
+QuerySet MakeQueries() {
     std::mt19937 rng(12345);
-    std::uniform_real_distribution<float> across(-10, 10), height(0.5f, 4.5f);
-    Queries q;
+    std::uniform_real_distribution<float> across(-10, 10), height(0.5f, 4.5f), rayHeight(0.3f, 4.7f);
+    QuerySet q;
     for (int i = 0; i < QUERIES; ++i) {
         q.CastOrigins.push_back({across(rng), 12, across(rng)});
         q.OverlapCenters.push_back({across(rng), height(rng), across(rng)});
+        const Vector3 from(across(rng), rayHeight(rng), -20), to(across(rng), rayHeight(rng), 20);
+        q.Rays.push_back({from, glm::normalize(to - from)});
     }
     return q;
+}
+
+const Layout& TheLayout() {
+    static const Layout layout = MakeLayout();
+    return layout;
+}
+
+const QuerySet& TheQueries() {
+    static const QuerySet queries = MakeQueries();
+    return queries;
 }
 
 // ---- the engine's side --------------------------------------------------------------------------
@@ -131,17 +157,17 @@ void BuildEngineScene(const Layout& layout) {
     PhysicsWorld::SyncTransforms(); // builds every body before the clock starts
 }
 
-double TimeEngine(const Layout& layout, bool wholeFrames) {
-    BuildEngineScene(layout);
-    const auto start = Clock::now();
-    for (int i = 0; i < STEPS; ++i) {
-        if (wholeFrames) FrameLoop::RunFrame(DT);
-        else PhysicsWorld::Step(DT);
-    }
-    return SecondsSince(start);
-}
-
 // ---- bare Bullet --------------------------------------------------------------------------------
+
+/// The engine's solver settings as PhysicsWorld.h publishes them.
+btContactSolverInfo EngineSolverSettings() {
+    btContactSolverInfo s;
+    s.m_numIterations = PhysicsWorld::DEFAULT_SOLVER_ITERATIONS;
+    s.m_erp = PhysicsWorld::JOINT_ERROR_REDUCTION;
+    s.m_erp2 = PhysicsWorld::CONTACT_ERROR_REDUCTION;
+    s.m_solverMode |= SOLVER_RANDMIZE_ORDER;
+    return s;
+}
 
 struct BareWorld {
     btDefaultCollisionConfiguration Configuration;
@@ -157,8 +183,8 @@ struct BareWorld {
     std::vector<std::unique_ptr<btTypedConstraint>> Joints;
     std::vector<btTransform> Poses;
 
-    BareWorld(const Layout& layout, const btContactSolverInfo& solver) {
-        World.getSolverInfo() = solver;
+    explicit BareWorld(const Layout& layout) {
+        World.getSolverInfo() = EngineSolverSettings();
         World.setForceUpdateAllAabbs(false);
         World.setGravity(btVector3(0, -9.81f, 0));
         LinkShape.setMargin(std::min(0.04f, 0.25f * 0.5f * LINK_SIZE.y));
@@ -200,7 +226,7 @@ struct BareWorld {
         body->setInterpolationWorldTransform(body->getWorldTransform());
         body->setFriction(FRICTION);
         body->setDamping(0, 1.0f - std::pow(1.0f / (1.0f + 0.05f * DT), 1.0f / DT)); // the engine's default angular drag
-        body->setSleepingThresholds(Physics::Detail::World::SLEEP_LINEAR, Physics::Detail::World::SLEEP_ANGULAR);
+        body->setSleepingThresholds(PhysicsWorld::SLEEP_LINEAR, PhysicsWorld::SLEEP_ANGULAR);
         body->setUserIndex(static_cast<int>(Bodies.size()));
         World.addRigidBody(body.get());
         Bodies.push_back(std::move(body));
@@ -213,23 +239,49 @@ struct BareWorld {
     }
 };
 
-/// The engine world's solver settings, so the bare world solves the same way.
-btContactSolverInfo EngineSolverSettings(const Layout& layout) {
-    BuildEngineScene(layout);
-    return Physics::Detail::World::Get().Dynamics().getSolverInfo();
+// ---- stepping -----------------------------------------------------------------------------------
+
+void EngineSteps(benchmark::State& state, bool wholeFrames) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        BuildEngineScene(TheLayout());
+        state.ResumeTiming();
+        for (int i = 0; i < STEPS; ++i) {
+            if (wholeFrames) FrameLoop::RunFrame(DT);
+            else PhysicsWorld::Step(DT);
+        }
+    }
 }
 
-double TimeBare(const Layout& layout, const btContactSolverInfo& solver) {
-    SceneManager::Reset();
-    PhysicsWorld::Reset(); // Bullet's own material callbacks while the bare world steps
-    BareWorld w(layout, solver);
-    const auto start = Clock::now();
-    for (int i = 0; i < STEPS; ++i) w.Step();
-    g_sink = g_sink + w.Poses[0].getOrigin().x();
-    return SecondsSince(start);
+void BareSteps(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        SceneManager::Reset();
+        PhysicsWorld::Reset(); // Bullet's own material callbacks while the bare world steps
+        auto w = std::make_unique<BareWorld>(TheLayout());
+        state.ResumeTiming();
+        for (int i = 0; i < STEPS; ++i) w->Step();
+        benchmark::DoNotOptimize(w->Poses[0]);
+        state.PauseTiming();
+        w.reset();
+        state.ResumeTiming();
+    }
 }
 
-// ---- queries ------------------------------------------------------------------------------------
+// ---- the settled scenes the queries run on --------------------------------------------------------
+
+std::unique_ptr<BareWorld> g_bare;
+
+/// Both scenes after 1000 steps (made once, by the first query benchmark).
+BareWorld& Settled() {
+    if (!g_bare) {
+        BuildEngineScene(TheLayout());
+        for (int i = 0; i < STEPS; ++i) PhysicsWorld::Step(DT);
+        g_bare = std::make_unique<BareWorld>(TheLayout());
+        for (int i = 0; i < STEPS; ++i) g_bare->Step();
+    }
+    return *g_bare;
+}
 
 struct BareHit {
     const btCollisionObject* Object;
@@ -266,7 +318,7 @@ struct BareContacts final : btCollisionWorld::ContactResultCallback {
     }
 };
 
-int BareOverlap(btCollisionWorld& world, const btVector3& center, float radius, std::vector<BareHit>& hits) {
+void BareOverlap(btCollisionWorld& world, const btVector3& center, float radius, std::vector<BareHit>& hits) {
     btSphereShape sphere(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
@@ -275,117 +327,262 @@ int BareOverlap(btCollisionWorld& world, const btVector3& center, float radius, 
     cb.Hits = &hits;
     cb.Self = &probe;
     world.contactTest(&probe, cb);
-    return static_cast<int>(hits.size());
 }
 
-struct QueryTimes {
-    double Cast = 0, Overlap = 0, SweepOnly = 0;
-    long CastHits = 0, OverlapHits = 0;
-};
+btVector3 Bt(const Vector3& v) { return btVector3(v.x, v.y, v.z); }
 
-QueryTimes EngineQueries(const Queries& q) {
-    QueryTimes t;
+/// Nearest first into a caller's buffer, as the engine writes its hits.
+std::size_t Finish(std::vector<BareHit>& hits, std::vector<BareHit>& out, bool byDistance) {
+    if (byDistance)
+        std::sort(hits.begin(), hits.end(), [](const BareHit& a, const BareHit& b) { return a.Distance < b.Distance; });
+    else
+        std::sort(hits.begin(), hits.end(), [](const BareHit& a, const BareHit& b) {
+            return a.Object->getUserIndex() < b.Object->getUserIndex();
+        });
+    const std::size_t n = std::min(hits.size(), out.size());
+    std::copy_n(hits.begin(), n, out.begin());
+    return n;
+}
+
+void EngineSphereCast(benchmark::State& state) {
+    Settled();
+    const auto& q = TheQueries().CastOrigins;
     std::vector<RaycastHit> hits(BUFFER);
-    std::vector<Engine::Collider*> found(BUFFER);
-    auto start = Clock::now();
-    for (const Vector3& o : q.CastOrigins) t.CastHits += SphereCastNonAlloc(o, 0.4f, {0, -1, 0}, hits, 15);
-    t.Cast = SecondsSince(start);
-    start = Clock::now();
-    for (const Vector3& c : q.OverlapCenters) t.OverlapHits += OverlapSphereNonAlloc(c, 1.2f, found);
-    t.Overlap = SecondsSince(start);
-    return t;
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(SphereCastNonAlloc(q[i++ % q.size()], 0.4f, {0, -1, 0}, hits, 15));
 }
 
-QueryTimes BareQueries(btCollisionWorld& world, const Queries& q) {
-    QueryTimes t;
-    std::vector<BareHit> hits;
+void BareSphereCast(benchmark::State& state) {
+    btCollisionWorld& world = Settled().World;
+    const auto& q = TheQueries().CastOrigins;
+    std::vector<BareHit> hits, out(BUFFER);
     hits.reserve(64);
-    std::vector<BareHit> out(BUFFER);
-    auto byDistance = [](const BareHit& a, const BareHit& b) { return a.Distance < b.Distance; };
-    auto byCreation = [](const BareHit& a, const BareHit& b) {
-        return a.Object->getUserIndex() < b.Object->getUserIndex();
-    };
     btSphereShape sphere(0.4f);
-    auto sweep = [&](const Vector3& o) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const btVector3 from = Bt(q[i++ % q.size()]);
+        hits.clear();
+        BareOverlap(world, from, 0.4f, hits);
+        for (auto& h : hits) h.Distance = 0;
         BareSweep cb;
         cb.Hits = &hits;
         cb.Length = 15;
-        const btVector3 from(o.x, o.y, o.z);
         world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
                               btTransform(btQuaternion::getIdentity(), from - btVector3(0, 15, 0)), cb, 0);
-    };
-    auto finish = [&](auto order) {
-        std::sort(hits.begin(), hits.end(), order);
-        const std::size_t n = std::min(hits.size(), out.size());
-        std::copy_n(hits.begin(), n, out.begin());
-        return static_cast<long>(n);
-    };
-    auto start = Clock::now();
-    for (const Vector3& o : q.CastOrigins) {
-        hits.clear();
-        BareOverlap(world, btVector3(o.x, o.y, o.z), 0.4f, hits);
-        for (auto& h : hits) h.Distance = 0;
-        sweep(o);
-        t.CastHits += finish(byDistance);
+        benchmark::DoNotOptimize(Finish(hits, out, true));
     }
-    t.Cast = SecondsSince(start);
-    start = Clock::now();
-    for (const Vector3& o : q.CastOrigins) {
+}
+
+void EngineOverlap(benchmark::State& state) {
+    Settled();
+    const auto& q = TheQueries().OverlapCenters;
+    std::vector<Engine::Collider*> found(BUFFER);
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(OverlapSphereNonAlloc(q[i++ % q.size()], 1.2f, found));
+}
+
+void BareOverlapSphere(benchmark::State& state) {
+    btCollisionWorld& world = Settled().World;
+    const auto& q = TheQueries().OverlapCenters;
+    std::vector<BareHit> hits, out(BUFFER);
+    hits.reserve(64);
+    std::size_t i = 0;
+    for (auto _ : state) {
         hits.clear();
-        sweep(o);
-        finish(byDistance);
+        BareOverlap(world, Bt(q[i++ % q.size()]), 1.2f, hits);
+        benchmark::DoNotOptimize(Finish(hits, out, false));
     }
-    t.SweepOnly = SecondsSince(start);
-    start = Clock::now();
-    for (const Vector3& c : q.OverlapCenters) {
+}
+
+void EngineRayClosest(benchmark::State& state) {
+    Settled();
+    const auto& rays = TheQueries().Rays;
+    RaycastHit hit;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Ray& r = rays[i++ % rays.size()];
+        benchmark::DoNotOptimize(Raycast(r.Origin, r.Direction, hit, RAY_LENGTH));
+    }
+}
+
+/// The bare nearest hit distance, or -1.
+float BareClosest(btCollisionWorld& world, const Ray& r, unsigned flags) {
+    const btVector3 from = Bt(r.Origin), to = Bt(r.Origin + r.Direction * RAY_LENGTH);
+    btCollisionWorld::ClosestRayResultCallback cb(from, to);
+    cb.m_flags = flags;
+    world.rayTest(from, to, cb);
+    return cb.hasHit() ? cb.m_closestHitFraction * RAY_LENGTH : -1.0f;
+}
+
+void BareRayClosest(benchmark::State& state, unsigned flags) {
+    btCollisionWorld& world = Settled().World;
+    const auto& rays = TheQueries().Rays;
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(BareClosest(world, rays[i++ % rays.size()], flags));
+}
+
+void EngineRayAll(benchmark::State& state) {
+    Settled();
+    const auto& rays = TheQueries().Rays;
+    std::vector<RaycastHit> hits(BUFFER);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Ray& r = rays[i++ % rays.size()];
+        benchmark::DoNotOptimize(RaycastNonAlloc(r.Origin, r.Direction, hits, RAY_LENGTH));
+    }
+}
+
+void BareRayAll(benchmark::State& state) {
+    btCollisionWorld& world = Settled().World;
+    const auto& rays = TheQueries().Rays;
+    std::vector<BareHit> hits, out(BUFFER);
+    hits.reserve(64);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Ray& r = rays[i++ % rays.size()];
+        const btVector3 from = Bt(r.Origin), to = Bt(r.Origin + r.Direction * RAY_LENGTH);
+        btCollisionWorld::AllHitsRayResultCallback cb(from, to);
+        cb.m_flags = RAY_FLAGS;
+        world.rayTest(from, to, cb);
         hits.clear();
-        BareOverlap(world, btVector3(c.x, c.y, c.z), 1.2f, hits);
-        t.OverlapHits += finish(byCreation);
+        for (int k = 0; k < cb.m_collisionObjects.size(); ++k)
+            hits.push_back({cb.m_collisionObjects[k], cb.m_hitFractions[k] * RAY_LENGTH});
+        benchmark::DoNotOptimize(Finish(hits, out, true));
     }
-    t.Overlap = SecondsSince(start);
-    g_sink = g_sink + out[0].Distance;
-    return t;
+}
+
+// ---- precision of the two convex ray tests --------------------------------------------------------
+
+/// The exact distance along the ray to the box (half extents `half`, pose `pose`), or -1.
+float ExactBoxDistance(const Ray& r, const btTransform& pose, const btVector3& half) {
+    const btTransform inverse = pose.inverse();
+    const btVector3 o = inverse * Bt(r.Origin);
+    const btVector3 d = inverse.getBasis() * Bt(r.Direction);
+    float enter = 0, leave = RAY_LENGTH;
+    for (int k = 0; k < 3; ++k) {
+        if (std::abs(d[k]) < 1e-9f) {
+            if (std::abs(o[k]) > half[k]) return -1;
+            continue;
+        }
+        float t0 = (-half[k] - o[k]) / d[k], t1 = (half[k] - o[k]) / d[k];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return -1;
+    }
+    return enter;
+}
+
+struct Precision {
+    double MeanError = 0, MaxError = 0;
+    int Disagreements = 0; // hit against miss
+};
+
+Precision Measure(BareWorld& w, unsigned flags) {
+    Precision p;
+    int counted = 0;
+    const auto& rays = TheQueries().Rays;
+    for (std::size_t i = 0; i < 2000; ++i) {
+        const Ray& r = rays[i];
+        float exact = ExactBoxDistance(r, w.Ground.getWorldTransform(), w.GroundShape.getHalfExtentsWithMargin());
+        for (const auto& b : w.Bodies) {
+            const auto& box = static_cast<const btBoxShape&>(*b->getCollisionShape());
+            const float d = ExactBoxDistance(r, b->getWorldTransform(), box.getHalfExtentsWithMargin());
+            if (d >= 0 && (exact < 0 || d < exact)) exact = d;
+        }
+        const float found = BareClosest(w.World, r, flags);
+        if ((exact < 0) != (found < 0)) {
+            ++p.Disagreements;
+            continue;
+        }
+        if (exact < 0) continue;
+        const double error = std::abs(found - exact);
+        p.MeanError += error;
+        p.MaxError = std::max(p.MaxError, error);
+        ++counted;
+    }
+    if (counted) p.MeanError /= counted;
+    return p;
+}
+
+// ---- results ------------------------------------------------------------------------------------
+
+/// Prints as the console reporter does and keeps each benchmark's best time per iteration.
+class BestTimes final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& reports) override {
+        for (const Run& r : reports) {
+            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
+            const std::string name = r.run_name.function_name;
+            const double t = r.GetAdjustedRealTime();
+            auto it = _best.find(name);
+            if (it == _best.end() || t < it->second) _best[name] = t;
+        }
+        ConsoleReporter::ReportRuns(reports);
+    }
+    double Of(const std::string& name) const {
+        auto it = _best.find(name);
+        return it == _best.end() ? 0 : it->second;
+    }
+
+private:
+    std::map<std::string, double> _best;
+};
+
+void PrintRatio(const char* name, double value, double goal) {
+    std::printf("RATIO %s %.3f goal <= %.2f\n", name, value, goal);
 }
 
 } // namespace
 
-int main() {
-    const Layout layout = MakeLayout();
-    const Queries queries = MakeQueries();
-    const btContactSolverInfo solver = EngineSolverSettings(layout);
-    std::printf("physics: %zu boxes, %d chains of %d links, %d steps of %.2f s, best of %d rounds\n",
-                layout.Boxes.size(), CHAINS, LINKS, STEPS, DT, ROUNDS);
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    auto steps = [](benchmark::internal::Benchmark* b) {
+        b->Iterations(1)->Repetitions(REPETITIONS)->Unit(benchmark::kMillisecond)->UseRealTime();
+    };
+    auto queries = [](benchmark::internal::Benchmark* b) {
+        b->Repetitions(REPETITIONS)->Unit(benchmark::kNanosecond)->UseRealTime();
+    };
+    steps(benchmark::RegisterBenchmark("bare_step", BareSteps));
+    steps(benchmark::RegisterBenchmark("engine_step", [](benchmark::State& s) { EngineSteps(s, false); }));
+    steps(benchmark::RegisterBenchmark("engine_frame", [](benchmark::State& s) { EngineSteps(s, true); }));
+    queries(benchmark::RegisterBenchmark("bare_sphere_cast", BareSphereCast));
+    queries(benchmark::RegisterBenchmark("engine_sphere_cast", EngineSphereCast));
+    queries(benchmark::RegisterBenchmark("bare_overlap", BareOverlapSphere));
+    queries(benchmark::RegisterBenchmark("engine_overlap", EngineOverlap));
+    queries(benchmark::RegisterBenchmark("bare_ray_closest", [](benchmark::State& s) { BareRayClosest(s, RAY_FLAGS); }));
+    queries(benchmark::RegisterBenchmark("engine_ray_closest", EngineRayClosest));
+    queries(benchmark::RegisterBenchmark("bare_ray_all", BareRayAll));
+    queries(benchmark::RegisterBenchmark("engine_ray_all", EngineRayAll));
+    queries(benchmark::RegisterBenchmark("bare_ray_subsimplex", [](benchmark::State& s) { BareRayClosest(s, SUBSIMPLEX_FLAGS); }));
+    queries(benchmark::RegisterBenchmark("bare_ray_gjk", [](benchmark::State& s) { BareRayClosest(s, GJK_FLAGS); }));
+    BestTimes times;
+    benchmark::RunSpecifiedBenchmarks(&times);
 
-    double engineStep = 1e9, engineFrame = 1e9, bare = 1e9;
-    for (int round = 0; round < ROUNDS; ++round) {
-        bare = std::min(bare, TimeBare(layout, solver));
-        engineStep = std::min(engineStep, TimeEngine(layout, false));
-        engineFrame = std::min(engineFrame, TimeEngine(layout, true));
+    std::printf("physics: %zu boxes, %d chains of %d links, %d steps of %.2f s; best of %d repetitions\n",
+                TheLayout().Boxes.size(), CHAINS, LINKS, STEPS, DT, REPETITIONS);
+    if (times.Of("bare_ray_subsimplex") > 0 && times.Of("bare_ray_gjk") > 0) {
+        BareWorld& w = Settled();
+        const Precision sub = Measure(w, SUBSIMPLEX_FLAGS), gjk = Measure(w, GJK_FLAGS);
+        std::printf("ray test sub-simplex: %.0f ns, distance error mean %.2e m max %.2e m, %d hit/miss disagreements\n",
+                    times.Of("bare_ray_subsimplex"), sub.MeanError, sub.MaxError, sub.Disagreements);
+        std::printf("ray test GJK:         %.0f ns, distance error mean %.2e m max %.2e m, %d hit/miss disagreements\n",
+                    times.Of("bare_ray_gjk"), gjk.MeanError, gjk.MaxError, gjk.Disagreements);
     }
-    std::printf("  bare Bullet step           %8.1f ms\n", bare * 1e3);
-    std::printf("  engine PhysicsWorld::Step  %8.1f ms   ratio %.3f (goal <= 1.10)\n", engineStep * 1e3, engineStep / bare);
-    std::printf("  engine FrameLoop frame     %8.1f ms   ratio %.3f (whole frame, for information)\n",
-                engineFrame * 1e3, engineFrame / bare);
-
-    // Queries on the settled scenes.
-    TimeEngine(layout, false);
-    BareWorld w(layout, solver);
-    for (int i = 0; i < STEPS; ++i) w.Step();
-    QueryTimes engine{1e9, 1e9, 0, 0, 0}, plain{1e9, 1e9, 1e9, 0, 0};
-    for (int round = 0; round < ROUNDS; ++round) {
-        const QueryTimes b = BareQueries(w.World, queries);
-        const QueryTimes e = EngineQueries(queries);
-        plain = {std::min(plain.Cast, b.Cast), std::min(plain.Overlap, b.Overlap), std::min(plain.SweepOnly, b.SweepOnly),
-                 b.CastHits, b.OverlapHits};
-        engine = {std::min(engine.Cast, e.Cast), std::min(engine.Overlap, e.Overlap), 0, e.CastHits, e.OverlapHits};
-    }
-    std::printf("  SphereCastNonAlloc x%d     engine %7.1f ms  bare %7.1f ms  ratio %.3f (goal <= 1.25)  hits %ld / %ld\n",
-                QUERIES, engine.Cast * 1e3, plain.Cast * 1e3, engine.Cast / plain.Cast, engine.CastHits, plain.CastHits);
-    std::printf("    (bare sweep without the start overlap %7.1f ms)\n", plain.SweepOnly * 1e3);
-    std::printf("  OverlapSphereNonAlloc x%d  engine %7.1f ms  bare %7.1f ms  ratio %.3f (goal <= 1.25)  hits %ld / %ld\n",
-                QUERIES, engine.Overlap * 1e3, plain.Overlap * 1e3, engine.Overlap / plain.Overlap, engine.OverlapHits,
-                plain.OverlapHits);
+    if (times.Of("bare_step") > 0)
+        std::printf("engine frame / bare step %.3f (whole frame, for information)\n",
+                    times.Of("engine_frame") / times.Of("bare_step"));
+    auto ratio = [&](const char* name, const char* engine, const char* bare, double goal) {
+        if (times.Of(engine) > 0 && times.Of(bare) > 0) PrintRatio(name, times.Of(engine) / times.Of(bare), goal);
+    };
+    ratio("physics_step", "engine_step", "bare_step", 1.10);
+    ratio("physics_sphere_cast", "engine_sphere_cast", "bare_sphere_cast", 1.25);
+    ratio("physics_overlap_sphere", "engine_overlap", "bare_overlap", 1.25);
+    ratio("physics_ray_closest", "engine_ray_closest", "bare_ray_closest", 1.25);
+    ratio("physics_ray_all", "engine_ray_all", "bare_ray_all", 1.25);
+    g_bare.reset();
     SceneManager::Reset();
     PhysicsWorld::Reset();
+    benchmark::Shutdown();
     return 0;
 }

@@ -1,24 +1,24 @@
-// Ragdoll bodies benchmark: the whole frame work of humanoid bodies against bare Bullet stepping the
-// same rigid bodies, shapes and joints without any drive, in one process, plain steady_clock timing;
-// each figure is the best of a few rounds.
+// Ragdoll bodies benchmark (Google Benchmark): the whole frame of humanoid bodies against Bullet's own
+// internal steps of the very same world, timed by Bullet's tick callbacks (PhysicsWorld::
+// InternalStepSeconds), in one run; each figure is the best of two repetitions.
 //
-// Scenes, 1000 steps of 0.02 s:
+// Scenes, 1000 frames of 0.02 s (one physics step each):
 //   20 bodies  twenty living bodies standing in a grid, balancing.
 //   40 bodies  the same twenty plus twenty dead ones in four piles of five (dead from the start).
 // Each body is an active ragdoll with its animator, an aim rig, pins and muscles, balance and
-// procedural legs.
-//   full  one frame per physics step: animators, rig evaluation, ragdoll target capture, pins and
-//         muscles, balance, legs, the engine's physics layer and step, and the rest of the frame.
-//   bare  btDiscreteDynamicsWorld::stepSimulation on a copy of the engine's Bullet world taken right
-//         after the bodies were built (static colliders, shapes, masses, materials, damping, filters,
-//         joints and limits, solver settings), no drive, then the poses of the active bodies copied out.
-//         Undriven, the living bodies fold up where they stand.
+// procedural legs. A frame: animators, rig evaluation, ragdoll target capture, pins and muscles,
+// balance, legs, the engine's physics layer and step, and the rest of the frame.
+//   frame         the whole frame, with the ragdolls' impact guards on (continuous limbs, projected
+//                 joints, push-out; ActiveRagdoll::GuardImpacts) as the game runs them.
+//   bullet step   the part of it spent inside btDiscreteDynamicsWorld's internal steps.
+//   unguarded     the 20-body frame with GuardImpacts off, for the cost of the guards.
 // The bodies: by default "pistolman" from content, made by the game's object factory in the sandbox
 // level (its own entities removed first; the dead ones die the game's way, their health forced to 0),
 // one frame being Application::Frame. With --builder, or when the content bodies cannot be made: the
 // engine's HumanoidRagdollBuilder on a ground box, with a looping idle and an aim rig added in code, one
-// frame being FrameLoop::RunFrame. The living bodies of the full run are checked to be still standing.
-// Goals: full/bare <= 1.5 and a 20-body frame within 4 ms on one core. Nothing asserts them.
+// frame being FrameLoop::RunFrame. The living bodies are checked to be still standing at the end.
+// Goals: frame / bullet step <= 1.4 (20 bodies), guards' cost <= 1.10, a 20-body frame within 4 ms on
+// one core. Nothing asserts them.
 #include "Scripts/Core/Entity/Characters/CharacterContext.h"
 #include "Scripts/Core/Entity/EntityContext.h"
 #include "Scripts/Core/Entity/Repository/EntityRepository.h"
@@ -35,7 +35,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/detail/World.h"
 #include "engine/ragdoll/ActiveRagdoll.h"
 #include "engine/ragdoll/BalanceBehaviour.h"
 #include "engine/ragdoll/HumanoidRagdollBuilder.h"
@@ -50,8 +49,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
-#include <btBulletDynamicsCommon.h>
-#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
@@ -62,7 +60,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
+#include <map>
 #include <vector>
 
 using namespace Engine;
@@ -80,8 +78,6 @@ constexpr int PILE_HEIGHT = 5;
 constexpr const char* BODY_KEY = "pistolman";
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-volatile double g_sink = 0;
 
 /// Where every body of a scene starts, and whether it is alive.
 struct Placement {
@@ -273,185 +269,14 @@ BodySource ContentSource(std::shared_ptr<Core::Factory::IObjectFactory> factory,
     return source;
 }
 
-// ---- bare Bullet, a copy of the engine's world ---------------------------------------------------
-
-struct BareWorld {
-    btDefaultCollisionConfiguration Configuration;
-    btCollisionDispatcher Dispatcher{&Configuration};
-    btDbvtBroadphase Broadphase;
-    btSequentialImpulseConstraintSolver Solver;
-    btDiscreteDynamicsWorld World{&Dispatcher, &Broadphase, &Solver, &Configuration};
-    std::vector<std::unique_ptr<btCollisionShape>> Shapes;
-    std::vector<std::unique_ptr<btCollisionObject>> Objects;
-    std::vector<btRigidBody*> Bodies;
-    std::vector<std::unique_ptr<btTypedConstraint>> Joints;
-    std::vector<btTransform> Poses;
-
-    explicit BareWorld(btDiscreteDynamicsWorld& source) {
-        World.getSolverInfo() = source.getSolverInfo();
-        World.setGravity(source.getGravity());
-        World.setForceUpdateAllAabbs(source.getForceUpdateAllAabbs());
-        std::unordered_map<const btCollisionObject*, btRigidBody*> map;
-        const auto& objects = source.getCollisionObjectArray();
-        for (int i = 0; i < objects.size(); ++i) CopyObject(*objects[i], map);
-        for (int i = 0; i < source.getNumConstraints(); ++i) CopyConstraint(*source.getConstraint(i), map);
-        Poses.resize(Bodies.size());
-    }
-    ~BareWorld() {
-        for (auto& j : Joints) World.removeConstraint(j.get());
-        for (auto& o : Objects) World.removeCollisionObject(o.get());
-    }
-
-    btCollisionShape* CopyShape(const btCollisionShape& s) {
-        std::unique_ptr<btCollisionShape> copy;
-        switch (s.getShapeType()) {
-        case BOX_SHAPE_PROXYTYPE: {
-            const auto& box = static_cast<const btBoxShape&>(s);
-            copy = std::make_unique<btBoxShape>(box.getHalfExtentsWithMargin());
-            break;
-        }
-        case CAPSULE_SHAPE_PROXYTYPE: {
-            const auto& c = static_cast<const btCapsuleShape&>(s);
-            const float radius = c.getRadius(), height = 2 * c.getHalfHeight();
-            if (c.getUpAxis() == 0) copy = std::make_unique<btCapsuleShapeX>(radius, height);
-            else if (c.getUpAxis() == 2) copy = std::make_unique<btCapsuleShapeZ>(radius, height);
-            else copy = std::make_unique<btCapsuleShape>(radius, height);
-            break;
-        }
-        case SPHERE_SHAPE_PROXYTYPE:
-            copy = std::make_unique<btSphereShape>(static_cast<const btSphereShape&>(s).getRadius());
-            break;
-        case COMPOUND_SHAPE_PROXYTYPE: {
-            const auto& c = static_cast<const btCompoundShape&>(s);
-            auto compound = std::make_unique<btCompoundShape>(true, c.getNumChildShapes());
-            for (int i = 0; i < c.getNumChildShapes(); ++i)
-                compound->addChildShape(c.getChildTransform(i), CopyShape(*c.getChildShape(i)));
-            copy = std::move(compound);
-            break;
-        }
-        default: throw std::runtime_error("bare copy: unsupported shape type " + std::to_string(s.getShapeType()));
-        }
-        copy->setMargin(s.getMargin());
-        copy->setLocalScaling(s.getLocalScaling());
-        Shapes.push_back(std::move(copy));
-        return Shapes.back().get();
-    }
-
-    void CopyMaterial(const btCollisionObject& from, btCollisionObject& to) {
-        to.setFriction(from.getFriction());
-        to.setRollingFriction(from.getRollingFriction());
-        to.setSpinningFriction(from.getSpinningFriction());
-        to.setRestitution(from.getRestitution());
-        to.setCollisionFlags(from.getCollisionFlags());
-    }
-
-    void CopyObject(const btCollisionObject& o, std::unordered_map<const btCollisionObject*, btRigidBody*>& map) {
-        btCollisionShape* shape = CopyShape(*o.getCollisionShape());
-        const btBroadphaseProxy* proxy = o.getBroadphaseHandle();
-        const int group = proxy ? proxy->m_collisionFilterGroup : 1, mask = proxy ? proxy->m_collisionFilterMask : -1;
-        if (const btRigidBody* r = btRigidBody::upcast(&o)) {
-            const float mass = r->getInvMass() > 0 ? 1 / r->getInvMass() : 0;
-            btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, r->getLocalInertia());
-            auto body = std::make_unique<btRigidBody>(info);
-            body->setWorldTransform(r->getWorldTransform());
-            body->setInterpolationWorldTransform(r->getWorldTransform());
-            CopyMaterial(o, *body);
-            body->setDamping(r->getLinearDamping(), r->getAngularDamping());
-            body->setFlags(r->getFlags());
-            body->setLinearFactor(r->getLinearFactor());
-            body->setAngularFactor(r->getAngularFactor());
-            body->setSleepingThresholds(r->getLinearSleepingThreshold(), r->getAngularSleepingThreshold());
-            body->setCcdMotionThreshold(r->getCcdMotionThreshold());
-            body->setCcdSweptSphereRadius(r->getCcdSweptSphereRadius());
-            body->setLinearVelocity(r->getLinearVelocity());
-            body->setAngularVelocity(r->getAngularVelocity());
-            World.addRigidBody(body.get(), group, mask);
-            body->setGravity(r->getGravity()); // after adding: the world would set its own
-            body->forceActivationState(r->getActivationState());
-            map[r] = body.get();
-            Bodies.push_back(body.get());
-            Objects.push_back(std::move(body));
-        } else {
-            auto copy = std::make_unique<btCollisionObject>();
-            copy->setCollisionShape(shape);
-            copy->setWorldTransform(o.getWorldTransform());
-            CopyMaterial(o, *copy);
-            copy->setActivationState(o.getActivationState());
-            World.addCollisionObject(copy.get(), group, mask);
-            Objects.push_back(std::move(copy));
-        }
-    }
-
-    void CopyConstraint(const btTypedConstraint& c, const std::unordered_map<const btCollisionObject*, btRigidBody*>& map) {
-        auto bodyOf = [&](const btRigidBody& b) -> btRigidBody& {
-            auto it = map.find(&b);
-            return it != map.end() ? *it->second : btTypedConstraint::getFixedBody();
-        };
-        btRigidBody& a = bodyOf(c.getRigidBodyA());
-        btRigidBody& b = bodyOf(c.getRigidBodyB());
-        std::unique_ptr<btTypedConstraint> copy;
-        switch (c.getConstraintType()) {
-        case D6_SPRING_2_CONSTRAINT_TYPE: {
-            auto& d = const_cast<btGeneric6DofSpring2Constraint&>(static_cast<const btGeneric6DofSpring2Constraint&>(c));
-            auto j = std::make_unique<btGeneric6DofSpring2Constraint>(a, b, d.getFrameOffsetA(), d.getFrameOffsetB(),
-                                                                       d.getRotationOrder());
-            btTranslationalLimitMotor2* t = d.getTranslationalLimitMotor();
-            for (int i = 0; i < 3; ++i) {
-                j->setLimit(i, t->m_lowerLimit[i], t->m_upperLimit[i]);
-                btRotationalLimitMotor2* r = d.getRotationalLimitMotor(i);
-                j->setLimit(i + 3, r->m_loLimit, r->m_hiLimit);
-            }
-            for (int i = 0; i < 6; ++i) {
-                const bool spring = i < 3 ? t->m_enableSpring[i] : d.getRotationalLimitMotor(i - 3)->m_enableSpring;
-                if (!spring) continue;
-                j->enableSpring(i, true);
-                j->setStiffness(i, i < 3 ? t->m_springStiffness[i] : d.getRotationalLimitMotor(i - 3)->m_springStiffness);
-                j->setDamping(i, i < 3 ? t->m_springDamping[i] : d.getRotationalLimitMotor(i - 3)->m_springDamping);
-                j->setEquilibriumPoint(i, i < 3 ? t->m_equilibriumPoint[i] : d.getRotationalLimitMotor(i - 3)->m_equilibriumPoint);
-            }
-            copy = std::move(j);
-            break;
-        }
-        case POINT2POINT_CONSTRAINT_TYPE: {
-            const auto& p = static_cast<const btPoint2PointConstraint&>(c);
-            copy = std::make_unique<btPoint2PointConstraint>(a, b, p.getPivotInA(), p.getPivotInB());
-            break;
-        }
-        case HINGE_CONSTRAINT_TYPE: {
-            auto& h = const_cast<btHingeConstraint&>(static_cast<const btHingeConstraint&>(c));
-            auto j = std::make_unique<btHingeConstraint>(a, b, h.getAFrame(), h.getBFrame(), false);
-            j->setLimit(h.getLowerLimit(), h.getUpperLimit());
-            j->enableAngularMotor(h.getEnableAngularMotor(), h.getMotorTargetVelocity(), h.getMaxMotorImpulse());
-            copy = std::move(j);
-            break;
-        }
-        default: throw std::runtime_error("bare copy: unsupported joint type " + std::to_string(c.getConstraintType()));
-        }
-        copy->setBreakingImpulseThreshold(c.getBreakingImpulseThreshold());
-        copy->setOverrideNumSolverIterations(c.getOverrideNumSolverIterations());
-        // Added with "no collision between the linked bodies" when the source body lists the joint.
-        bool linked = false;
-        btRigidBody& sourceA = const_cast<btTypedConstraint&>(c).getRigidBodyA();
-        for (int i = 0; i < sourceA.getNumConstraintRefs(); ++i)
-            linked = linked || sourceA.getConstraintRef(i) == &c;
-        World.addConstraint(copy.get(), linked);
-        Joints.push_back(std::move(copy));
-    }
-
-    void Step() {
-        World.stepSimulation(DT, 0, DT);
-        for (std::size_t i = 0; i < Bodies.size(); ++i)
-            if (Bodies[i]->isActive()) Poses[i] = Bodies[i]->getWorldTransform();
-    }
-};
-
 // ---- runs ----------------------------------------------------------------------------------------
 
 struct Run {
-    double Seconds = 0;
-    int Standing = 0; // living bodies whose hips are still high at the end
+    double Seconds = 1e9;       // the frames
+    double BulletSeconds = 0;   // inside Bullet's internal steps
+    int Standing = 0;           // living bodies whose hips are still high at the end
+    int Living = 0;
     int Bodies = 0;
-    int Joints = 0;
     int SolverIterations = 0;
 };
 
@@ -469,47 +294,38 @@ int CountStanding(const std::vector<Ragdoll::ActiveRagdoll*>& ragdolls) {
     return n;
 }
 
-Run TimeFull(const BodySource& source, const std::vector<Placement>& layout) {
-    const auto ragdolls = source.Make(layout);
-    Physics::PhysicsWorld::SyncTransforms();
-    auto& world = Physics::Detail::World::Get().Dynamics();
-    Run r;
-    const auto start = Clock::now();
-    for (int i = 0; i < STEPS; ++i) source.Frame();
-    r.Seconds = SecondsSince(start);
-    r.Standing = CountStanding(ragdolls);
-    r.Bodies = world.getNumCollisionObjects();
-    r.Joints = world.getNumConstraints();
-    r.SolverIterations = world.getSolverInfo().m_numIterations;
-    return r;
+BodySource g_source;
+std::map<std::string, Run> g_best;
+
+void Frames(benchmark::State& state, const std::string& name, bool withDead, bool guarded) {
+    const auto layout = MakeLayout(withDead);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto ragdolls = g_source.Make(layout);
+        for (auto* r : ragdolls) r->GuardImpacts = guarded;
+        Physics::PhysicsWorld::SyncTransforms();
+        Physics::PhysicsWorld::ResetStepTiming();
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        for (int i = 0; i < STEPS; ++i) g_source.Frame();
+        Run r;
+        r.Seconds = SecondsSince(start);
+        r.BulletSeconds = Physics::PhysicsWorld::InternalStepSeconds();
+        state.PauseTiming();
+        r.Standing = CountStanding(ragdolls);
+        r.Living = LIVING;
+        r.Bodies = Physics::PhysicsWorld::BodyCount();
+        r.SolverIterations = Physics::PhysicsWorld::SolverIterations();
+        if (r.Seconds < g_best[name].Seconds) g_best[name] = r;
+        state.counters["bullet_ms"] = r.BulletSeconds * 1e3;
+        state.ResumeTiming();
+    }
 }
 
-Run TimeBare(const BodySource& source, const std::vector<Placement>& layout) {
-    const auto ragdolls = source.Make(layout);
-    Physics::PhysicsWorld::SyncTransforms();
-    // The ragdolls raise the solver iterations at their first step; the copy solves with what they ask.
-    int iterations = Physics::PhysicsWorld::SolverIterations();
-    for (auto* r : ragdolls) iterations = std::max(iterations, r->SolverIterations);
-    Physics::PhysicsWorld::SetSolverIterations(iterations);
-    BareWorld w(Physics::Detail::World::Get().Dynamics());
-    Run r;
-    r.Bodies = w.World.getNumCollisionObjects();
-    r.Joints = w.World.getNumConstraints();
-    r.SolverIterations = w.World.getSolverInfo().m_numIterations;
-    const auto start = Clock::now();
-    for (int i = 0; i < STEPS; ++i) w.Step();
-    r.Seconds = SecondsSince(start);
-    g_sink = g_sink + w.Poses[0].getOrigin().x();
-    return r;
-}
-
-void Report(const char* name, const Run& full, const Run& bare, int living) {
-    std::printf("  %-10s bare %8.1f ms (%d objects, %d joints, %d iterations)\n", name, bare.Seconds * 1e3, bare.Bodies,
-                bare.Joints, bare.SolverIterations);
-    std::printf("  %-10s full %8.1f ms (%d objects, %d joints, %d iterations)   ratio %.3f (goal <= 1.5)\n", "",
-                full.Seconds * 1e3, full.Bodies, full.Joints, full.SolverIterations, full.Seconds / bare.Seconds);
-    std::printf("  %-10s mean frame %.3f ms full, %.3f ms bare; %d of %d living bodies standing at the end\n", "",
-                full.Seconds * 1e3 / STEPS, bare.Seconds * 1e3 / STEPS, full.Standing, living);
+void Report(const char* name, const Run& r) {
+    std::printf("%-22s frame %.3f ms, bullet step %.3f ms (%d bodies, %d iterations); %d of %d living bodies standing\n",
+                name, r.Seconds * 1e3 / STEPS, r.BulletSeconds * 1e3 / STEPS, r.Bodies, r.SolverIterations, r.Standing,
+                r.Living);
 }
 
 } // namespace
@@ -518,8 +334,12 @@ int main(int argc, char** argv) {
     bool builder = false;
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--builder") == 0) builder = true;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i)
+        if (std::strcmp(argv[i], "--builder") != 0) args.push_back(argv[i]);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
 
-    BodySource source;
     const char* kind = "HumanoidRagdollBuilder bodies";
     bool started = false;
     if (!builder) {
@@ -531,7 +351,7 @@ int main(int argc, char** argv) {
             BodySource content = ContentSource(factory, repository);
             try {
                 content.Make({{{0, 0, 0}, Math::Identity(), true}});
-                source = content;
+                g_source = content;
                 kind = "\"pistolman\" bodies from content";
             } catch (const std::exception& e) {
                 std::printf("(content bodies unavailable: %s; using the builder)\n", e.what());
@@ -539,31 +359,42 @@ int main(int argc, char** argv) {
         } else {
             std::printf("(the game did not start from content; using the builder)\n");
         }
-        if (!source && started) {
+        if (!g_source && started) {
             Application::Shutdown();
             started = false;
         }
     }
-    if (!source) source = BuilderSource();
+    if (!g_source) g_source = BuilderSource();
 
-    const auto twenty = MakeLayout(false);
-    const auto forty = MakeLayout(true);
-    std::printf("ragdoll bodies: %s, %d steps of %.2f s, best of %d rounds\n", kind, STEPS, DT, ROUNDS);
-    Run full20{1e9}, bare20{1e9}, full40{1e9}, bare40{1e9};
-    auto keep = [](Run& best, const Run& r) {
-        if (r.Seconds < best.Seconds) best = r;
+    auto frames = [](const char* name, bool withDead, bool guarded) {
+        benchmark::RegisterBenchmark(name, [=](benchmark::State& s) { Frames(s, name, withDead, guarded); })
+            ->Iterations(1)
+            ->Repetitions(ROUNDS)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     };
-    for (int round = 0; round < ROUNDS; ++round) {
-        keep(bare20, TimeBare(source, twenty));
-        keep(full20, TimeFull(source, twenty));
-        keep(bare40, TimeBare(source, forty));
-        keep(full40, TimeFull(source, forty));
-    }
-    Report("20 bodies", full20, bare20, LIVING);
-    std::printf("             20-body frame %.3f ms (goal <= 4 ms)\n", full20.Seconds * 1e3 / STEPS);
-    Report("40 bodies", full40, bare40, LIVING);
+    frames("frames_20", false, true);
+    frames("frames_20_unguarded", false, false);
+    frames("frames_40", true, true);
+    benchmark::RunSpecifiedBenchmarks();
+
+    std::printf("ragdoll bodies: %s, %d frames of %.2f s, best of %d repetitions\n", kind, STEPS, DT, ROUNDS);
+    const Run& twenty = g_best["frames_20"];
+    const Run& unguarded = g_best["frames_20_unguarded"];
+    const Run& forty = g_best["frames_40"];
+    Report("20 bodies", twenty);
+    Report("20 bodies, unguarded", unguarded);
+    Report("40 bodies", forty);
+    std::printf("20-body frame %.3f ms (goal <= 4 ms)\n", twenty.Seconds * 1e3 / STEPS);
+    if (twenty.BulletSeconds > 0)
+        std::printf("RATIO ragdoll_20_frame_vs_bullet_step %.3f goal <= 1.40\n", twenty.Seconds / twenty.BulletSeconds);
+    if (forty.BulletSeconds > 0)
+        std::printf("RATIO ragdoll_40_frame_vs_bullet_step %.3f goal <= 1.50\n", forty.Seconds / forty.BulletSeconds);
+    if (unguarded.Seconds > 0 && unguarded.Seconds < 1e9)
+        std::printf("RATIO ragdoll_20_impact_guards_cost %.3f goal <= 1.10\n", twenty.Seconds / unguarded.Seconds);
     if (started) Application::Shutdown();
     SceneManager::Reset();
     Physics::PhysicsWorld::Reset();
+    benchmark::Shutdown();
     return 0;
 }

@@ -474,13 +474,14 @@ float ExactBoxDistance(const Ray& r, const btTransform& pose, const btVector3& h
 }
 
 struct Precision {
-    double MeanError = 0, MaxError = 0;
+    double MedianError = 0, MaxError = 0;
     int Disagreements = 0; // hit against miss
+    int Far = 0;           // nearest hits more than 1 cm from the exact distance
 };
 
 Precision Measure(BareWorld& w, unsigned flags) {
     Precision p;
-    int counted = 0;
+    std::vector<double> errors;
     const auto& rays = TheQueries().Rays;
     for (std::size_t i = 0; i < 2000; ++i) {
         const Ray& r = rays[i];
@@ -497,11 +498,14 @@ Precision Measure(BareWorld& w, unsigned flags) {
         }
         if (exact < 0) continue;
         const double error = std::abs(found - exact);
-        p.MeanError += error;
+        errors.push_back(error);
         p.MaxError = std::max(p.MaxError, error);
-        ++counted;
+        if (error > 0.01) ++p.Far;
     }
-    if (counted) p.MeanError /= counted;
+    if (!errors.empty()) {
+        std::nth_element(errors.begin(), errors.begin() + static_cast<std::ptrdiff_t>(errors.size() / 2), errors.end());
+        p.MedianError = errors[errors.size() / 2];
+    }
     return p;
 }
 
@@ -564,10 +568,12 @@ int main(int argc, char** argv) {
     if (times.Of("bare_ray_subsimplex") > 0 && times.Of("bare_ray_gjk") > 0) {
         BareWorld& w = Settled();
         const Precision sub = Measure(w, SUBSIMPLEX_FLAGS), gjk = Measure(w, GJK_FLAGS);
-        std::printf("ray test sub-simplex: %.0f ns, distance error mean %.2e m max %.2e m, %d hit/miss disagreements\n",
-                    times.Of("bare_ray_subsimplex"), sub.MeanError, sub.MaxError, sub.Disagreements);
-        std::printf("ray test GJK:         %.0f ns, distance error mean %.2e m max %.2e m, %d hit/miss disagreements\n",
-                    times.Of("bare_ray_gjk"), gjk.MeanError, gjk.MaxError, gjk.Disagreements);
+        std::printf("ray test sub-simplex: %.0f ns, distance error median %.2e m max %.2e m, %d of 2000 off by > 1 cm, "
+                    "%d hit/miss disagreements\n",
+                    times.Of("bare_ray_subsimplex"), sub.MedianError, sub.MaxError, sub.Far, sub.Disagreements);
+        std::printf("ray test GJK:         %.0f ns, distance error median %.2e m max %.2e m, %d of 2000 off by > 1 cm, "
+                    "%d hit/miss disagreements\n",
+                    times.Of("bare_ray_gjk"), gjk.MedianError, gjk.MaxError, gjk.Far, gjk.Disagreements);
     }
     if (times.Of("bare_step") > 0)
         std::printf("engine frame / bare step %.3f (whole frame, for information)\n",

@@ -5,6 +5,7 @@
 #include "engine/physics/detail/World.h"
 #include "engine/scene/GameObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine::Physics {
@@ -101,19 +102,15 @@ void Joint::SetBreakTorque(float torque) {
     Changed();
 }
 
-void Joint::SetEnableCollision(bool enable) {
-    _enableCollision = enable;
-    Changed();
-}
-
-} // namespace Engine::Physics
-
-namespace Engine::Physics {
-
 void Joint::SetProjectionDistance(float distance) {
     if (!Accept(!std::isnan(distance), "projection distance")) return;
     _projectionDistance = std::max(0.0f, distance);
     SettingsChanged();
+}
+
+void Joint::SetEnableCollision(bool enable) {
+    _enableCollision = enable;
+    Changed();
 }
 
 } // namespace Engine::Physics

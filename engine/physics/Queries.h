@@ -13,10 +13,11 @@
 //   (deepest into the query shape) are kept.
 // - Rays against convex colliders use Bullet's default sub-simplex convex cast, not its GJK cast
 //   (kF_UseGjkConvexCastRaytest); triangle meshes skip back faces. Measured in bench_physics on its
-//   settled scene of 720 boxes (40 m rays across the stacks, bare Bullet): sub-simplex 9.1 µs a ray,
-//   GJK 20.6 µs; both found the same 2000 hits, and their nearest distances differ alike from the
-//   exact ray-box distance (mean 4.4 cm sub-simplex, 4.2 cm GJK: both round the boxes by their
-//   collision margin), so the faster one is kept.
+//   settled scene of 720 boxes (2000 rays of 40 m across the stacks, bare Bullet): sub-simplex about
+//   9 µs a ray, GJK about 18 µs; both find the same hits; the nearest distance is off the exact ray-box
+//   distance by a median 0.02 mm (GJK 0.001 mm), and by more than 1 cm on 11 % of the rays (GJK 8 %;
+//   a few rays of either land metres off, not traced further). Twice the cost buys too little, so
+//   the faster one is kept.
 // - Queries see bodies as the last physics step left them; transform moves since then count after the
 //   next step or PhysicsWorld::SyncTransforms(). Colliders enabled since then are seen at once.
 #include "engine/core/Math.h"

@@ -450,7 +450,8 @@ Json BuildTemplate(const Table& t, const Variant& variantFile) {
         {"CharacterData", variant.String("characterData")},
         {"BodyRenders", std::move(renders)},
         {"BodyMaterial", materials.String("shirt")},
-        {"LegMaterial", materials.String("trousers")}};
+        {"LegMaterial", materials.String("trousers")},
+        {"Inventory", Ref("", "BaseInventory")}};
 
     Json muscles = Json::array();
     for (std::size_t i = 0; i < t.Muscles.size(); ++i) {
@@ -486,6 +487,7 @@ Json BuildTemplate(const Table& t, const Variant& variantFile) {
                                                                  {"ClipToOverride", body.String("actionClip")}}));
     rootComponents.push_back(Component("MonoRigProvider", Json{{"_rigSetupData", Json::array({Json{{"Key", "aim"}, {"Data", std::move(rigData)}}})}}));
     rootComponents.push_back(Component("OutlineHighLight", Json::object()));
+    rootComponents.push_back(Component("BaseInventory", Json{{"InventoryTransform", Ref("CharacterController/Inventory")}}));
 
     // The aim rig: the trunk bends part of the way, the right arm points (it hangs along -Y in its bone).
     Json trunkBones = Json::array();
@@ -522,6 +524,8 @@ Json BuildTemplate(const Table& t, const Variant& variantFile) {
     controllerChildren.push_back(BoneNode(t, 0));
     controllerChildren.push_back(Json{{"name", "AimTarget"}, {"layer", "Character"}, {"position", ToJson(body.Vector("aimTarget"))}});
     controllerChildren.push_back(std::move(aimRig));
+    // Held items hang here, so they move with the animated body.
+    controllerChildren.push_back(Json{{"name", "Inventory"}, {"layer", "Character"}});
     Json controller{{"name", "CharacterController"},
                     {"layer", "Character"},
                     {"components", Json::array({Component("Animator", Json{{"controller", body.String("animator")}}),

@@ -1,6 +1,11 @@
 #include "Scripts/GameTypes.h"
 
 #include "Plugins/Outline/OutlineHighLight.h"
+#include "Scripts/Core/CameraSystem/Data/CameraMainData.h"
+#include "Scripts/Core/CameraSystem/FirstPersonCameraController.h"
+#include "Scripts/Core/CameraSystem/FirstPersonHands.h"
+#include "Scripts/Core/CameraSystem/ThirdPersonCameraController.h"
+#include "Scripts/Core/Inventory/BaseInventory.h"
 #include "Scripts/Common/SpawnPoint/AiSpawnPoint.h"
 #include "Scripts/Common/SpawnPoint/ObjectSpawnPoint.h"
 #include "Scripts/Core/Entity/Characters/Adapters/AiCharacterAdapter.h"
@@ -76,6 +81,7 @@ void RegisterTypes() {
     TypeRegistry::RegisterComponent<Core::Projectile::ReboundProjectile>("ReboundProjectile");
     TypeRegistry::RegisterComponent<Core::Projectile::RevolverProjectile>("RevolverProjectile");
     TypeRegistry::RegisterComponent<Core::Inventory::Items::ItemContext>("ItemContext");
+    TypeRegistry::RegisterComponent<Core::Inventory::BaseInventory>("BaseInventory");
     TypeRegistry::RegisterComponent<Core::Inventory::Items::ThrowableEntity>("ThrowableEntity");
     TypeRegistry::RegisterComponent<Common::SpawnPoint::AiSpawnPoint>("AiSpawnPoint");
     TypeRegistry::RegisterComponent<Common::SpawnPoint::ObjectSpawnPoint>("ObjectSpawnPoint");
@@ -105,6 +111,11 @@ void RegisterTypes() {
     RegisterAssetType<Db::PanelsData>("PanelsData");
     RegisterAssetType<Db::ShopPanel>("ShopPanel");
     RegisterAssetType<Db::TicketsShopPanel>("TicketsShopPanel");
+    // Player control: the camera rig.
+    TypeRegistry::RegisterComponent<Core::CameraSystem::FirstPersonCameraController>("FirstPersonCameraController");
+    TypeRegistry::RegisterComponent<Core::CameraSystem::ThirdPersonCameraController>("ThirdPersonCameraController");
+    TypeRegistry::RegisterComponent<Core::CameraSystem::FirstPersonHands>("FirstPersonHands");
+    RegisterAssetType<Core::CameraSystem::Data::CameraMainData>("CameraMainData");
     Detail::RegisterAnimationTypes();
     Detail::RegisterBodyTypes();
     Detail::RegisterDamageTypes();

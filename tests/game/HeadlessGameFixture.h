@@ -8,14 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
 class HeadlessGameFixture : public ::testing::Test {
 protected:
+    static constexpr std::uint64_t SEED = 12345;
+
     void SetUp() override {
         Engine::ApplicationOptions options;
         options.Headless = true;
+        // Each test draws the same random sequence whatever ran before it in the process.
+        options.Seed = SEED;
         const char* dir = std::getenv("CONTENT_DIR");
         options.ContentRoot = dir ? dir : "content";
         ASSERT_TRUE(Engine::Application::Start(options, &Game::RegisterTypes));

@@ -2,6 +2,8 @@
 // "Sandbox-Base"; "Restart" reloads the first scene while the project scope carries on.
 #include "Plugins/WirraUi/WindowMessages.h"
 #include "Scripts/Core/Entity/Characters/Adapters/BaseLifeEntityAdapter.h"
+#include "Scripts/Core/Entity/Characters/Adapters/PlayerCharacterAdapter.h"
+#include "Scripts/Core/Entity/Characters/CharacterContext.h"
 #include "Scripts/Core/Entity/EntityContext.h"
 #include "Scripts/Core/Entity/Repository/EntityRepository.h"
 #include "Scripts/Core/Factory/ObjectFactory.h"
@@ -133,11 +135,18 @@ TEST_F(StartupTest, RestartReloadsFromTheFirstSceneAndKeepsTheProjectSingletons)
     EXPECT_EQ(leaving, (std::vector<std::string>{"Launch"})) << "the launch sequence leaves the launch scene";
 }
 
-/// The entities the level holds now, by uid; pooled bullets (made when the scope is built) left out.
+/// Whether `e` is the body the player drives (made after start, renamed, under the player's controller).
+bool IsPlayerBody(const Core::Entity::EntityContext* e) {
+    auto* body = dynamic_cast<const Core::Entity::Characters::CharacterContext*>(e);
+    return body && dynamic_cast<Core::Entity::Characters::Adapters::PlayerCharacterAdapter*>(body->CurrentAdapter.Get());
+}
+
+/// The entities the level holds now, by uid; pooled bullets (made when the scope is built) and the
+/// player's body left out.
 std::vector<Core::Entity::EntityContext*> LevelEntities(Di::Container& sandbox) {
     std::vector<Core::Entity::EntityContext*> out;
     for (auto* e : sandbox.Resolve<Core::Entity::Repository::IEntityRepository>()->EntityContexts())
-        if (!dynamic_cast<Core::Projectile::ProjectileEntity*>(e)) out.push_back(e);
+        if (!dynamic_cast<Core::Projectile::ProjectileEntity*>(e) && !IsPlayerBody(e)) out.push_back(e);
     std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->Uid() < b->Uid(); });
     return out;
 }

@@ -31,6 +31,8 @@ public:
     }
     /// At the world origin with the identity rotation.
     Entity::EntityContext* CreateObject(const std::string& key) { return CreateObject(key, Engine::Vector3(0)); }
+    /// Whether CreateObject knows `key` (its template may still be gone).
+    virtual bool Contains(const std::string& key) const = 0;
 };
 
 /// Removes an entity that was made but is of no use to the caller (the registry forgets it and its
@@ -55,6 +57,8 @@ public:
     /// uid, appends it to the copy's name and adds the entity to the registry.
     Entity::EntityContext* CreateObject(const std::string& key, const Engine::Vector3& position,
                                         const Engine::Quaternion& rotation) override;
+
+    bool Contains(const std::string& key) const override { return _objects.contains(key); }
 
     /// The holder's transform; null before Initialize or once the holder is gone.
     Engine::Transform* Holder() const { return _holder.Get(); }

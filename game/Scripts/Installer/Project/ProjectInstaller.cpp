@@ -2,6 +2,7 @@
 
 #include "Plugins/WirraUi/RegisterExtensions.h"
 #include "Scripts/Core/Entity/Repository/EntityRepository.h"
+#include "Scripts/Core/InputSystem/PlayerSpawnService.h"
 #include "Scripts/Core/Keystash/Impl/PersistentKeystashManager.h"
 #include "Scripts/Core/Services/AudioService.h"
 #include "Scripts/Core/Services/Input/TactylInputService.h"
@@ -34,6 +35,7 @@ void ProjectInstaller::RegisterMessageBroker(Engine::Di::ContainerBuilder& build
 
 void ProjectInstaller::RegisterMessages(Engine::Di::ContainerBuilder& builder) {
     WirraUi::RegisterMessageBroker<Core::Entity::Repository::RepositoryEvent>(builder);
+    WirraUi::RegisterMessageBroker<Core::InputSystem::PlayerContextChangedMessage>(builder);
     WirraUi::RegisterExtensions::RegisterUiSignals(builder);
 }
 

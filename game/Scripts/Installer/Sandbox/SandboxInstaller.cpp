@@ -1,11 +1,13 @@
 #include "Scripts/Installer/Sandbox/SandboxInstaller.h"
 
+#include "Scripts/Core/CameraSystem/CameraService.h"
 #include "Scripts/Core/Entity/Repository/EntityRepository.h"
 #include "Scripts/Core/Factory/AdapterStrategyFactory.h"
 #include "Scripts/Core/Factory/AiCharacterFactory.h"
 #include "Scripts/Core/Factory/AiHeadFactory.h"
 #include "Scripts/Core/Factory/InventoryItemsFactory.h"
 #include "Scripts/Core/Factory/ObjectFactory.h"
+#include "Scripts/Core/Factory/PlayerCharacterFactory.h"
 #include "Scripts/Core/Factory/ProjectileFactory.h"
 #include "Scripts/Core/Factory/ThrowableFactory.h"
 #include "Scripts/Core/Factory/VFXFactory/Impl/VFXFactory.h"
@@ -13,6 +15,9 @@
 #include "Scripts/Core/InputSystem/PlayerSpawnService.h"
 #include "Scripts/Core/Pause/PauseService.h"
 #include "Scripts/Core/Projectile/ProjectileService.h"
+#include "Scripts/Core/Services/BossProvider.h"
+#include "Scripts/Core/Services/RayCastInteractionService.h"
+#include "Scripts/Core/Services/SpawnPointProvider.h"
 #include "Scripts/Sandbox/Initializers/SandboxInitializer.h"
 
 namespace Installer::Sandbox {
@@ -35,8 +40,7 @@ void SandboxInstaller::RegisterFactories(Engine::Di::ContainerBuilder& builder) 
     using namespace Core::Factory;
     builder.Register<ObjectFactory>().AsImplementedInterfaces();
     builder.Register<AiCharacterFactory>().AsImplementedInterfaces();
-    // PlayerCharacterFactory comes here once the scope registers the camera service and the player
-    // input provider it is built with.
+    builder.Register<PlayerCharacterFactory>().AsImplementedInterfaces();
     builder.Register<ProjectileFactory>().AsImplementedInterfaces();
     builder.Register<VFXFactory::Impl::VFXFactory>().AsImplementedInterfaces();
     builder.Register<ThrowableFactory>().AsImplementedInterfaces();
@@ -47,8 +51,15 @@ void SandboxInstaller::RegisterFactories(Engine::Di::ContainerBuilder& builder) 
 
 void SandboxInstaller::RegisterServices(Engine::Di::ContainerBuilder& builder) {
     builder.Register<Core::InputSystem::PlayerInputProvider>().AsImplementedInterfaces();
+    builder.Register<Core::Services::BossProvider>().AsImplementedInterfaces();
+    builder.Register<Core::Services::SpawnPointProvider>()
+        .AsImplementedInterfaces()
+        .WithParameter(_playerSpawnPoint)
+        .WithParameter(_additionalSpawnPoints);
+    builder.Register<Core::Services::RayCastInteractionService>().AsImplementedInterfaces();
     builder.Register<Core::InputSystem::PlayerSpawnService>().AsImplementedInterfaces();
     builder.Register<Core::Projectile::ProjectileService>().AsImplementedInterfaces();
+    builder.Register<Core::CameraSystem::CameraService>().AsImplementedInterfaces();
     builder.Register<Core::Pause::PauseService>().AsImplementedInterfaces();
 }
 

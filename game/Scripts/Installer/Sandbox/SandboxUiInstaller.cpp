@@ -1,5 +1,7 @@
 #include "Scripts/Installer/Sandbox/SandboxUiInstaller.h"
 
+#include "Scripts/Ui/Sandbox/CharacterMenu/CharacterMenuController.h"
+
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -23,6 +25,7 @@ void SandboxUiInstaller::Install(Engine::Di::ContainerBuilder& builder) {
         return;
     }
     builder.RegisterInstance(std::shared_ptr<Engine::UI::Canvas>(canvas, [](Engine::UI::Canvas*) {}));
+    builder.Register<Ui::Sandbox::CharacterMenu::CharacterMenuController>().AsImplementedInterfaces();
 }
 
 } // namespace Installer::Sandbox

@@ -56,12 +56,14 @@ TEST_F(SandboxSpawnContentTest, TheLevelIsFilledOnceAndTheObjectPointsRemoveThem
     auto repository = container->Resolve<Core::Entity::Repository::IEntityRepository>();
     const auto bodies = repository->GetGenericEntities<Core::Entity::Characters::CharacterContext>().Count();
     const auto heads = repository->GetGenericEntities<Core::Entity::Head::HeadContext>().Count();
-    EXPECT_EQ(bodies + heads, aiPoints);
+    // The player's first body is a registered body too, made after the start phase.
+    constexpr std::size_t PLAYER_BODY = 1;
+    EXPECT_EQ(bodies + heads, aiPoints + PLAYER_BODY);
     // Pooled bullets are registered entities too, made when the scope is built; the level is the rest.
     std::size_t levelEntities = 0;
     for (auto* e : repository->EntityContexts())
         if (!dynamic_cast<Core::Projectile::ProjectileEntity*>(e)) ++levelEntities;
-    EXPECT_EQ(levelEntities, objectPoints + aiPoints);
+    EXPECT_EQ(levelEntities, objectPoints + aiPoints + PLAYER_BODY);
     EXPECT_TRUE(SceneManager::FindObjectsOfType<Common::SpawnPoint::ObjectSpawnPoint>(true).empty());
     EXPECT_EQ(SceneManager::FindObjectsOfType<Common::SpawnPoint::AiSpawnPoint>().size(), aiPoints);
 

@@ -5,6 +5,7 @@
 #include "Scripts/Core/Entity/Characters/CharacterAnimator.h"
 #include "Scripts/Core/Entity/InteractionLogic/CharacterPartDamagable.h"
 #include "Scripts/Core/Entity/Repository/EntityRepository.h"
+#include "Scripts/Core/Inventory/BaseInventory.h"
 #include "Scripts/Core/Services/AudioService.h"
 #include "Plugins/Outline/OutlineHighLight.h"
 
@@ -38,7 +39,7 @@ CharacterContext::CharacterContext(const CharacterContext& other)
       CharacterController(other.CharacterController), CharacterOutline(other.CharacterOutline),
       RagdollBehaviour(other.RagdollBehaviour), Limbs(other.Limbs), RagdollController(other.RagdollController),
       ProceduralLegs(other.ProceduralLegs), CharacterData(other.CharacterData), BodyRenders(other.BodyRenders),
-      BodyMaterial(other.BodyMaterial), LegMaterial(other.LegMaterial), _health(other._health),
+      BodyMaterial(other.BodyMaterial), LegMaterial(other.LegMaterial), Inventory(other.Inventory), _health(other._health),
       _monoRigProvider(other._monoRigProvider), _lookAtTransform(other._lookAtTransform),
       _impactIgnoreTime(other._impactIgnoreTime) {}
 
@@ -60,7 +61,8 @@ void CharacterContext::Reflect(Engine::TypeBuilder<CharacterContext>& b) {
         .Field("CharacterData", &CharacterContext::CharacterData)
         .Field("BodyRenders", &CharacterContext::BodyRenders)
         .Field("BodyMaterial", &CharacterContext::BodyMaterial)
-        .Field("LegMaterial", &CharacterContext::LegMaterial);
+        .Field("LegMaterial", &CharacterContext::LegMaterial)
+        .Field("Inventory", &CharacterContext::Inventory);
 }
 
 Engine::Transform* CharacterContext::MainTransform() const {
@@ -88,6 +90,7 @@ void CharacterContext::OnCreated(Engine::Di::IObjectResolver& resolver) {
     // The health's events and bleeds end with the body's object.
     _healthDisposal = DestroyToken().Register([this] { _health.Dispose(); });
     _ragDollManager = std::make_unique<CharacterRagDollManager>(this);
+    if (auto* inventory = Inventory.Get()) inventory->Initialize(this, resolver);
 }
 
 bool CharacterContext::TryGetAiTarget(std::shared_ptr<Ai::IAiTarget>& target) {

@@ -32,6 +32,10 @@ class CharacterPartDamagable;
 enum class PartType : int;
 } // namespace Core::Entity::InteractionLogic
 
+namespace Core::Inventory {
+class BaseInventory;
+}
+
 namespace Core::Entity::Ai {
 class IAiTarget;
 class EntityTarget;
@@ -107,9 +111,11 @@ public:
     std::vector<Engine::Handle<Engine::Render::MeshRenderer>> BodyRenders;
     std::shared_ptr<Engine::Render::Material> BodyMaterial;
     std::shared_ptr<Engine::Render::Material> LegMaterial;
+    /// The body's held items; initialised by the creation hook.
+    Engine::Handle<Inventory::BaseInventory> Inventory;
 
 protected:
-    /// Step listener, outline, health, death subscription, ragdoll manager (see the .cpp).
+    /// Step listener, outline, health, death subscription, ragdoll manager, inventory (see the .cpp).
     void OnCreated(Engine::Di::IObjectResolver& resolver) override;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 // A sandbox-like scope for the world-model tests: the factory tables as test doubles, the registry
 // with its broker, every factory in the sandbox's order, and templates built in code.
+#include "Scripts/Core/Services/RayCastInteractionService.h"
 #include "Scripts/Core/CameraSystem/CameraService.h"
 #include "Scripts/Core/Entity/Characters/Adapters/AiCharacterAdapter.h"
 #include "Scripts/Core/Entity/Characters/Adapters/PlayerCharacterAdapter.h"
@@ -121,9 +122,21 @@ struct TestPlayerFactoryData final : Core::Factory::IPlayerFactoryData {
     PlayerCharacterAdapter* Adapter() const override { return Template.Get(); }
 };
 
+/// A camera service that only has a brain transform: the factories read nothing else.
 struct StubCameraService final : Core::CameraSystem::ICameraService {
     Handle<Transform> Brain;
+    Rx::ReactiveProperty<bool> ThirdPerson{true};
     Component* CurrentBrain() const override { return Brain.Get(); }
+    Core::CameraSystem::CameraController* CurrentCameraController() const override { return nullptr; }
+    Transform* CameraHolder() const override { return nullptr; }
+    const Rx::IReadOnlyReactiveProperty<bool>& IsThirdPersonObservable() const override { return ThirdPerson; }
+    Core::CameraSystem::FirstPersonCameraController* FpvCam() const override { return nullptr; }
+    Core::CameraSystem::ThirdPersonCameraController* TpvCam() const override { return nullptr; }
+    bool IsThirdPerson() const override { return ThirdPerson.Value(); }
+    void SetTrackedAdapter(Core::Entity::Characters::Adapters::PlayerCharacterAdapter*) override {}
+    void SetThirdPerson() override { ThirdPerson.SetValue(true); }
+    void SetTrackedTarget(Core::Entity::LifeEntity*) override {}
+    void SetZoomStatus(bool) override {}
 };
 
 struct StubInputProvider final : Core::InputSystem::IPlayerInputProvider {
@@ -208,6 +221,7 @@ protected:
         builder.Register<Core::Factory::AdapterStrategyFactory>().AsImplementedInterfaces();
         builder.Register<Core::Factory::InventoryItemsFactory>().AsImplementedInterfaces();
         builder.Register<Core::Entity::Repository::EntityRepository>().AsImplementedInterfaces();
+        builder.Register<Core::Services::RayCastInteractionService>().AsImplementedInterfaces();
         container = builder.Build();
         subscription = container->Resolve<Msg::ISubscriber<RepositoryEvent>>()->Subscribe(
             [this](const RepositoryEvent& e) { events.push_back(e); });

@@ -87,8 +87,20 @@ void ProceduralLegs::Replant() {
     Plant();
 }
 
+void ProceduralLegs::SetAirborne(bool airborne) {
+    if (_airborne == airborne) return;
+    _airborne = airborne;
+    if (airborne) {
+        Undo();
+        _stepping = -1;
+    } else {
+        Replant();
+    }
+}
+
 void ProceduralLegs::FixedUpdate() {
     Undo();
+    if (_airborne) return;
     if (!_hasPlanted) Plant();
     ActiveRagdoll* ragdoll = GetComponent<ActiveRagdoll>();
     Transform* feet[2] = {FootTarget(0), FootTarget(1)};

@@ -8,7 +8,8 @@
 // and thigh) move by all and half of the foot's offset from its animated spot, so the leg bodies reach it.
 // Tuning rules: StepThreshold is about half a stride (0.2 m) so a standing body does not shuffle under
 // pin noise; StepDuration 0.3 s is a walking step. No step starts while the ragdoll's pin weight is
-// under MIN_STEP_PIN_WEIGHT.
+// under MIN_STEP_PIN_WEIGHT. While airborne (SetAirborne) nothing is planted: the feet, legs and hips
+// keep their animated pose (a jump or fall clip), and on landing the feet are planted where they are.
 #include "engine/core/Math.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ragdoll/StepEvent.h"
@@ -54,6 +55,9 @@ public:
 
     /// Forgets the planted spots and any step, planting the feet where their targets are now (after a teleport).
     void Replant();
+    /// Airborne: no foot stays planted and no step starts; back on the ground the feet replant at once.
+    void SetAirborne(bool airborne);
+    bool IsAirborne() const { return _airborne; }
 
     void Start() override;
     void FixedUpdate() override;
@@ -76,6 +80,7 @@ private:
     void Write(Transform* bone, const Vector3& worldPosition);
 
     bool _hasPlanted = false;
+    bool _airborne = false;
     Vector3 _planted[2]{Vector3(0), Vector3(0)};
     Quaternion _footRotation[2]{Quaternion(1, 0, 0, 0), Quaternion(1, 0, 0, 0)};
     float _footHeight = 0;     // foot target height above the ground of the standing pose

@@ -6,6 +6,7 @@
 #include "Scripts/Core/CameraSystem/FirstPersonHands.h"
 #include "Scripts/Core/CameraSystem/ThirdPersonCameraController.h"
 #include "Scripts/Core/Inventory/BaseInventory.h"
+#include "Scripts/Core/Player/MovementFSM/Data/PlayerMovementFsmData.h"
 #include "Scripts/Common/SpawnPoint/AiSpawnPoint.h"
 #include "Scripts/Common/SpawnPoint/ObjectSpawnPoint.h"
 #include "Scripts/Core/Entity/Characters/Adapters/AiCharacterAdapter.h"
@@ -116,6 +117,7 @@ void RegisterTypes() {
     TypeRegistry::RegisterComponent<Core::CameraSystem::ThirdPersonCameraController>("ThirdPersonCameraController");
     TypeRegistry::RegisterComponent<Core::CameraSystem::FirstPersonHands>("FirstPersonHands");
     RegisterAssetType<Core::CameraSystem::Data::CameraMainData>("CameraMainData");
+    RegisterAssetType<Core::Player::MovementFSM::Data::PlayerMovementFsmData>("PlayerMovementFsmData");
     Detail::RegisterAnimationTypes();
     Detail::RegisterBodyTypes();
     Detail::RegisterDamageTypes();

@@ -94,7 +94,9 @@ TEST_F(PlayerSpawnServiceTest, TheGameStartsWithThePlayerInTheStoredDefaultBodyA
     EXPECT_TRUE(Registered(body));
     EXPECT_EQ(body->CharacterController->Parent(), &Controller()->GetTransform()) << "the body rides on the controller";
     EXPECT_EQ(body->Ragdoll()->TargetRoot.Get(), &Controller()->GetTransform());
-    EXPECT_NEAR(glm::distance(Controller()->GetTransform().Position(), MAIN_SPAWN_POINT), 0, 0.05f);
+    const Vector3 at = Controller()->GetTransform().Position();
+    EXPECT_NEAR(glm::distance(Vector3(at.x, 0, at.z), Vector3(MAIN_SPAWN_POINT.x, 0, MAIN_SPAWN_POINT.z)), 0, 0.05f);
+    EXPECT_NEAR(at.y, MAIN_SPAWN_POINT.y, 0.15f) << "it floats down onto the ground below the point";
     EXPECT_EQ(cameraService->TpvCam()->CameraTargetEntity(), body) << "the camera follows the first body";
     EXPECT_TRUE(cameraService->IsThirdPerson());
     auto keystash = Sandbox()->Resolve<Core::Keystash::IKeystashManager>();

@@ -7,6 +7,8 @@
 #include "Scripts/Core/Entity/Characters/CharacterContext.h"
 #include "Scripts/Core/InputSystem/PlayerInputDto.h"
 #include "Scripts/Core/Inventory/BaseInventory.h"
+#include "Scripts/Core/Player/MovementFSM/PlayerMovementStateMachine.h"
+#include "Scripts/Core/Player/MovementFSM/States/PlayerIdlingState.h"
 #include "Scripts/Core/Services/RayCastInteractionService.h"
 #include "Scripts/Utils/Constants/AHash.h"
 
@@ -22,12 +24,18 @@ namespace Core::Entity::Characters::Adapters {
 using Inventory::Items::ItemContext;
 
 PlayerCharacterAdapter::PlayerCharacterAdapter(const PlayerCharacterAdapter& other)
-    : BaseCharacterAdapter(other), GravyGun(other.GravyGun), Debug(other.Debug) {}
+    : BaseCharacterAdapter(other), GravyGun(other.GravyGun), Debug(other.Debug), _movementData(other._movementData),
+      _capsuleColliderUtility(other._capsuleColliderUtility) {}
 
+PlayerCharacterAdapter::PlayerCharacterAdapter() = default;
 PlayerCharacterAdapter::~PlayerCharacterAdapter() = default;
 
 void PlayerCharacterAdapter::Reflect(Engine::TypeBuilder<PlayerCharacterAdapter>& b) {
-    b.Base<BaseCharacterAdapter>().Field("GravyGun", &PlayerCharacterAdapter::GravyGun).Field("Debug", &PlayerCharacterAdapter::Debug);
+    b.Base<BaseCharacterAdapter>()
+        .Field("_movementData", &PlayerCharacterAdapter::_movementData)
+        .Field("_capsuleColliderUtility", &PlayerCharacterAdapter::_capsuleColliderUtility)
+        .Field("GravyGun", &PlayerCharacterAdapter::GravyGun)
+        .Field("Debug", &PlayerCharacterAdapter::Debug);
 }
 
 void PlayerCharacterAdapter::Inject(Engine::Di::IObjectResolver& resolver) {
@@ -35,7 +43,13 @@ void PlayerCharacterAdapter::Inject(Engine::Di::IObjectResolver& resolver) {
     _cameraService = resolver.Resolve<CameraSystem::ICameraService>();
 }
 
-void PlayerCharacterAdapter::Awake() { _rigidbody = GetComponent<Engine::Physics::Rigidbody>(); }
+void PlayerCharacterAdapter::Awake() {
+    _rigidbody = GetComponent<Engine::Physics::Rigidbody>();
+    if (!_movementData) Engine::Log::Error("Player controller " + GetGameObject().Name() + " has no _movementData: it moves with the records' initial values (content error)");
+    _movementFsm = std::make_unique<Player::MovementFSM::PlayerMovementStateMachine>(*this, _movementData);
+    _capsuleColliderUtility.Initialize(GetGameObject());
+    _capsuleColliderUtility.CalculateCapsuleColliderDimensions();
+}
 
 void PlayerCharacterAdapter::Start() {
     if (_cameraService)
@@ -88,6 +102,7 @@ void PlayerCharacterAdapter::SetEntityContext(CharacterContext* body) {
     if (auto* balance = body->RagdollBehaviour.Get()) balance->KnockOutDistance = PLAYER_KNOCK_OUT_DISTANCE;
     body->GetGameObject().SetName(PLAYER_CONTEXT_NAME);
     if (auto* legs = body->Legs()) legs->StepBody = _rigidbody.Get();
+    _movementFsm->ContextChanged(body);
     if (auto* inventory = body->Inventory.Get(); inventory && GravyGun) inventory->InsertItem(GravyGun->Model, GRAVY_GUN_INDEX, 0);
     Engine::Rx::AddTo(body->Health().OnDeath().Subscribe([this] { OnContextDeath(); }), body->DestroyToken());
     _missingAimRig = false;
@@ -97,6 +112,7 @@ void PlayerCharacterAdapter::SetEntityContext(CharacterContext* body) {
                            "\" rig: its aim target stays put (content error)");
     }
     _binded = true;
+    _movementFsm->ChangeState(*_movementFsm->IdlingState);
     OnContextSetup();
     CreateFixedUpdate();
     DelayedInit(DestroyToken()).Forget();
@@ -112,6 +128,20 @@ Engine::Async::Task<void> PlayerCharacterAdapter::DelayedInit(Engine::Cancellati
 void PlayerCharacterAdapter::Update() {
     if (!HasLiveBody()) return;
     MoveAimTarget();
+    _movementFsm->HandleInput();
+    _movementFsm->Update();
+}
+
+void PlayerCharacterAdapter::OnTriggerEnter(Engine::Collider& other) {
+    if (_movementFsm) _movementFsm->OnTriggerEnter(other);
+}
+
+void PlayerCharacterAdapter::OnTriggerExit(Engine::Collider& other) {
+    if (_movementFsm) _movementFsm->OnTriggerExit(other);
+}
+
+void PlayerCharacterAdapter::UseAnimationAction(bool& canUseNow, IAnimationEntityAction* action) {
+    _movementFsm->UseAnimationItem(canUseNow, action);
 }
 
 void PlayerCharacterAdapter::MoveAimTarget() {
@@ -143,6 +173,7 @@ Engine::Async::Task<void> PlayerCharacterAdapter::AsyncUpdate(Engine::Cancellati
 void PlayerCharacterAdapter::FixUpdate() {
     if (!HasLiveBody()) return;
     CharacterContext* body = CurrentContext();
+    _movementFsm->PhysicsUpdate();
     Engine::Physics::Rigidbody* rb = _rigidbody.Get();
     if (!rb) return;
     const Engine::Vector3 local = Engine::Math::Normalize(glm::inverse(GetTransform().Rotation()) * rb->Velocity());
@@ -182,18 +213,21 @@ void PlayerCharacterAdapter::AimDown() {
 }
 
 void PlayerCharacterAdapter::SetAimState(AimState state) {
+    if (_isThirdPersonView && _movementFsm) _movementFsm->OnAimingChange(state != AimState::Default);
     if (auto* aim = AimController.Get()) aim->SetAimState(state);
 }
 
 void PlayerCharacterAdapter::OnViewChange(bool isThirdPerson) {
     _isThirdPersonView = isThirdPerson;
+    _movementFsm->ReusableData.IsThirdPersonView = isThirdPerson;
     Adapters::AimController* aim = AimController.Get();
-    if (!aim) return;
     if (isThirdPerson) {
-        aim->SetAimState(_aimState);
+        _movementFsm->OnAimingChange(_aimState != AimState::Default);
+        if (aim) aim->SetAimState(_aimState);
     } else {
-        _aimState = aim->CurrState();
-        aim->SetAimState(AimState::Aim);
+        if (aim) _aimState = aim->CurrState();
+        _movementFsm->OnAimingChange(true);
+        if (aim) aim->SetAimState(AimState::Aim);
     }
 }
 
@@ -205,8 +239,9 @@ void PlayerCharacterAdapter::OnContextDeath() {
 
 void PlayerCharacterAdapter::BeforeDestroy() {
     _binded = false;
-    SetAimState(AimState::Default);
     CharacterContext* body = CurrentContext();
+    _movementFsm->DisposeCharacterContext(body);
+    SetAimState(AimState::Default);
     if (!body) return;
     if (Engine::Transform* root = body->CharacterController.Get()) Engine::SceneManager::Destroy(&root->GetGameObject());
     Engine::SceneManager::Destroy(&body->GetGameObject());

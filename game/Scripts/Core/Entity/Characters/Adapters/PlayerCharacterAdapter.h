@@ -12,7 +12,9 @@
 #include "Scripts/Core/Actions/ActionKey.h"
 #include "Scripts/Core/Entity/Characters/Adapters/BaseCharacterAdapter.h"
 #include "Scripts/Core/Services/Input/TactylInputService.h"
+#include "Scripts/Core/Player/MovementFSM/Data/PlayerMovementFsmData.h"
 #include "Scripts/Db/ObjectDataSo.h"
+#include "Scripts/Utils/CapsuleColliderUtility.h"
 
 #include "engine/async/Task.h"
 #include "engine/core/Cancellation.h"
@@ -30,6 +32,10 @@ struct PlayerInputDto;
 
 namespace Core::Services {
 class IRayCastService;
+}
+
+namespace Core::Player::MovementFSM {
+class PlayerMovementStateMachine;
 }
 
 namespace Core::Inventory::Items {
@@ -53,7 +59,7 @@ public:
     /// The name every bound body's object takes.
     static constexpr const char* PLAYER_CONTEXT_NAME = "==PLAYER CONTEXT==";
 
-    PlayerCharacterAdapter() = default;
+    PlayerCharacterAdapter();
     /// Copies the designer fields; binding, input and loop belong to one instance.
     PlayerCharacterAdapter(const PlayerCharacterAdapter& other);
     ~PlayerCharacterAdapter() override;
@@ -63,6 +69,8 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    void OnTriggerEnter(Engine::Collider& other) override;
+    void OnTriggerExit(Engine::Collider& other) override;
 
     /// Keeps the transform of the camera that the player looks through.
     void BindMainCameraTransform(Engine::Transform* mainCamera) { _mainCameraTransform = mainCamera; }
@@ -75,6 +83,8 @@ public:
     /// SetAimState(Default).
     void ToggleAim() { SetAimState(AimState::Default); }
     Engine::Vector3 GetVel() const override;
+    /// Answered by the movement machine (the stationary attack).
+    void UseAnimationAction(bool& canUseNow, IAnimationEntityAction* action) override;
     /// Unbinds the body that is being removed and destroys its root and object.
     void BeforeDestroy() override;
 
@@ -85,6 +95,10 @@ public:
     bool Binded() const { return _binded; }
     /// Bound and alive: the condition of all driving and routing.
     bool HasLiveBody() const;
+    Utils::CapsuleColliderUtility& CapsuleColliderUtility() { return _capsuleColliderUtility; }
+    const Utils::CapsuleColliderUtility& CapsuleColliderUtility() const { return _capsuleColliderUtility; }
+    /// Made at creation; null before.
+    Player::MovementFSM::PlayerMovementStateMachine* MovementStateMachine() const { return _movementFsm.get(); }
 
     /// The physics tool every body the player takes receives (may be unset).
     std::shared_ptr<Db::InventoryObjectDataSo> GravyGun;
@@ -111,6 +125,9 @@ private:
     Engine::Async::Task<void> DelayedInit(Engine::CancellationToken token);
     void RemoveInputHandlers();
 
+    std::shared_ptr<Player::MovementFSM::Data::PlayerMovementFsmData> _movementData;
+    Utils::CapsuleColliderUtility _capsuleColliderUtility;
+    std::unique_ptr<Player::MovementFSM::PlayerMovementStateMachine> _movementFsm;
     Engine::Handle<Engine::Transform> _mainCameraTransform;
     Engine::Handle<Engine::Physics::Rigidbody> _rigidbody;
     std::shared_ptr<InputSystem::PlayerInputDto> _inputDto;

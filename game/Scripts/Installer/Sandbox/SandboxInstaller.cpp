@@ -16,6 +16,7 @@
 #include "Scripts/Core/Pause/PauseService.h"
 #include "Scripts/Core/Projectile/ProjectileService.h"
 #include "Scripts/Core/Services/BossProvider.h"
+#include "Scripts/Core/Services/OverlapInteractionService.h"
 #include "Scripts/Core/Services/RayCastInteractionService.h"
 #include "Scripts/Core/Services/SpawnPointProvider.h"
 #include "Scripts/Sandbox/Initializers/SandboxInitializer.h"
@@ -60,6 +61,7 @@ void SandboxInstaller::RegisterServices(Engine::Di::ContainerBuilder& builder) {
     builder.Register<Core::InputSystem::PlayerSpawnService>().AsImplementedInterfaces();
     builder.Register<Core::Projectile::ProjectileService>().AsImplementedInterfaces();
     builder.Register<Core::CameraSystem::CameraService>().AsImplementedInterfaces();
+    builder.Register<Core::Services::OverlapInteractionService>().AsImplementedInterfaces();
     builder.Register<Core::Pause::PauseService>().AsImplementedInterfaces();
 }
 

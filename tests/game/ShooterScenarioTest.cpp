@@ -404,7 +404,9 @@ TEST_F(ShooterScenarioTest, DeadBodiesInAPileComeToRestAndSleepUntilShot) {
         if (limb->PartType == PartType::Body && (!chest || PositionOf(*limb).y > PositionOf(*chest).y)) chest = limb.Get();
     ASSERT_NE(chest, nullptr);
     EXPECT_TRUE(shooter.FireAt(*pile.back(), *chest));
-    RunFrames(3);
+    // The bullet waits a frame, flies 2 m a frame, and is swept only in a frame that has a physics step
+    // (at 60 frames per second one in six has none): six frames cover the flight whatever the phase.
+    RunFrames(6);
     EXPECT_FALSE(asleep()) << "a bullet wakes the body it hits";
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/PlayerGameFixture.h"
 
 #include "Scripts/Core/Entity/Repository/EntityRepository.h"
+#include "Scripts/Core/Factory/ObjectFactory.h"
 #include "Scripts/Core/InputSystem/PlayerInputDto.h"
 #include "Scripts/Core/Inventory/BaseInventory.h"
 #include "Scripts/Core/Keystash/IKeystashManager.h"
@@ -178,6 +179,21 @@ TEST_F(PlayerSpawnServiceTest, AnEntityThatIsNoBodyIsRemovedAgain) {
     for (auto* e : repository->EntityContexts())
         if (e->GetGameObject().Name().starts_with("Crate")) ++crates;
     EXPECT_EQ(crates, 1u) << "only the level's own crate";
+}
+
+TEST_F(PlayerSpawnServiceTest, ABodyWithoutAnAimRigIsReportedOnceAtBindingAndThenDrivenQuietly) {
+    Core::Factory::DiscardEntity(*Body(), *repository);
+    auto* body = dynamic_cast<CharacterContext*>(Sandbox()->Resolve<Core::Factory::IObjectFactory>()->CreateObject("rifleman"));
+    ASSERT_NE(body, nullptr);
+    body->SetRigProvider(nullptr);
+    LogCapture log;
+    repository->AddGenericEntity<CharacterContext>(body);
+    Controller()->SetEntityContext(body);
+    RunFrames(30);
+    EXPECT_EQ(Body(), body);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("\"aim\" rig", LogLevel::Error));
+    EXPECT_EQ(log.Count(LogLevel::Exception), 0) << "no error every frame";
 }
 
 struct RoutingCase {

@@ -1,6 +1,7 @@
 #include "engine/camera/Camera.h"
 
-#include "engine/camera/Screen.h"
+#include "engine/core/Screen.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Transform.h"

@@ -1,8 +1,10 @@
 #include "engine/content/ContentLoader.h"
 
 #include "engine/content/ContentCache.h"
+#include "engine/content/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/Reflection.h"
 #include "engine/scene/Scene.h"
 
 #include <cstdlib>
@@ -20,6 +22,15 @@ struct LoaderState {
 LoaderState& State() {
     static LoaderState s;
     return s;
+}
+
+// The game's layer table comes from the content root from its first use on.
+[[maybe_unused]] const bool LAYERS_FROM_CONTENT = (LayerTable::SetMainSource(&ContentLoader::ReadLayers), true);
+
+std::string JoinPath(const std::vector<std::string>& tokens) {
+    std::string out;
+    for (auto& t : tokens) out += (out.empty() ? "" : "/") + t;
+    return out;
 }
 
 } // namespace
@@ -89,9 +100,26 @@ LayerTable ContentLoader::ReadLayers() {
     const std::string file = (std::filesystem::path(Root()) / "config/Layers.json").lexically_normal().string();
     if (!std::filesystem::exists(file)) return table;
     std::vector<std::string> errors;
-    if (!table.LoadFile(file, errors))
+    if (!ReadLayersFile(file, table, errors))
         for (auto& e : errors) Log::Error(e);
     return table;
+}
+
+bool ContentLoader::ReadLayersFile(const std::string& file, LayerTable& table, std::vector<std::string>& errors) {
+    std::string text;
+    if (!JsonReader::ReadFile(file, text)) {
+        errors.push_back(file + ": file not found");
+        return false;
+    }
+    auto doc = JsonReader::Parse(text);
+    if (!doc.IsValid()) {
+        errors.push_back(file + ": " + doc.SyntaxError);
+        return false;
+    }
+    for (auto& path : doc.DuplicateKeys)
+        errors.push_back(file + ": field \"" + JoinPath(path) + "\": duplicate key \"" + path.back() + "\"");
+    if (!doc.DuplicateKeys.empty()) return false;
+    return table.Read(doc.Value, file, errors);
 }
 
 void ContentLoader::ReportWrongAssetType(const std::string& path, const std::type_info& want) {

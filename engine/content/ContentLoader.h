@@ -74,6 +74,9 @@ public:
     static void ClearCache();
     /// The layer table of the root's config/Layers.json (the built-in layers when it is missing).
     static LayerTable ReadLayers();
+    /// Reads a Layers.json file (duplicate keys and syntax errors included) into `table` as
+    /// LayerTable::Read does; false, with texts naming the file in `errors`, when it is broken.
+    static bool ReadLayersFile(const std::string& file, LayerTable& table, std::vector<std::string>& errors);
 
 private:
     static ContentCache& Cache();

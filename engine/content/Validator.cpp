@@ -71,7 +71,7 @@ std::vector<std::string> Validator::Run() {
     std::vector<std::string> layerErrors;
     ContentCache cache(_root, &layers);
     cache.SetLogErrors(false);
-    layers.LoadFile(cache.FileOf(LAYERS), layerErrors);
+    ContentLoader::ReadLayersFile(cache.FileOf(LAYERS), layers, layerErrors);
     for (auto& e : layerErrors) cache.AddError(e);
     cache.ReadBuildList();
     CheckStartTemplates(cache);

@@ -1,6 +1,6 @@
 #pragma once
 // Resolving registered services from a scope.
-#include "engine/di/IInjectable.h"
+#include "engine/core/IInjectable.h"
 
 #include <functional>
 #include <memory>

@@ -1,9 +1,8 @@
 #include "engine/input/SdlInput.h"
 
-#include "engine/camera/Screen.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Log.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/core/Screen.h"
 
 #include <SDL.h>
 
@@ -51,6 +50,7 @@ struct InputState {
     FingerPointers fingers;
     /// The left button went down on a UI element: the press and mouse motion belong to the UI until release.
     bool mouseCapturedByUi = false;
+    IUiInputTarget* ui = nullptr;
 };
 
 InputState& S() {
@@ -59,45 +59,49 @@ InputState& S() {
 }
 
 /// The UI's editing key for a keyboard scancode, if it has one.
-bool ToUiKey(int scancode, UI::UiKey& key) {
+bool ToUiKey(int scancode, UiKey& key) {
     switch (scancode) {
-    case SDL_SCANCODE_BACKSPACE: key = UI::UiKey::Backspace; return true;
-    case SDL_SCANCODE_DELETE: key = UI::UiKey::Delete; return true;
-    case SDL_SCANCODE_LEFT: key = UI::UiKey::Left; return true;
-    case SDL_SCANCODE_RIGHT: key = UI::UiKey::Right; return true;
-    case SDL_SCANCODE_HOME: key = UI::UiKey::Home; return true;
-    case SDL_SCANCODE_END: key = UI::UiKey::End; return true;
+    case SDL_SCANCODE_BACKSPACE: key = UiKey::Backspace; return true;
+    case SDL_SCANCODE_DELETE: key = UiKey::Delete; return true;
+    case SDL_SCANCODE_LEFT: key = UiKey::Left; return true;
+    case SDL_SCANCODE_RIGHT: key = UiKey::Right; return true;
+    case SDL_SCANCODE_HOME: key = UiKey::Home; return true;
+    case SDL_SCANCODE_END: key = UiKey::End; return true;
     case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: key = UI::UiKey::Return; return true;
-    case SDL_SCANCODE_ESCAPE: key = UI::UiKey::Escape; return true;
+    case SDL_SCANCODE_KP_ENTER: key = UiKey::Return; return true;
+    case SDL_SCANCODE_ESCAPE: key = UiKey::Escape; return true;
     default: return false;
     }
 }
 
-// The one place that hands pointer, key and text events to the UI model. Returns whether a UI element
+// The one place that hands pointer, key and text events to the UI. Returns whether a UI element
 // took a pointer press (so it is not also a game input).
 bool RouteToUi(const DeviceEvent& e, int pointerId) {
+    IUiInputTarget* ui = S().ui;
+    if (!ui) return false;
     using Type = DeviceEvent::Type;
     switch (e.What) {
     case Type::MouseButtonDown:
     case Type::FingerDown:
-        UI::UiSystem::PointerDown(pointerId, e.Position);
-        return UI::UiSystem::IsPointerTaken(pointerId);
+        ui->PointerDown(pointerId, e.Position);
+        return ui->IsPointerTaken(pointerId);
     case Type::MouseMotion:
-    case Type::FingerMotion: UI::UiSystem::PointerMove(pointerId, e.Position); return false;
+    case Type::FingerMotion: ui->PointerMove(pointerId, e.Position); return false;
     case Type::MouseButtonUp:
-    case Type::FingerUp: UI::UiSystem::PointerUp(pointerId, e.Position); return false;
-    case Type::FocusLost: UI::UiSystem::PointerCancel(pointerId); return false;
-    case Type::TextInput: UI::UiSystem::TextInput(e.Text); return false;
+    case Type::FingerUp: ui->PointerUp(pointerId, e.Position); return false;
+    case Type::FocusLost: ui->PointerCancel(pointerId); return false;
+    case Type::TextInput: ui->TextInput(e.Text); return false;
     case Type::KeyDown: {
-        UI::UiKey key;
-        if (ToUiKey(e.Code, key)) UI::UiSystem::KeyDown(key);
+        UiKey key;
+        if (ToUiKey(e.Code, key)) ui->KeyDown(key);
         return false;
     }
-    case Type::WindowResized: UI::UiSystem::SetScreenSize(e.Position); return false;
+    case Type::WindowResized: ui->SetScreenSize(e.Position); return false;
     default: return false;
     }
 }
+
+bool UiWantsText() { return S().ui && S().ui->WantsTextInput(); }
 
 InputMap LoadMap() {
     const std::string path = Content::ContentLoader::Root() + "/" + InputMap::CONTENT_PATH;
@@ -176,8 +180,8 @@ bool Translate(const SDL_Event& sdl, DeviceEvent& e) {
         e.What = sdl.type == SDL_FINGERDOWN ? Type::FingerDown : sdl.type == SDL_FINGERUP ? Type::FingerUp : Type::FingerMotion;
         e.FingerId = static_cast<std::int64_t>(sdl.tfinger.fingerId);
         // Finger coordinates are normalised to the window.
-        e.Position = {sdl.tfinger.x * static_cast<float>(Cameras::Screen::Width()),
-                      sdl.tfinger.y * static_cast<float>(Cameras::Screen::Height())};
+        e.Position = {sdl.tfinger.x * static_cast<float>(Screen::Width()),
+                      sdl.tfinger.y * static_cast<float>(Screen::Height())};
         return true;
     case SDL_TEXTINPUT:
         e.What = Type::TextInput;
@@ -226,7 +230,7 @@ bool SdlInput::PumpEvents() {
         Install();
     }
     // The window system composes typed text only while an input field wants it.
-    const bool wantsText = UI::UiSystem::WantsTextInput();
+    const bool wantsText = UiWantsText();
     if (wantsText != (SDL_IsTextInputActive() == SDL_TRUE)) {
         if (wantsText) SDL_StartTextInput();
         else SDL_StopTextInput();
@@ -247,7 +251,7 @@ bool SdlInput::Dispatch(const DeviceEvent& e) {
     case Type::Quit: return false;
     case Type::KeyDown:
         // While an input field is being edited, typing is not playing.
-        if (UI::UiSystem::WantsTextInput()) {
+        if (UiWantsText()) {
             RouteToUi(e, MOUSE_POINTER);
             return true;
         }
@@ -277,12 +281,14 @@ bool SdlInput::Dispatch(const DeviceEvent& e) {
         s.fingers.Clear();
         return true;
     case Type::WindowResized:
-        Cameras::Screen::SetSize(static_cast<int>(e.Position.x), static_cast<int>(e.Position.y));
+        Screen::SetSize(static_cast<int>(e.Position.x), static_cast<int>(e.Position.y));
         RouteToUi(e, MOUSE_POINTER);
         return true;
     }
     return true;
 }
+
+void SdlInput::SetUiTarget(IUiInputTarget* target) { S().ui = target; }
 
 KeyboardMouseSource* SdlInput::Source() { return S().source.get(); }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The window system's input: drains SDL's event queue each frame (before the frame runs), feeds
 // keys and the mouse to the desktop mapping, and hands the mouse (pointer -1) and each finger
-// (pointers 0, 1, ...) to the UI, whose touch controls capture a finger on the control it went down on.
-// Headless runs never call it, so they never touch SDL's video or event system.
+// (pointers 0, 1, ...) to the UI target, whose touch controls capture a finger on the control it went
+// down on. Headless runs never call it, so they never touch SDL's video or event system.
 #include "engine/input/DeviceEvent.h"
+#include "engine/input/IUiInputTarget.h"
 #include "engine/input/KeyboardMouseSource.h"
 
 #include <cstdint>
@@ -35,8 +36,10 @@ public:
     /// Reads the desktop mapping (content config/InputMap.json) and adds the keyboard-and-mouse source to
     /// the controls. A missing or bad mapping is logged and leaves keys and mouse unmapped. Idempotent.
     static void Install();
-    /// Removes the source and forgets fingers and pointer captures.
+    /// Removes the source and forgets fingers, pointer captures and the UI target.
     static void Uninstall();
+    /// The UI that receives pointers, text and keys (null: none); it must outlive its use.
+    static void SetUiTarget(IUiInputTarget* target);
     /// Drains the window system's events (installing first when needed); false once quitting was asked.
     static bool PumpEvents();
     /// Routes one event as PumpEvents does (the test seam); false for Quit.

@@ -16,6 +16,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiSystem.h"
 
 #include <SDL.h>
 #include <nlohmann/json.hpp>
@@ -161,6 +162,7 @@ bool Application::Start(const ApplicationOptions& options, const TypeRegistratio
 
     Async::Scheduler::Install();
     Input::Controls::Install();
+    Input::SdlInput::SetUiTarget(&UI::UiSystem::InputTarget());
     DeclareControls();
     if (!options.ScriptFile.empty()) {
         try {

@@ -1,7 +1,7 @@
 #pragma once
 // Scene components: behaviour attached to a game object, called by the frame loop.
 #include "engine/core/Cancellation.h"
-#include "engine/di/IInjectable.h"
+#include "engine/core/IInjectable.h"
 #include "engine/scene/Object.h"
 
 namespace Engine {
@@ -14,7 +14,7 @@ struct Collision;
 /// Base of every scene component. Callbacks of one kind run in creation order; each runs inside
 /// an exception boundary. Creation (Awake) runs when a whole tree has been built; Start runs in the
 /// frame's delayed-start step before the first Update, never during instantiation.
-class Component : public Object, public Di::IInjectable {
+class Component : public Object, public IInjectable {
 public:
     Component() = default;
     Component(const Component& other);

@@ -1,7 +1,6 @@
 #include "engine/scene/Layers.h"
 
-#include "engine/content/ContentLoader.h"
-#include "engine/content/JsonReader.h"
+#include <nlohmann/json.hpp>
 
 namespace Engine {
 namespace {
@@ -10,10 +9,11 @@ constexpr const char* ALL_LAYERS = "*";
 
 bool InRange(int layer) { return layer >= 0 && layer < LayerTable::LAYER_COUNT; }
 
-std::string JoinPath(const std::vector<std::string>& tokens) {
-    std::string out;
-    for (auto& t : tokens) out += (out.empty() ? "" : "/") + t;
-    return out;
+using Source = LayerTable (*)();
+
+Source& MainSource() {
+    static Source source = nullptr;
+    return source;
 }
 
 } // namespace
@@ -104,23 +104,6 @@ bool LayerTable::Read(const nlohmann::json& doc, const std::string& file, std::v
     return true;
 }
 
-bool LayerTable::LoadFile(const std::string& file, std::vector<std::string>& errors) {
-    std::string text;
-    if (!Content::JsonReader::ReadFile(file, text)) {
-        errors.push_back(file + ": file not found");
-        return false;
-    }
-    auto doc = Content::JsonReader::Parse(text);
-    if (!doc.IsValid()) {
-        errors.push_back(file + ": " + doc.SyntaxError);
-        return false;
-    }
-    for (auto& path : doc.DuplicateKeys)
-        errors.push_back(file + ": field \"" + JoinPath(path) + "\": duplicate key \"" + path.back() + "\"");
-    if (!doc.DuplicateKeys.empty()) return false;
-    return Read(doc.Value, file, errors);
-}
-
 int LayerTable::Find(const std::string& name) const {
     for (int i = 0; i < LAYER_COUNT; ++i)
         if (!name.empty() && _names[static_cast<std::size_t>(i)] == name) return i;
@@ -165,8 +148,10 @@ std::uint32_t LayerTable::CollisionMask(int layer) const {
 }
 
 LayerTable& LayerTable::Main() {
-    static LayerTable table = Content::ContentLoader::ReadLayers();
+    static LayerTable table = MainSource() ? MainSource()() : LayerTable();
     return table;
 }
+
+void LayerTable::SetMainSource(LayerTable (*source)()) { MainSource() = source; }
 
 } // namespace Engine

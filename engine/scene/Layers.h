@@ -3,8 +3,9 @@
 // content/config/Layers.json:
 //   {"layers": {"Default": 0, "Character": 8, ...},
 //    "ignoreCollisions": [["Character", "Ragdoll"], ["OnlyRaycast", "*"]]}
-// Every pair collides except those listed; "*" stands for every layer.
-#include <nlohmann/json.hpp>
+// Every pair collides except those listed; "*" stands for every layer. The content loader reads the
+// file and fills the game's table; the scene only holds it.
+#include <nlohmann/json_fwd.hpp>
 
 #include <array>
 #include <cstdint>
@@ -24,8 +25,6 @@ public:
     /// Replaces the table with a Layers.json document. On any error, appends texts naming `file` and
     /// leaves the table unchanged.
     bool Read(const nlohmann::json& doc, const std::string& file, std::vector<std::string>& errors);
-    /// Reads a Layers.json file (duplicate keys and syntax errors included) as Read does.
-    bool LoadFile(const std::string& file, std::vector<std::string>& errors);
 
     /// The index of a named layer, or -1 when no layer has that name. Counts as one lookup.
     int NameToLayer(const std::string& name) const;
@@ -43,9 +42,12 @@ public:
     std::uint64_t LookupCount() const { return _lookups; }
     void ResetLookupCount() { _lookups = 0; }
 
-    /// The game's table: loaded from the content root's config/Layers.json on first use, and again
-    /// whenever the content root changes.
+    /// The game's table: made by the main source on first use (the content loader installs one that
+    /// reads the content root's config/Layers.json, and reloads the table whenever the root changes);
+    /// the built-in layers when no source is installed.
     static LayerTable& Main();
+    /// Installs the maker of the game's table for its first use.
+    static void SetMainSource(LayerTable (*source)());
 
 private:
     int Find(const std::string& name) const;

@@ -546,4 +546,28 @@ void UiSystem::SetFocus(InputField* field) {
     if (field) SafeCall("OnFocusChanged", field, [&] { field->OnFocusChanged(true); });
 }
 
+// ---- the window system's input -------------------------------------------------------------------
+
+namespace {
+
+class UiInputTarget final : public Input::IUiInputTarget {
+public:
+    void PointerDown(int pointerId, Vector2 position) override { UiSystem::PointerDown(pointerId, position); }
+    void PointerMove(int pointerId, Vector2 position) override { UiSystem::PointerMove(pointerId, position); }
+    void PointerUp(int pointerId, Vector2 position) override { UiSystem::PointerUp(pointerId, position); }
+    void PointerCancel(int pointerId) override { UiSystem::PointerCancel(pointerId); }
+    bool IsPointerTaken(int pointerId) const override { return UiSystem::IsPointerTaken(pointerId); }
+    void TextInput(const std::string& utf8) override { UiSystem::TextInput(utf8); }
+    void KeyDown(UiKey key) override { UiSystem::KeyDown(key); }
+    bool WantsTextInput() const override { return UiSystem::WantsTextInput(); }
+    void SetScreenSize(Vector2 size) override { UiSystem::SetScreenSize(size); }
+};
+
+} // namespace
+
+Input::IUiInputTarget& UiSystem::InputTarget() {
+    static UiInputTarget target;
+    return target;
+}
+
 } // namespace Engine::UI

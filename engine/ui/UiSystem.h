@@ -20,6 +20,7 @@
 // One press per pointer at a time; a second PointerDown of a pressed pointer is ignored. Enter and exit
 // go to the nearest IPointerEnterHandler. Main thread only.
 #include "engine/core/Math.h"
+#include "engine/input/IUiInputTarget.h"
 #include "engine/ui/UiDrawList.h"
 
 #include <cstddef>
@@ -36,7 +37,7 @@ class Canvas;
 class InputField;
 
 /// Editing keys an input field understands (the platform maps its key codes onto these).
-enum class UiKey : std::uint8_t { Backspace, Delete, Left, Right, Home, End, Return, Escape };
+using UiKey = Input::UiKey;
 
 class UiSystem {
 public:
@@ -86,6 +87,9 @@ public:
     static InputField* FocusedInputField();
     /// Gives the focus to `field` (nullptr clears it); the field losing it ends its edit.
     static void SetFocus(InputField* field);
+
+    /// The UI as the window system's input target (it forwards to the calls above).
+    static Input::IUiInputTarget& InputTarget();
 
     /// Called by canvases when they are enabled and disabled.
     static void RegisterCanvas(Canvas& canvas);

@@ -1,11 +1,11 @@
 #include "engine/render/gl/GlRenderer.h"
 
-#include "engine/camera/Screen.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/Decal.h"
 #include "engine/render/DebugDraw.h"
+#include "engine/render/Decal.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -199,7 +199,7 @@ void GlRenderer::BeginFrame() {
     _stats = {};
     const int width = std::max(1, _window.DrawableWidth());
     const int height = std::max(1, _window.DrawableHeight());
-    Cameras::Screen::SetSize(width, height);
+    Screen::SetSize(width, height);
     UI::UiSystem::SetScreenSize(Vector2(static_cast<float>(width), static_cast<float>(height)));
     _view = View::Main(width, height);
 

@@ -14,7 +14,7 @@ public:
 };
 
 /// An installer that is a configuration asset. The parent scope injects it before it installs.
-class AssetInstaller : public Engine::Asset, public Engine::Di::IInjectable {
+class AssetInstaller : public Engine::Asset, public Engine::IInjectable {
 public:
     /// Registers into the scope being built.
     virtual void Install(Engine::Di::ContainerBuilder& builder) = 0;

@@ -1,6 +1,6 @@
 #include "engine/camera/Camera.h"
-#include "engine/camera/Screen.h"
 #include "engine/core/PhaseHooks.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

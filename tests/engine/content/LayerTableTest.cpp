@@ -13,7 +13,7 @@ TEST(LayerTableTest, GameLayersHaveTheirIndicesAndACharacterIgnoresItsOwnRagdoll
     const std::string file = ContentLoader::DefaultRoot() + "/config/Layers.json";
     LayerTable table;
     std::vector<std::string> errors;
-    ASSERT_TRUE(table.LoadFile(file, errors)) << (errors.empty() ? file : errors[0]);
+    ASSERT_TRUE(ContentLoader::ReadLayersFile(file, table, errors)) << (errors.empty() ? file : errors[0]);
 
     const std::vector<std::pair<std::string, int>> layers = {
         {"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4},    {"UI", 5},

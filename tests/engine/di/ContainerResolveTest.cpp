@@ -185,7 +185,7 @@ TEST_F(DiResolve, CollectionsFactoriesAndTheResolverItself) {
 }
 
 /// Pulls its fields from the resolver it is injected from.
-struct InjectedComponent : Di::IInjectable {
+struct InjectedComponent : IInjectable {
     void Inject(Di::IObjectResolver& resolver) override {
         Foo = resolver.Resolve<IFoo>();
         Self = resolver.TryResolve<FooBar>();

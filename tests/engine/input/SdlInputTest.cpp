@@ -1,7 +1,7 @@
-#include "engine/camera/Screen.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/PhaseHooks.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Controls.h"
 #include "engine/input/InputMap.h"
@@ -73,6 +73,7 @@ protected:
         for (const char* a : {"Mouse X", "Mouse Y", "Scroll Wheel", "DistanceChange"}) Controls::DeclareAxis(a, 0, 0);
         Controls::Install();
         SdlInput::Install();
+        SdlInput::SetUiTarget(&UI::UiSystem::InputTarget());
     }
     void TearDown() override {
         SdlInput::Uninstall();
@@ -80,7 +81,7 @@ protected:
         UI::UiSystem::Reset();
         Controls::Reset();
         PhaseHooks::Clear();
-        Cameras::Screen::SetSize(1280, 720);
+        Screen::SetSize(1280, 720);
     }
     static void Send(const DeviceEvent& e) { EXPECT_TRUE(SdlInput::Dispatch(e)); }
     static void Frame(float dt = 0.1f) { FrameLoop::RunFrame(dt); }
@@ -199,8 +200,8 @@ TEST_F(SdlInputTest, ResizingSetsTheScreenOfCamerasAndUi) {
     resize.What = Type::WindowResized;
     resize.Position = {640, 480};
     Send(resize);
-    EXPECT_EQ(Cameras::Screen::Width(), 640);
-    EXPECT_EQ(Cameras::Screen::Height(), 480);
+    EXPECT_EQ(Screen::Width(), 640);
+    EXPECT_EQ(Screen::Height(), 480);
     EXPECT_EQ(UI::UiSystem::ScreenSize(), Vector2(640, 480));
 }
 

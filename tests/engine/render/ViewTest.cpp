@@ -1,7 +1,7 @@
 // The renderer draws through the main camera: its view puts every point on the pixel the camera's own
 // conversions name, so what is drawn and what a screen ray hits agree.
 #include "engine/camera/Camera.h"
-#include "engine/camera/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/View.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -17,7 +17,7 @@ class ViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SceneManager::Reset();
-        Cameras::Screen::SetSize(1280, 720);
+        Screen::SetSize(1280, 720);
     }
     void TearDown() override { SceneManager::Reset(); }
 

@@ -2,7 +2,7 @@
 // Size of the drawable area in pixels. The window (or the headless renderer) sets it; cameras read it
 // for their aspect ratio and screen-space conversions.
 
-namespace Engine::Cameras {
+namespace Engine {
 
 class Screen {
 public:
@@ -23,4 +23,4 @@ private:
     static inline int _height = 720;
 };
 
-} // namespace Engine::Cameras
+} // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/FieldTraits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,6 +89,29 @@ void AnimationClip::EventsBetween(float from, float to, std::vector<std::string>
             if ((at > from || (from == 0 && at == 0)) && at <= to) out.push_back(e.Name);
         }
     }
+}
+
+void RotationKey::Reflect(TypeBuilder<RotationKey>& b) {
+    b.Field("time", &RotationKey::Time).Field("euler", &RotationKey::EulerAngles).Field("quaternion", &RotationKey::QuaternionXyzw);
+}
+
+void PositionKey::Reflect(TypeBuilder<PositionKey>& b) {
+    b.Field("time", &PositionKey::Time).Field("value", &PositionKey::Value);
+}
+
+void BoneCurve::Reflect(TypeBuilder<BoneCurve>& b) {
+    b.Field("bone", &BoneCurve::Bone).Field("rotation", &BoneCurve::Rotation).Field("position", &BoneCurve::Position);
+}
+
+void ClipEvent::Reflect(TypeBuilder<ClipEvent>& b) {
+    b.Field("time", &ClipEvent::Time).Field("name", &ClipEvent::Name);
+}
+
+void AnimationClip::Reflect(TypeBuilder<AnimationClip>& b) {
+    b.Field("length", &AnimationClip::Length)
+        .Field("loop", &AnimationClip::Loop)
+        .Field("bones", &AnimationClip::Bones)
+        .Field("events", &AnimationClip::Events);
 }
 
 } // namespace Engine::Anim

@@ -19,16 +19,14 @@ struct RotationKey {
     /// The key's rotation, resolved when the clip loads.
     Quaternion Value{1, 0, 0, 0};
 
-    static void Reflect(TypeBuilder<RotationKey>& b) {
-        b.Field("time", &RotationKey::Time).Field("euler", &RotationKey::EulerAngles).Field("quaternion", &RotationKey::QuaternionXyzw);
-    }
+    static void Reflect(TypeBuilder<RotationKey>& b);
 };
 
 struct PositionKey {
     float Time = 0;
     Vector3 Value{0};
 
-    static void Reflect(TypeBuilder<PositionKey>& b) { b.Field("time", &PositionKey::Time).Field("value", &PositionKey::Value); }
+    static void Reflect(TypeBuilder<PositionKey>& b);
 };
 
 /// The keys of one bone, by bone name.
@@ -37,9 +35,7 @@ struct BoneCurve {
     std::vector<RotationKey> Rotation;
     std::vector<PositionKey> Position;
 
-    static void Reflect(TypeBuilder<BoneCurve>& b) {
-        b.Field("bone", &BoneCurve::Bone).Field("rotation", &BoneCurve::Rotation).Field("position", &BoneCurve::Position);
-    }
+    static void Reflect(TypeBuilder<BoneCurve>& b);
 };
 
 /// A named moment of the clip; receivers on the animated object get its name.
@@ -47,7 +43,7 @@ struct ClipEvent {
     float Time = 0;
     std::string Name;
 
-    static void Reflect(TypeBuilder<ClipEvent>& b) { b.Field("time", &ClipEvent::Time).Field("name", &ClipEvent::Name); }
+    static void Reflect(TypeBuilder<ClipEvent>& b);
 };
 
 /// The sampled local pose of one bone; channels the clip does not key are absent.
@@ -64,12 +60,7 @@ public:
     std::vector<BoneCurve> Bones;
     std::vector<ClipEvent> Events;
 
-    static void Reflect(TypeBuilder<AnimationClip>& b) {
-        b.Field("length", &AnimationClip::Length)
-            .Field("loop", &AnimationClip::Loop)
-            .Field("bones", &AnimationClip::Bones)
-            .Field("events", &AnimationClip::Events);
-    }
+    static void Reflect(TypeBuilder<AnimationClip>& b);
     void OnLoaded() override;
 
     /// The clip's short name: the last part of its content path (or the name given in code).

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PhaseHooks.h"
 #include "engine/core/Time.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
@@ -569,6 +570,10 @@ Transform* Animator::FindBone(const std::string& name) {
     Transform* found = FindBoneByName(GetTransform(), name);
     if (found) _bones[name] = found;
     return found;
+}
+
+void Animator::Reflect(TypeBuilder<Animator>& b) {
+    b.Field("controller", &Animator::Controller).Field("speed", &Animator::Speed);
 }
 
 } // namespace Engine::Anim

@@ -50,9 +50,7 @@ public:
     /// Multiplies every state's speed.
     float Speed = 1;
 
-    static void Reflect(TypeBuilder<Animator>& b) {
-        b.Field("controller", &Animator::Controller).Field("speed", &Animator::Speed);
-    }
+    static void Reflect(TypeBuilder<Animator>& b);
 
     Animator();
     Animator(const Animator& other);

@@ -3,6 +3,7 @@
 #include "engine/anim/AnimatorHash.h"
 #include "engine/anim/StateBehaviourRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/scene/FieldTraits.h"
 
 #include <algorithm>
 #include <set>
@@ -139,6 +140,63 @@ std::vector<std::shared_ptr<AnimationClip>> AnimatorController::Clips() const {
                 for (const auto& child : s.Tree->Children) add(child.Clip);
         }
     return out;
+}
+
+void AnimatorParameter::Reflect(TypeBuilder<AnimatorParameter>& b) {
+    b.Field("name", &AnimatorParameter::Name).Field("type", &AnimatorParameter::Type).Field("default", &AnimatorParameter::Default);
+}
+
+void TransitionCondition::Reflect(TypeBuilder<TransitionCondition>& b) {
+    b.Field("parameter", &TransitionCondition::Parameter)
+        .Field("mode", &TransitionCondition::Mode)
+        .Field("threshold", &TransitionCondition::Threshold);
+}
+
+void StateTransition::Reflect(TypeBuilder<StateTransition>& b) {
+    b.Field("from", &StateTransition::From)
+        .Field("to", &StateTransition::To)
+        .Field("conditions", &StateTransition::Conditions)
+        .Field("hasExitTime", &StateTransition::HasExitTime)
+        .Field("exitTime", &StateTransition::ExitTime)
+        .Field("duration", &StateTransition::Duration)
+        .Field("fixedDuration", &StateTransition::FixedDuration)
+        .Field("offset", &StateTransition::Offset)
+        .Field("canTransitionToSelf", &StateTransition::CanTransitionToSelf);
+}
+
+void BlendChild::Reflect(TypeBuilder<BlendChild>& b) {
+    b.Field("clip", &BlendChild::Clip)
+        .Field("threshold", &BlendChild::Threshold)
+        .Field("position", &BlendChild::Position)
+        .Field("timeScale", &BlendChild::TimeScale);
+}
+
+void BlendTree::Reflect(TypeBuilder<BlendTree>& b) {
+    b.Field("type", &BlendTree::Type)
+        .Field("parameter", &BlendTree::Parameter)
+        .Field("parameterY", &BlendTree::ParameterY)
+        .Field("children", &BlendTree::Children);
+}
+
+void AnimatorState::Reflect(TypeBuilder<AnimatorState>& b) {
+    b.Field("name", &AnimatorState::Name)
+        .Field("clip", &AnimatorState::Clip)
+        .Field("blendTree", &AnimatorState::Tree)
+        .Field("speed", &AnimatorState::Speed)
+        .Field("speedParameter", &AnimatorState::SpeedParameter)
+        .Field("behaviours", &AnimatorState::Behaviours);
+}
+
+void AnimatorLayer::Reflect(TypeBuilder<AnimatorLayer>& b) {
+    b.Field("name", &AnimatorLayer::Name)
+        .Field("weight", &AnimatorLayer::Weight)
+        .Field("defaultState", &AnimatorLayer::DefaultState)
+        .Field("states", &AnimatorLayer::States)
+        .Field("transitions", &AnimatorLayer::Transitions);
+}
+
+void AnimatorController::Reflect(TypeBuilder<AnimatorController>& b) {
+    b.Field("parameters", &AnimatorController::Parameters).Field("layers", &AnimatorController::Layers);
 }
 
 } // namespace Engine::Anim

@@ -65,9 +65,7 @@ struct AnimatorParameter {
     /// Initial value (bools and triggers: non-zero is set).
     float Default = 0;
 
-    static void Reflect(TypeBuilder<AnimatorParameter>& b) {
-        b.Field("name", &AnimatorParameter::Name).Field("type", &AnimatorParameter::Type).Field("default", &AnimatorParameter::Default);
-    }
+    static void Reflect(TypeBuilder<AnimatorParameter>& b);
 };
 
 struct TransitionCondition {
@@ -75,11 +73,7 @@ struct TransitionCondition {
     ConditionMode Mode = ConditionMode::If;
     float Threshold = 0;
 
-    static void Reflect(TypeBuilder<TransitionCondition>& b) {
-        b.Field("parameter", &TransitionCondition::Parameter)
-            .Field("mode", &TransitionCondition::Mode)
-            .Field("threshold", &TransitionCondition::Threshold);
-    }
+    static void Reflect(TypeBuilder<TransitionCondition>& b);
 };
 
 struct StateTransition {
@@ -98,17 +92,7 @@ struct StateTransition {
     /// Any-state transitions only: whether it may restart the state already playing.
     bool CanTransitionToSelf = false;
 
-    static void Reflect(TypeBuilder<StateTransition>& b) {
-        b.Field("from", &StateTransition::From)
-            .Field("to", &StateTransition::To)
-            .Field("conditions", &StateTransition::Conditions)
-            .Field("hasExitTime", &StateTransition::HasExitTime)
-            .Field("exitTime", &StateTransition::ExitTime)
-            .Field("duration", &StateTransition::Duration)
-            .Field("fixedDuration", &StateTransition::FixedDuration)
-            .Field("offset", &StateTransition::Offset)
-            .Field("canTransitionToSelf", &StateTransition::CanTransitionToSelf);
-    }
+    static void Reflect(TypeBuilder<StateTransition>& b);
 };
 
 struct BlendChild {
@@ -119,12 +103,7 @@ struct BlendChild {
     Vector2 Position{0};
     float TimeScale = 1;
 
-    static void Reflect(TypeBuilder<BlendChild>& b) {
-        b.Field("clip", &BlendChild::Clip)
-            .Field("threshold", &BlendChild::Threshold)
-            .Field("position", &BlendChild::Position)
-            .Field("timeScale", &BlendChild::TimeScale);
-    }
+    static void Reflect(TypeBuilder<BlendChild>& b);
 };
 
 /// Children blended by one float parameter (piecewise linear between thresholds) or two
@@ -135,12 +114,7 @@ struct BlendTree {
     std::string ParameterY;
     std::vector<BlendChild> Children;
 
-    static void Reflect(TypeBuilder<BlendTree>& b) {
-        b.Field("type", &BlendTree::Type)
-            .Field("parameter", &BlendTree::Parameter)
-            .Field("parameterY", &BlendTree::ParameterY)
-            .Field("children", &BlendTree::Children);
-    }
+    static void Reflect(TypeBuilder<BlendTree>& b);
     /// Weights of the children at the parameter values, summing to 1 (empty tree: none).
     std::vector<float> Weights(float x, float y) const;
 };
@@ -154,14 +128,7 @@ struct AnimatorState {
     std::string SpeedParameter;
     std::vector<BehaviourSpec> Behaviours;
 
-    static void Reflect(TypeBuilder<AnimatorState>& b) {
-        b.Field("name", &AnimatorState::Name)
-            .Field("clip", &AnimatorState::Clip)
-            .Field("blendTree", &AnimatorState::Tree)
-            .Field("speed", &AnimatorState::Speed)
-            .Field("speedParameter", &AnimatorState::SpeedParameter)
-            .Field("behaviours", &AnimatorState::Behaviours);
-    }
+    static void Reflect(TypeBuilder<AnimatorState>& b);
 };
 
 struct AnimatorLayer {
@@ -173,13 +140,7 @@ struct AnimatorLayer {
     std::vector<AnimatorState> States;
     std::vector<StateTransition> Transitions;
 
-    static void Reflect(TypeBuilder<AnimatorLayer>& b) {
-        b.Field("name", &AnimatorLayer::Name)
-            .Field("weight", &AnimatorLayer::Weight)
-            .Field("defaultState", &AnimatorLayer::DefaultState)
-            .Field("states", &AnimatorLayer::States)
-            .Field("transitions", &AnimatorLayer::Transitions);
-    }
+    static void Reflect(TypeBuilder<AnimatorLayer>& b);
     /// Index of the state with this name hash, or -1.
     int FindState(int hash) const;
     int DefaultStateIndex() const;
@@ -190,9 +151,7 @@ public:
     std::vector<AnimatorParameter> Parameters;
     std::vector<AnimatorLayer> Layers;
 
-    static void Reflect(TypeBuilder<AnimatorController>& b) {
-        b.Field("parameters", &AnimatorController::Parameters).Field("layers", &AnimatorController::Layers);
-    }
+    static void Reflect(TypeBuilder<AnimatorController>& b);
     /// Checks names: duplicate parameters or states, transitions to unknown states, conditions on unknown parameters.
     void OnLoaded() override;
     const AnimatorController* Machine() const override { return this; }

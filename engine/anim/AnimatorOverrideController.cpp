@@ -1,5 +1,7 @@
 #include "engine/anim/AnimatorOverrideController.h"
 
+#include "engine/scene/FieldTraits.h"
+
 #include <algorithm>
 
 namespace Engine::Anim {
@@ -35,6 +37,14 @@ void AnimatorOverrideController::SetOverride(const std::shared_ptr<AnimationClip
     }
     if (replacement) it->Override = std::move(replacement);
     else Overrides.erase(it);
+}
+
+void ClipOverride::Reflect(TypeBuilder<ClipOverride>& b) {
+    b.Field("original", &ClipOverride::Original).Field("override", &ClipOverride::Override);
+}
+
+void AnimatorOverrideController::Reflect(TypeBuilder<AnimatorOverrideController>& b) {
+    b.Field("controller", &AnimatorOverrideController::Controller).Field("overrides", &AnimatorOverrideController::Overrides);
 }
 
 } // namespace Engine::Anim

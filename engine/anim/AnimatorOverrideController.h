@@ -12,9 +12,7 @@ struct ClipOverride {
     std::shared_ptr<AnimationClip> Original;
     std::shared_ptr<AnimationClip> Override;
 
-    static void Reflect(TypeBuilder<ClipOverride>& b) {
-        b.Field("original", &ClipOverride::Original).Field("override", &ClipOverride::Override);
-    }
+    static void Reflect(TypeBuilder<ClipOverride>& b);
 };
 
 class AnimatorOverrideController : public RuntimeAnimatorController {
@@ -28,9 +26,7 @@ public:
     std::shared_ptr<AnimatorController> Controller;
     std::vector<ClipOverride> Overrides;
 
-    static void Reflect(TypeBuilder<AnimatorOverrideController>& b) {
-        b.Field("controller", &AnimatorOverrideController::Controller).Field("overrides", &AnimatorOverrideController::Overrides);
-    }
+    static void Reflect(TypeBuilder<AnimatorOverrideController>& b);
 
     const AnimatorController* Machine() const override { return Controller.get(); }
     std::shared_ptr<AnimationClip> Resolve(const std::shared_ptr<AnimationClip>& clip) const override;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PhaseHooks.h"
 #include "engine/core/Time.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
@@ -188,6 +189,13 @@ Transform* LegacyAnimation::FindBone(const std::string& name) {
     Transform* found = FindBoneByName(GetTransform(), name);
     if (found) _bones[name] = found;
     return found;
+}
+
+void LegacyAnimation::Reflect(TypeBuilder<LegacyAnimation>& b) {
+    b.Field("clip", &LegacyAnimation::Clip)
+        .Field("clips", &LegacyAnimation::Clips)
+        .Field("playAutomatically", &LegacyAnimation::PlayAutomatically)
+        .Field("wrapMode", &LegacyAnimation::Wrap);
 }
 
 } // namespace Engine::Anim

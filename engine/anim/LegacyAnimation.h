@@ -38,12 +38,7 @@ public:
     bool PlayAutomatically = true;
     WrapMode Wrap = WrapMode::Default;
 
-    static void Reflect(TypeBuilder<LegacyAnimation>& b) {
-        b.Field("clip", &LegacyAnimation::Clip)
-            .Field("clips", &LegacyAnimation::Clips)
-            .Field("playAutomatically", &LegacyAnimation::PlayAutomatically)
-            .Field("wrapMode", &LegacyAnimation::Wrap);
-    }
+    static void Reflect(TypeBuilder<LegacyAnimation>& b);
 
     LegacyAnimation();
     LegacyAnimation(const LegacyAnimation& other);

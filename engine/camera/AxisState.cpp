@@ -1,5 +1,7 @@
 #include "engine/camera/AxisState.h"
 
+#include "engine/scene/FieldTraits.h"
+
 #include <cmath>
 
 namespace Engine::Cameras {

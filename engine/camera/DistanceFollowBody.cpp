@@ -2,6 +2,7 @@
 
 #include "engine/camera/Damping.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Transform.h"
 

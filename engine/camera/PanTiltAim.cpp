@@ -1,5 +1,7 @@
 #include "engine/camera/PanTiltAim.h"
 
+#include "engine/scene/FieldTraits.h"
+
 namespace Engine::Cameras {
 
 PanTiltAim::PanTiltAim() {

@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentCache.h"
 #include "engine/content/ContentLoader.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/Scene.h"
 
 #include <cxxabi.h>

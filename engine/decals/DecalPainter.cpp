@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 

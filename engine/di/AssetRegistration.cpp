@@ -1,6 +1,7 @@
 #include "engine/di/AssetRegistration.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Reflection.h"
 
 #include <typeindex>
 

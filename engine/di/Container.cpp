@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PhaseHooks.h"
 #include "engine/di/TypeName.h"
+#include "engine/scene/Reflection.h"
 
 #include <algorithm>
 

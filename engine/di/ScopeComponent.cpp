@@ -1,6 +1,7 @@
 #include "engine/di/ScopeComponent.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
 
 namespace Engine::Di {

@@ -1,6 +1,7 @@
 #include "engine/particles/ParticleModules.h"
 
 #include "engine/core/Random.h"
+#include "engine/scene/FieldTraits.h"
 
 namespace Engine::Particles {
 

@@ -1,5 +1,7 @@
 #include "engine/physics/BoxCollider.h"
 
+#include "engine/scene/FieldTraits.h"
+
 namespace Engine::Physics {
 
 void BoxCollider::SetCenter(const Vector3& center) {

@@ -1,5 +1,7 @@
 #include "engine/physics/CapsuleCollider.h"
 
+#include "engine/scene/FieldTraits.h"
+
 #include <algorithm>
 
 namespace Engine::Physics {

@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/Shapes.h"
 #include "engine/physics/detail/World.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "engine/physics/ConfigurableJoint.h"
 
+#include "engine/scene/FieldTraits.h"
 #include <cmath>
 
 namespace Engine::Physics {

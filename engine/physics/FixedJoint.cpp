@@ -1,5 +1,7 @@
 #include "engine/physics/FixedJoint.h"
 
+#include "engine/scene/FieldTraits.h"
+
 namespace Engine::Physics {
 
 void FixedJoint::Reflect(TypeBuilder<FixedJoint>& b) { b.Base<Joint>(); }

@@ -1,6 +1,7 @@
 #include "engine/physics/HingeJoint.h"
 
 #include "engine/physics/detail/World.h"
+#include "engine/scene/FieldTraits.h"
 
 #include <cmath>
 

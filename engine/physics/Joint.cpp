@@ -3,6 +3,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/core/Log.h"
 #include "engine/physics/detail/World.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>

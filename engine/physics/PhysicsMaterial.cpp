@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsMaterial.h"
 
+#include "engine/scene/FieldTraits.h"
+
 #include <algorithm>
 
 namespace Engine::Physics {

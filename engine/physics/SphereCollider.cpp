@@ -1,5 +1,7 @@
 #include "engine/physics/SphereCollider.h"
 
+#include "engine/scene/FieldTraits.h"
+
 namespace Engine::Physics {
 
 void SphereCollider::SetCenter(const Vector3& center) {

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ragdoll/ProceduralLegs.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 

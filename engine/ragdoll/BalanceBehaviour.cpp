@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/ragdoll/ActiveRagdoll.h"
 #include "engine/ragdoll/ProceduralLegs.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>

@@ -21,11 +21,7 @@ struct MuscleProps {
     float MuscleWeight = 1;
     /// Multiplies the body's mass, once, at the ragdoll's first physics step.
     float MassMultiplier = 1;
-    static void Reflect(TypeBuilder<MuscleProps>& b) {
-        b.Field("PinWeight", &MuscleProps::PinWeight);
-        b.Field("MuscleWeight", &MuscleProps::MuscleWeight);
-        b.Field("MassMultiplier", &MuscleProps::MassMultiplier);
-    }
+    static void Reflect(TypeBuilder<MuscleProps>& b);
 };
 
 struct Muscle {
@@ -40,15 +36,7 @@ struct Muscle {
     /// Index of the parent muscle in the ragdoll's list; -1 for the root.
     int Parent = -1;
 
-    static void Reflect(TypeBuilder<Muscle>& b) {
-        b.Field("Name", &Muscle::Name);
-        b.Field("Target", &Muscle::Target);
-        b.Field("Body", &Muscle::Body);
-        b.Field("Joint", &Muscle::Joint);
-        b.Field("Group", &Muscle::Group);
-        b.Field("Props", &Muscle::Props);
-        b.Field("Parent", &Muscle::Parent);
-    }
+    static void Reflect(TypeBuilder<Muscle>& b);
 };
 
 } // namespace Engine::Ragdoll

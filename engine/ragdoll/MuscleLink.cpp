@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ragdoll/ActiveRagdoll.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
 
 namespace Engine::Ragdoll {

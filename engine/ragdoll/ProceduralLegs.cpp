@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ragdoll/ActiveRagdoll.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
 
 #include <cmath>

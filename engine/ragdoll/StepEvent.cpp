@@ -1,5 +1,6 @@
 #include "engine/ragdoll/StepEvent.h"
 
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/Scene.h"
 
 namespace Engine::Ragdoll {
@@ -13,6 +14,10 @@ void StepEvent::Invoke(const LegStep& step) const {
         SafeCall("LegAnimatorStepEvent", component, [&] { listener->LegAnimatorStepEvent(step); });
     }
     _steps->OnNext(step);
+}
+
+void StepEvent::Reflect(TypeBuilder<StepEvent>& b) {
+    b.Field("Listeners", &StepEvent::Listeners);
 }
 
 } // namespace Engine::Ragdoll

@@ -55,7 +55,7 @@ public:
     /// Bound listeners (template data).
     std::vector<Handle<Component>> Listeners;
 
-    static void Reflect(TypeBuilder<StepEvent>& b) { b.Field("Listeners", &StepEvent::Listeners); }
+    static void Reflect(TypeBuilder<StepEvent>& b);
 
 private:
     std::unique_ptr<Rx::Subject<LegStep>> _steps = std::make_unique<Rx::Subject<LegStep>>();

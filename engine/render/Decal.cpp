@@ -1,5 +1,6 @@
 #include "engine/render/Decal.h"
 
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
 
 namespace Engine::Render {

@@ -107,22 +107,3 @@ private:
 };
 
 } // namespace Engine::Render
-
-/// A property table is a JSON object whose keys are property names.
-template <class F>
-struct Engine::FieldTraits<Engine::Render::PropertyTable<F>> {
-    static constexpr bool HasReferences = false;
-    static void Read(Engine::Render::PropertyTable<F>& f, const Json& v, ILoadContext& ctx) {
-        if (!v.is_object()) {
-            ctx.Error("expected an object of property names and values");
-            return;
-        }
-        f.Values.clear();
-        for (auto it = v.begin(); it != v.end(); ++it) {
-            FieldScope scope(ctx, it.key());
-            F value{};
-            FieldTraits<F>::Read(value, it.value(), ctx);
-            f.Values[it.key()] = value;
-        }
-    }
-};

@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include "engine/core/Errors.h"
+#include "engine/scene/FieldTraits.h"
 
 #include <string>
 

@@ -13,7 +13,7 @@ namespace Engine::Render {
 /// billboard's picture, "_Color" tints it, and "_Additive" (1) adds light instead of blending.
 class ParticleRenderer : public Component {
 public:
-    static void Reflect(TypeBuilder<ParticleRenderer>& t) { t.Field("material", &ParticleRenderer::_material); }
+    static void Reflect(TypeBuilder<ParticleRenderer>& t);
 
     const std::shared_ptr<Material>& SharedMaterial() const { return _material; }
     void SetSharedMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }

@@ -6,6 +6,8 @@
 #include "engine/render/Png.h"
 #include "engine/render/gl/GlRenderer.h"
 
+#include <utility>
+
 namespace Engine::Render {
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/rigging/RigMath.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>

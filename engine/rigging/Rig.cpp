@@ -1,5 +1,6 @@
 #include "engine/rigging/Rig.h"
 
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 

@@ -1,6 +1,7 @@
 #include "engine/rigging/RigBuilder.h"
 
 #include "engine/core/PhaseHooks.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "engine/rigging/RigConstraint.h"
 
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine::Rigging {

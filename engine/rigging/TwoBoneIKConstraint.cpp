@@ -1,6 +1,7 @@
 #include "engine/rigging/TwoBoneIKConstraint.h"
 
 #include "engine/rigging/RigMath.h"
+#include "engine/scene/FieldTraits.h"
 
 namespace Engine::Rigging {
 

@@ -1,6 +1,7 @@
 #include "engine/scene/Reflection.h"
 
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldTraits.h"
 
 #include <map>
 

@@ -2,7 +2,6 @@
 // Scenes, the object store, instantiation, deferred destruction and scene loading.
 #include "engine/core/Math.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Reflection.h"
 
 #include <functional>
 #include <memory>
@@ -10,6 +9,9 @@
 #include <vector>
 
 namespace Engine {
+
+class ObjectRemap;
+struct TypeInfo;
 
 /// A loaded scene: its name, build index and root objects.
 class Scene {

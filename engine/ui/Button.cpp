@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/Reflection.h"
 
 namespace Engine::UI {

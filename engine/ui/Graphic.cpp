@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/Reflection.h"
 
 namespace Engine::UI {

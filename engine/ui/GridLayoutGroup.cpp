@@ -1,5 +1,6 @@
 #include "engine/ui/GridLayoutGroup.h"
 
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/Reflection.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEnumNames.h"

@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflection.h"
 #include "engine/ui/Font.h"

@@ -1,6 +1,7 @@
 #include "engine/ui/SpriteAnimator.h"
 
 #include "engine/core/Time.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflection.h"
 #include "engine/ui/Image.h"

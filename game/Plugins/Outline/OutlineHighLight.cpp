@@ -4,6 +4,7 @@
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Log.h"
 #include "engine/render/ShaderProperty.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
@@ -257,6 +258,10 @@ void OutlineHighLight::OnDestroy() {
     _isEnabled = false;
     _outlineMaskMaterial.reset();
     _outlineFillMaterial.reset();
+}
+
+void ListVector3::Reflect(Engine::TypeBuilder<ListVector3>& t) {
+    t.Field("data", &ListVector3::data);
 }
 
 } // namespace Outline

@@ -20,7 +20,7 @@ namespace Outline {
 struct ListVector3 {
     std::vector<Engine::Vector3> data;
 
-    static void Reflect(Engine::TypeBuilder<ListVector3>& t) { t.Field("data", &ListVector3::data); }
+    static void Reflect(Engine::TypeBuilder<ListVector3>& t);
 };
 
 /// Content form ("OutlineHighLight"): {"outlineMode": "OutlineVisible", "outlineColor": [1, 1, 1, 1],

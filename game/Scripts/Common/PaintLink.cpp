@@ -1,6 +1,7 @@
 #include "Scripts/Common/PaintLink.h"
 
 #include "engine/decals/DecalPainter.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/tween/Tweens.h"
 
 #include <algorithm>

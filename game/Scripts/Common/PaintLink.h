@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Reflection.h"
 #include "engine/tween/TweenHandle.h"
 
 namespace Engine::Decals {

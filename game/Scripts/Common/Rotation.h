@@ -13,7 +13,7 @@ public:
     /// Degrees per second about the vertical axis.
     float degreesPerSec = 360;
 
-    static void Reflect(Engine::TypeBuilder<Rotation>& b) { b.Field("degreesPerSec", &Rotation::degreesPerSec); }
+    static void Reflect(Engine::TypeBuilder<Rotation>& b);
 };
 
 } // namespace Common

@@ -37,14 +37,7 @@ public:
     /// Content path of the large picture of the character menu.
     const std::string& FullSizePreview() const { return _fullSizePreview; }
 
-    static void Reflect(Engine::TypeBuilder<CharacterObjectData>& b) {
-        b.Base<ObjectData>()
-            .Field("AdditionalName", &CharacterObjectData::_additionalName)
-            .Field("PlayerId", &CharacterObjectData::_playerId)
-            .Field("AiAdapterId", &CharacterObjectData::_aiAdapterId)
-            .Field("AiType", &CharacterObjectData::_aiType)
-            .Field("FullSizePreview", &CharacterObjectData::_fullSizePreview);
-    }
+    static void Reflect(Engine::TypeBuilder<CharacterObjectData>& b);
 
 private:
     std::string _additionalName;

@@ -13,11 +13,7 @@ public:
     /// The item goes with the player into the next body.
     bool Savable() const { return _savable; }
 
-    static void Reflect(Engine::TypeBuilder<InventoryObjectData>& b) {
-        b.Base<ObjectData>()
-            .Field("InventoryObjectId", &InventoryObjectData::_inventoryObjectId)
-            .Field("Savable", &InventoryObjectData::_savable);
-    }
+    static void Reflect(Engine::TypeBuilder<InventoryObjectData>& b);
 
 private:
     std::string _inventoryObjectId;

@@ -11,9 +11,7 @@ public:
     /// The object-factory key of the spawned object.
     const std::string& FactoryId() const { return _factoryId; }
 
-    static void Reflect(Engine::TypeBuilder<ItemObject>& b) {
-        b.Base<ObjectData>().Field("FactoryId", &ItemObject::_factoryId);
-    }
+    static void Reflect(Engine::TypeBuilder<ItemObject>& b);
 
 private:
     std::string _factoryId;

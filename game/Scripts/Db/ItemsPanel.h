@@ -17,9 +17,7 @@ struct ItemCategory {
     /// Content path of the category's icon image.
     std::string Ico;
 
-    static void Reflect(Engine::TypeBuilder<ItemCategory>& b) {
-        b.Field("CategoryId", &ItemCategory::CategoryId).Field("Ico", &ItemCategory::Ico);
-    }
+    static void Reflect(Engine::TypeBuilder<ItemCategory>& b);
 };
 
 /// One element of a page.
@@ -30,11 +28,7 @@ struct ElementItemPanel {
     std::string ItemObjectDataId;
     Db::ElementType ElementType = Db::ElementType::InventoryAdd;
 
-    static void Reflect(Engine::TypeBuilder<ElementItemPanel>& b) {
-        b.Field("CategoryId", &ElementItemPanel::CategoryId)
-            .Field("ItemObjectDataId", &ElementItemPanel::ItemObjectDataId)
-            .Field("ElementType", &ElementItemPanel::ElementType);
-    }
+    static void Reflect(Engine::TypeBuilder<ElementItemPanel>& b);
 };
 
 class ItemsPanel final : public Engine::Asset {
@@ -46,13 +40,7 @@ public:
     std::vector<ElementItemPanel> ElementItems;
     std::vector<ItemCategory> CategoriesData;
 
-    static void Reflect(Engine::TypeBuilder<ItemsPanel>& b) {
-        b.Field("PanelId", &ItemsPanel::PanelId)
-            .Field("PanelIcon", &ItemsPanel::PanelIcon)
-            .Field("PanelName", &ItemsPanel::PanelName)
-            .Field("ElementItems", &ItemsPanel::ElementItems)
-            .Field("CategoriesData", &ItemsPanel::CategoriesData);
-    }
+    static void Reflect(Engine::TypeBuilder<ItemsPanel>& b);
 };
 
 } // namespace Db

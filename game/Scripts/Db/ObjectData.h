@@ -24,9 +24,7 @@ public:
     /// Content path of the icon image.
     const std::string& Ico() const { return _ico; }
 
-    static void Reflect(Engine::TypeBuilder<ObjectData>& b) {
-        b.Field("Id", &ObjectData::_id).Field("Name", &ObjectData::_name).Field("Ico", &ObjectData::_ico);
-    }
+    static void Reflect(Engine::TypeBuilder<ObjectData>& b);
 
 private:
     std::string _id;

@@ -36,17 +36,17 @@ protected:
 
 class CharacterDataSo final : public ObjectDataSo<CharacterObjectData> {
 public:
-    static void Reflect(Engine::TypeBuilder<CharacterDataSo>& b) { ReflectModel(b); }
+    static void Reflect(Engine::TypeBuilder<CharacterDataSo>& b);
 };
 
 class ItemObjectDataSo final : public ObjectDataSo<ItemObject> {
 public:
-    static void Reflect(Engine::TypeBuilder<ItemObjectDataSo>& b) { ReflectModel(b); }
+    static void Reflect(Engine::TypeBuilder<ItemObjectDataSo>& b);
 };
 
 class InventoryObjectDataSo final : public ObjectDataSo<InventoryObjectData> {
 public:
-    static void Reflect(Engine::TypeBuilder<InventoryObjectDataSo>& b) { ReflectModel(b); }
+    static void Reflect(Engine::TypeBuilder<InventoryObjectDataSo>& b);
 };
 
 } // namespace Db

@@ -31,12 +31,7 @@ public:
         return _inventoryObjectData;
     }
 
-    static void Reflect(Engine::TypeBuilder<ObjectsData>& b) {
-        b.Field("DefaultSelected", &ObjectsData::_defaultSelected)
-            .Field("CharacterDataSo", &ObjectsData::_characterDataSo)
-            .Field("ItemsObjectDataSo", &ObjectsData::_itemsObjectDataSo)
-            .Field("InventoryObjectData", &ObjectsData::_inventoryObjectData);
-    }
+    static void Reflect(Engine::TypeBuilder<ObjectsData>& b);
 
 private:
     std::shared_ptr<ItemObjectDataSo> _defaultSelected;

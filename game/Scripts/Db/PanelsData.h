@@ -25,9 +25,7 @@ public:
     const std::vector<std::shared_ptr<ItemsPanel>>& Panels() const override { return _panels; }
     const std::shared_ptr<Db::TicketsShopPanel>& TicketsShopPanel() const override { return _ticketsShop; }
 
-    static void Reflect(Engine::TypeBuilder<PanelsData>& b) {
-        b.Field("_panels", &PanelsData::_panels).Field("_ticketsShop", &PanelsData::_ticketsShop);
-    }
+    static void Reflect(Engine::TypeBuilder<PanelsData>& b);
 
 private:
     std::vector<std::shared_ptr<ItemsPanel>> _panels;

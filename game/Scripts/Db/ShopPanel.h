@@ -29,11 +29,7 @@ public:
     const std::string& PanelName() const override { return _panelName; }
     void SetPanelName(std::string name) override { _panelName = std::move(name); }
 
-    static void Reflect(Engine::TypeBuilder<ShopPanel>& b) {
-        b.Field("PanelId", &ShopPanel::_panelId)
-            .Field("PanelIcon", &ShopPanel::_panelIcon)
-            .Field("PanelName", &ShopPanel::_panelName);
-    }
+    static void Reflect(Engine::TypeBuilder<ShopPanel>& b);
 
 private:
     std::string _panelId;
@@ -44,7 +40,7 @@ private:
 /// The shop tab of tickets (its id is "tickets"); nothing of its own.
 class TicketsShopPanel final : public ShopPanel {
 public:
-    static void Reflect(Engine::TypeBuilder<TicketsShopPanel>& b) { b.Base<ShopPanel>(); }
+    static void Reflect(Engine::TypeBuilder<TicketsShopPanel>& b);
 };
 
 } // namespace Db

@@ -1,6 +1,7 @@
 #include "Scripts/Installer/InstallerScope.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
 
 namespace Installer {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/di/AssetRegistration.h"
+#include "engine/scene/FieldTraits.h"
 
 namespace Installer {
 
@@ -17,6 +18,14 @@ void ScriptableInstallerGenericInterfacesReg::Install(Engine::Di::ContainerBuild
         }
         Engine::Di::RegisterAssetInstance(builder, asset);
     }
+}
+
+void ScriptableProjectInstaller::Reflect(Engine::TypeBuilder<ScriptableProjectInstaller>& b) {
+    b.Base<ScriptableInstallerGenericInterfacesReg>();
+}
+
+void SandboxScriptableInstaller::Reflect(Engine::TypeBuilder<SandboxScriptableInstaller>& b) {
+    b.Base<ScriptableInstallerGenericInterfacesReg>();
 }
 
 } // namespace Installer

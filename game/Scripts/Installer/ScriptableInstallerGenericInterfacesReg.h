@@ -22,17 +22,13 @@ protected:
 /// The project scope's list of configuration assets.
 class ScriptableProjectInstaller final : public ScriptableInstallerGenericInterfacesReg {
 public:
-    static void Reflect(Engine::TypeBuilder<ScriptableProjectInstaller>& b) {
-        b.Base<ScriptableInstallerGenericInterfacesReg>();
-    }
+    static void Reflect(Engine::TypeBuilder<ScriptableProjectInstaller>& b);
 };
 
 /// The sandbox scope's list of configuration assets.
 class SandboxScriptableInstaller final : public ScriptableInstallerGenericInterfacesReg {
 public:
-    static void Reflect(Engine::TypeBuilder<SandboxScriptableInstaller>& b) {
-        b.Base<ScriptableInstallerGenericInterfacesReg>();
-    }
+    static void Reflect(Engine::TypeBuilder<SandboxScriptableInstaller>& b);
 };
 
 } // namespace Installer

@@ -1,5 +1,6 @@
 #include "Scripts/VFXData/VFXBloodStream.h"
 
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/Transform.h"
 
 namespace VFXData {
@@ -35,6 +36,10 @@ void VFXBloodStream::RememberInitSize() {
 void VFXBloodStream::RestoreSize() {
     RememberInitSize();
     GetTransform().SetLocalScale(_initSize);
+}
+
+void VFXBloodStream::Reflect(Engine::TypeBuilder<VFXBloodStream>& b) {
+    b.Base<VFXContext>().Field("_emissionSource", &VFXBloodStream::_emissionSource);
 }
 
 } // namespace VFXData

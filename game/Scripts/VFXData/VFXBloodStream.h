@@ -20,9 +20,7 @@ public:
     /// How far out along the normal the stream starts.
     static constexpr float OFFSET = 0.05f;
 
-    static void Reflect(Engine::TypeBuilder<VFXBloodStream>& b) {
-        b.Base<VFXContext>().Field("_emissionSource", &VFXBloodStream::_emissionSource);
-    }
+    static void Reflect(Engine::TypeBuilder<VFXBloodStream>& b);
 
 private:
     void RememberInitSize();

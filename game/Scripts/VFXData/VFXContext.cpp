@@ -1,5 +1,6 @@
 #include "Scripts/VFXData/VFXContext.h"
 
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/Transform.h"
 
 namespace VFXData {
@@ -29,6 +30,10 @@ void VFXContext::Stop() {
 
 void VFXContext::SetPosAndRotation(const Engine::Vector3& pos, const Engine::Quaternion& rot) {
     if (auto* system = ParticleSystem.Get()) system->GetTransform().SetPositionAndRotation(pos, rot);
+}
+
+void VFXContext::Reflect(Engine::TypeBuilder<VFXContext>& b) {
+    b.Field("ParticleSystem", &VFXContext::ParticleSystem).Field("Clean", &VFXContext::Clean);
 }
 
 } // namespace VFXData

@@ -46,9 +46,7 @@ public:
     /// Clear the live particles when stopped.
     bool Clean = false;
 
-    static void Reflect(Engine::TypeBuilder<VFXContext>& b) {
-        b.Field("ParticleSystem", &VFXContext::ParticleSystem).Field("Clean", &VFXContext::Clean);
-    }
+    static void Reflect(Engine::TypeBuilder<VFXContext>& b);
 
 private:
     std::weak_ptr<Pool> _toReturn;

@@ -1,5 +1,6 @@
 #include "Scripts/VFXData/VFXData.h"
 
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
 
 namespace VFXData {
@@ -22,6 +23,17 @@ float VFXData::PreloadCount() {
     _allPreloadedFXCount = 0;
     for (const auto& row : _particleData) _allPreloadedFXCount += static_cast<float>(row.PreloadCount);
     return _allPreloadedFXCount;
+}
+
+void ParticleData::Reflect(Engine::TypeBuilder<ParticleData>& b) {
+    b.Field("Name", &ParticleData::Name)
+        .Field("MaxCount", &ParticleData::MaxCount)
+        .Field("PreloadCount", &ParticleData::PreloadCount)
+        .Field("Particle", &ParticleData::Particle);
+}
+
+void VFXData::Reflect(Engine::TypeBuilder<VFXData>& b) {
+    b.Field("_particleData", &VFXData::_particleData);
 }
 
 } // namespace VFXData

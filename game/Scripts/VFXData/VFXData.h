@@ -27,12 +27,7 @@ struct ParticleData {
     std::string Key() const;
     std::string ToString() const { return Name; }
 
-    static void Reflect(Engine::TypeBuilder<ParticleData>& b) {
-        b.Field("Name", &ParticleData::Name)
-            .Field("MaxCount", &ParticleData::MaxCount)
-            .Field("PreloadCount", &ParticleData::PreloadCount)
-            .Field("Particle", &ParticleData::Particle);
-    }
+    static void Reflect(Engine::TypeBuilder<ParticleData>& b);
 };
 
 class IVFXData {
@@ -52,7 +47,7 @@ public:
     /// Content check: every row's MaxCount and PreloadCount within 0 to Engine::MAX_CONTENT_COUNT.
     static void CheckCounts(const VFXData& data, Engine::ILoadContext& ctx);
 
-    static void Reflect(Engine::TypeBuilder<VFXData>& b) { b.Field("_particleData", &VFXData::_particleData); }
+    static void Reflect(Engine::TypeBuilder<VFXData>& b);
 
 private:
     std::vector<::VFXData::ParticleData> _particleData;

@@ -7,6 +7,7 @@
 #include "engine/core/PhaseHooks.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #pragma once
 // Small registered component and asset types and a throwaway content directory for the content tests.
 #include "engine/content/ContentLoader.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistration.h"
 

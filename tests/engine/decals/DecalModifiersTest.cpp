@@ -4,6 +4,7 @@
 #include "engine/decals/DecalPainter.h"
 #include "engine/decals/DecalTypes.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Reflection.h"
 #include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PhaseHooks.h"
 #include "engine/core/Time.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistration.h"

@@ -17,9 +17,7 @@ public:
     /// position and rotation. An inactive point creates nothing.
     void Create(Core::Factory::IAdapterStrategyFactory& factory) override;
 
-    static void Reflect(Engine::TypeBuilder<AiSpawnPoint>& b) {
-        b.Field("AiAdapterId", &AiSpawnPoint::AiAdapterId).Field("AiType", &AiSpawnPoint::AiType);
-    }
+    static void Reflect(Engine::TypeBuilder<AiSpawnPoint>& b);
 
     /// Designer-set: the AI factory key of the controller and body.
     std::string AiAdapterId;

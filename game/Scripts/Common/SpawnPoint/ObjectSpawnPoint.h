@@ -17,7 +17,7 @@ public:
     /// destroyed after a random delay between MIN_DESTROY_DELAY and MAX_DESTROY_DELAY.
     void Create(Core::Factory::IAdapterStrategyFactory& factory) override;
 
-    static void Reflect(Engine::TypeBuilder<ObjectSpawnPoint>& b) { b.Field("_objectData", &ObjectSpawnPoint::_objectData); }
+    static void Reflect(Engine::TypeBuilder<ObjectSpawnPoint>& b);
 
 private:
     Db::ItemObject _objectData;

@@ -1,6 +1,7 @@
 #include "Scripts/Core/AnimationRigging/MonoRigProvider.h"
 
 #include "engine/core/Errors.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
 
 namespace Core::AnimationRigging {
@@ -41,6 +42,10 @@ void MonoRigProvider::SetRigStatus(bool enable, const std::string& rigName) {
         rig.EnableRig();
     else
         rig.DisableRig();
+}
+
+void MonoRigProvider::Reflect(Engine::TypeBuilder<MonoRigProvider>& b) {
+    b.Field("_rigSetupData", &MonoRigProvider::_rigSetupData);
 }
 
 } // namespace Core::AnimationRigging

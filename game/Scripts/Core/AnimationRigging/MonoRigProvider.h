@@ -25,7 +25,7 @@ public:
     /// Tweens the named rig on or off, as EnableRig/DisableRig.
     void SetRigStatus(bool enable, const std::string& rigName);
 
-    static void Reflect(Engine::TypeBuilder<MonoRigProvider>& b) { b.Field("_rigSetupData", &MonoRigProvider::_rigSetupData); }
+    static void Reflect(Engine::TypeBuilder<MonoRigProvider>& b);
 
 private:
     std::vector<RigKeyValue> _rigSetupData;

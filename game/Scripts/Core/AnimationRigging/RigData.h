@@ -20,23 +20,14 @@ struct RigData {
     float DisableTime = 0.2f;
     float DisableDelay = 0;
 
-    static void Reflect(Engine::TypeBuilder<RigData>& b) {
-        b.Field("Rig", &RigData::Rig)
-            .Field("Target", &RigData::Target)
-            .Field("EnableTime", &RigData::EnableTime)
-            .Field("EnableDelay", &RigData::EnableDelay)
-            .Field("DisableTime", &RigData::DisableTime)
-            .Field("DisableDelay", &RigData::DisableDelay);
-    }
+    static void Reflect(Engine::TypeBuilder<RigData>& b);
 };
 
 struct RigKeyValue {
     std::string Key;
     RigData Data;
 
-    static void Reflect(Engine::TypeBuilder<RigKeyValue>& b) {
-        b.Field("Key", &RigKeyValue::Key).Field("Data", &RigKeyValue::Data);
-    }
+    static void Reflect(Engine::TypeBuilder<RigKeyValue>& b);
 };
 
 } // namespace Core::AnimationRigging

@@ -1,5 +1,7 @@
 #include "Scripts/Core/AnimationTriggers/AnimationStateBehaviourTrigger.h"
 
+#include "engine/scene/FieldTraits.h"
+
 namespace Core::AnimationTriggers {
 
 AnimationStateBehaviourTrigger::AnimationStateBehaviourTrigger(const AnimationStateBehaviourTrigger& other)
@@ -19,6 +21,10 @@ void AnimationStateBehaviourTrigger::OnStateUpdate(Engine::Anim::Animator& anima
                                                    const Engine::Anim::AnimatorStateInfo& info, int layer) {
     if (info.NormalizedTime >= _normalizedTime) Fire();
     ObservableStateBehaviour::OnStateUpdate(animator, info, layer);
+}
+
+void AnimationStateBehaviourTrigger::Reflect(Engine::TypeBuilder<AnimationStateBehaviourTrigger>& b) {
+    b.Field("_normalizedTime", &AnimationStateBehaviourTrigger::_normalizedTime);
 }
 
 } // namespace Core::AnimationTriggers

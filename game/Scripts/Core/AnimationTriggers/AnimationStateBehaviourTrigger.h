@@ -27,9 +27,7 @@ public:
     /// Executes the key on every update from _normalizedTime on, then hands the update to the base.
     void OnStateUpdate(Engine::Anim::Animator& animator, const Engine::Anim::AnimatorStateInfo& info, int layer) override;
 
-    static void Reflect(Engine::TypeBuilder<AnimationStateBehaviourTrigger>& b) {
-        b.Field("_normalizedTime", &AnimationStateBehaviourTrigger::_normalizedTime);
-    }
+    static void Reflect(Engine::TypeBuilder<AnimationStateBehaviourTrigger>& b);
 
     /// Run-time threshold, changeable by code; starts as _normalizedTime.
     float NormalizedTime = 0;

@@ -1,5 +1,7 @@
 #include "Scripts/Core/AnimationTriggers/AttackStateBehTrigger.h"
 
+#include "engine/scene/FieldTraits.h"
+
 namespace Core::AnimationTriggers {
 
 void AttackStateBehTrigger::OnStateEnter(Engine::Anim::Animator& animator, const Engine::Anim::AnimatorStateInfo& info,
@@ -12,6 +14,10 @@ void AttackStateBehTrigger::OnStateUpdate(Engine::Anim::Animator&, const Engine:
     if (info.NormalizedTime < NormalizedTime || _wasUsed) return;
     _wasUsed = true;
     Fire();
+}
+
+void AttackStateBehTrigger::Reflect(Engine::TypeBuilder<AttackStateBehTrigger>& b) {
+    b.Base<AnimationStateBehaviourTrigger>().Field("_animationTriggerKey", &AttackStateBehTrigger::_animationTriggerKey);
 }
 
 } // namespace Core::AnimationTriggers

@@ -15,9 +15,7 @@ public:
     /// Fires once NormalizedTime is reached, if not yet fired in this entry; not handed to the base.
     void OnStateUpdate(Engine::Anim::Animator& animator, const Engine::Anim::AnimatorStateInfo& info, int layer) override;
 
-    static void Reflect(Engine::TypeBuilder<AttackStateBehTrigger>& b) {
-        b.Base<AnimationStateBehaviourTrigger>().Field("_animationTriggerKey", &AttackStateBehTrigger::_animationTriggerKey);
-    }
+    static void Reflect(Engine::TypeBuilder<AttackStateBehTrigger>& b);
 
 private:
     std::string _animationTriggerKey;

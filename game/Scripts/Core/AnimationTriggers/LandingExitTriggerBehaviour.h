@@ -13,7 +13,7 @@ public:
     /// The key is fixed; a new one is ignored.
     void SetAnimationTriggerKey(std::string) override {}
 
-    static void Reflect(Engine::TypeBuilder<LandingExitTriggerBehaviour>& b) { b.Base<AnimationStateBehaviourTrigger>(); }
+    static void Reflect(Engine::TypeBuilder<LandingExitTriggerBehaviour>& b);
 };
 
 } // namespace Core::AnimationTriggers

@@ -5,6 +5,7 @@
 #include "Scripts/Core/Entity/Repository/EntityRepository.h"
 #include "Scripts/Core/Factory/VFXFactory/IVFXFactory.h"
 #include "Scripts/Core/Services/AudioService.h"
+#include "engine/scene/FieldTraits.h"
 
 namespace Core::Entity {
 
@@ -44,6 +45,10 @@ void EntityContext::OnDestroyed(Repository::IEntityRepository& repository) { rep
 void EntityContext::Inject(Engine::Di::IObjectResolver& resolver) {
     _audioService = resolver.TryResolve<Services::IAudioService>();
     _vfxFactory = resolver.TryResolve<Factory::VFXFactory::IVFXFactory>();
+}
+
+void EntityContext::Reflect(Engine::TypeBuilder<EntityContext>& b) {
+    b.Field("Interactions", &EntityContext::Interactions).Field("Providers", &EntityContext::Providers);
 }
 
 } // namespace Core::Entity

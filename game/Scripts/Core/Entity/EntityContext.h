@@ -92,9 +92,7 @@ public:
     /// The interaction providers on the entity's colliders, injected by Created.
     std::vector<Engine::Handle<InteractionLogic::MonoInteractProvider>> Providers;
 
-    static void Reflect(Engine::TypeBuilder<EntityContext>& b) {
-        b.Field("Interactions", &EntityContext::Interactions).Field("Providers", &EntityContext::Providers);
-    }
+    static void Reflect(Engine::TypeBuilder<EntityContext>& b);
 
 protected:
     /// The creation hook of derived entities.

@@ -22,12 +22,7 @@ public:
     /// The kind of entity AI filters see (designer-set).
     Ai::Faction Faction = Ai::Faction::None;
 
-    static void Reflect(Engine::TypeBuilder<LifeEntity>& b) {
-        b.Base<EntityContext>()
-            .Field("Faction", &LifeEntity::Faction)
-            .Field("CameraTargetRoot", &LifeEntity::_cameraTargetRoot)
-            .Field("AdditionalCameraDistance", &LifeEntity::_additionalCameraDistance);
-    }
+    static void Reflect(Engine::TypeBuilder<LifeEntity>& b);
 
 protected:
     LifeEntity() = default;

@@ -5,6 +5,7 @@
 #include "Scripts/Utils/Util.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
 
 #include <string>

@@ -19,9 +19,7 @@ struct AiBindedCharacter {
     Engine::Handle<Entity::Characters::Adapters::AiCharacterAdapter> AiAdapter;
     std::string CharacterId;
 
-    static void Reflect(Engine::TypeBuilder<AiBindedCharacter>& b) {
-        b.Field("AiAdapter", &AiBindedCharacter::AiAdapter).Field("CharacterId", &AiBindedCharacter::CharacterId);
-    }
+    static void Reflect(Engine::TypeBuilder<AiBindedCharacter>& b);
 };
 
 /// An AI head: its controller template and the key of its head.
@@ -29,9 +27,7 @@ struct AiBindedHead {
     Engine::Handle<Entity::Head::AiHeadAdapter> AiAdapter;
     std::string CharacterId;
 
-    static void Reflect(Engine::TypeBuilder<AiBindedHead>& b) {
-        b.Field("AiAdapter", &AiBindedHead::AiAdapter).Field("CharacterId", &AiBindedHead::CharacterId);
-    }
+    static void Reflect(Engine::TypeBuilder<AiBindedHead>& b);
 };
 
 class IAiFactoryData {
@@ -46,9 +42,7 @@ public:
     const std::vector<AiBindedCharacter>& Characters() const override { return _characters; }
     const std::vector<AiBindedHead>& Heads() const override { return _heads; }
 
-    static void Reflect(Engine::TypeBuilder<AiFactoryData>& b) {
-        b.Field("_characters", &AiFactoryData::_characters).Field("_heads", &AiFactoryData::_heads);
-    }
+    static void Reflect(Engine::TypeBuilder<AiFactoryData>& b);
 
 private:
     std::vector<AiBindedCharacter> _characters;

@@ -20,11 +20,7 @@ struct FactoryEntityData {
     Engine::Handle<Entity::EntityContext> Object;
     Factory::EntityType Type = Factory::EntityType::Object;
 
-    static void Reflect(Engine::TypeBuilder<FactoryEntityData>& b) {
-        b.Field("Key", &FactoryEntityData::Key)
-            .Field("Object", &FactoryEntityData::Object)
-            .Field("Type", &FactoryEntityData::Type);
-    }
+    static void Reflect(Engine::TypeBuilder<FactoryEntityData>& b);
 };
 
 class IFactoryData {
@@ -38,7 +34,7 @@ class FactoryData final : public Engine::Asset, public Engine::Di::Implements<IF
 public:
     const std::vector<FactoryEntityData>& Objects() const override { return _objects; }
 
-    static void Reflect(Engine::TypeBuilder<FactoryData>& b) { b.Field("_objects", &FactoryData::_objects); }
+    static void Reflect(Engine::TypeBuilder<FactoryData>& b);
 
 private:
     std::vector<FactoryEntityData> _objects;

@@ -19,7 +19,7 @@ class PlayerFactoryData final : public Engine::Asset, public Engine::Di::Impleme
 public:
     Entity::Characters::Adapters::PlayerCharacterAdapter* Adapter() const override { return _adapter.Get(); }
 
-    static void Reflect(Engine::TypeBuilder<PlayerFactoryData>& b) { b.Field("_adapter", &PlayerFactoryData::_adapter); }
+    static void Reflect(Engine::TypeBuilder<PlayerFactoryData>& b);
 
 private:
     Engine::Handle<Entity::Characters::Adapters::PlayerCharacterAdapter> _adapter;

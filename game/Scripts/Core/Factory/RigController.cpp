@@ -1,6 +1,7 @@
 #include "Scripts/Core/Factory/RigController.h"
 
 #include "engine/async/Waits.h"
+#include "engine/scene/FieldTraits.h"
 
 #include <cmath>
 
@@ -40,6 +41,10 @@ Engine::Async::Task<void> RigController::ClearWeights() {
         co_await Engine::Async::WaitForEndOfFrame(token);
         SetWeights(false);
     }
+}
+
+void RigController::Reflect(Engine::TypeBuilder<RigController>& b) {
+    b.Field("AimTarget", &RigController::AimTarget).Field("_rigs", &RigController::_rigs);
 }
 
 } // namespace Core::Factory

@@ -31,9 +31,7 @@ public:
 
     Engine::Handle<Engine::Transform> AimTarget;
 
-    static void Reflect(Engine::TypeBuilder<RigController>& b) {
-        b.Field("AimTarget", &RigController::AimTarget).Field("_rigs", &RigController::_rigs);
-    }
+    static void Reflect(Engine::TypeBuilder<RigController>& b);
 
 private:
     Engine::Async::Task<void> RestoreWeights();

@@ -2,6 +2,7 @@
 
 #include "Scripts/Core/Entity/LifeEntity.h"
 #include "Scripts/Core/Factory/VFXFactory/IVFXFactory.h"
+#include "engine/scene/FieldTraits.h"
 
 #include "engine/async/Waits.h"
 #include "engine/core/Errors.h"
@@ -72,6 +73,13 @@ Engine::Async::Task<void> CharacterHealth::Bleed(DamageArgs args, Engine::Vector
         co_return;
     }
     factory->Release(key, effect.Get());
+}
+
+void CharacterHealth::Reflect(Engine::TypeBuilder<CharacterHealth>& b) {
+    b.Base<Health>()
+        .Field("_dieFromBloodLoss", &CharacterHealth::_dieFromBloodLoss)
+        .Field("_maxBloodLevel", &CharacterHealth::_maxBloodLevel)
+        .Field("BloodLossParticleKey", &CharacterHealth::BloodLossParticleKey);
 }
 
 } // namespace Core::HealthSystem

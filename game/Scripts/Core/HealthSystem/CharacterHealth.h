@@ -54,12 +54,7 @@ public:
     /// Effect-pool name of the bleeding effect.
     std::string BloodLossParticleKey;
 
-    static void Reflect(Engine::TypeBuilder<CharacterHealth>& b) {
-        b.Base<Health>()
-            .Field("_dieFromBloodLoss", &CharacterHealth::_dieFromBloodLoss)
-            .Field("_maxBloodLevel", &CharacterHealth::_maxBloodLevel)
-            .Field("BloodLossParticleKey", &CharacterHealth::BloodLossParticleKey);
-    }
+    static void Reflect(Engine::TypeBuilder<CharacterHealth>& b);
 
 protected:
     /// Fills the blood level.

@@ -63,15 +63,7 @@ struct SerilizedDamageArgs {
         return {source, Damage, BloodLossAmount, BloodLossTime, KnockOut, HitForce, Unpin, DismemberDamage};
     }
 
-    static void Reflect(Engine::TypeBuilder<SerilizedDamageArgs>& b) {
-        b.Field("Damage", &SerilizedDamageArgs::Damage)
-            .Field("BloodLossAmount", &SerilizedDamageArgs::BloodLossAmount)
-            .Field("BloodLossTime", &SerilizedDamageArgs::BloodLossTime)
-            .Field("KnockOut", &SerilizedDamageArgs::KnockOut)
-            .Field("HitForce", &SerilizedDamageArgs::HitForce)
-            .Field("Unpin", &SerilizedDamageArgs::Unpin)
-            .Field("DismemberDamage", &SerilizedDamageArgs::DismemberDamage);
-    }
+    static void Reflect(Engine::TypeBuilder<SerilizedDamageArgs>& b);
 };
 
 /// The name content writes for a damage type ("Range", "Melee", ...).

@@ -1,6 +1,7 @@
 #include "Scripts/Core/HealthSystem/DamageBehaviourData.h"
 
 #include "Scripts/Utils/Util.h"
+#include "engine/scene/FieldTraits.h"
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
@@ -98,3 +99,11 @@ void Engine::FieldTraits<Core::HealthSystem::DamageBehaviourList>::Read(Core::He
                 break;
             }
 }
+
+namespace Core::HealthSystem {
+
+void DamageBehaviourData::Reflect(Engine::TypeBuilder<DamageBehaviourData>& b) {
+    b.Field("Behaviours", &DamageBehaviourData::Behaviours).Field("Fallback", &DamageBehaviourData::Fallback);
+}
+
+} // namespace Core::HealthSystem

@@ -82,9 +82,7 @@ public:
     /// every later call.
     DamageBehaviour GetBehaviour(DamageType type);
 
-    static void Reflect(Engine::TypeBuilder<DamageBehaviourData>& b) {
-        b.Field("Behaviours", &DamageBehaviourData::Behaviours).Field("Fallback", &DamageBehaviourData::Fallback);
-    }
+    static void Reflect(Engine::TypeBuilder<DamageBehaviourData>& b);
 
 private:
     bool _cached = false;

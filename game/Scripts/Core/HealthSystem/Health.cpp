@@ -1,6 +1,7 @@
 #include "Scripts/Core/HealthSystem/Health.h"
 
 #include "engine/core/Errors.h"
+#include "engine/scene/FieldTraits.h"
 
 namespace Core::HealthSystem {
 
@@ -80,6 +81,10 @@ Engine::CancellationToken Health::Token() const { return _cts ? _cts->Token() : 
 
 void Health::CancelAsyncWork() {
     if (_cts && !_cts->IsCancellationRequested()) _cts->Cancel();
+}
+
+void Health::Reflect(Engine::TypeBuilder<Health>& b) {
+    b.Field("_maxHealth", &Health::_maxHealth).Field("_currentHealth", &Health::_currentHealth);
 }
 
 } // namespace Core::HealthSystem

@@ -63,9 +63,7 @@ public:
     /// Ends both events and cancels the async work (it stops at its next wait); then OnDispose.
     void Dispose() override;
 
-    static void Reflect(Engine::TypeBuilder<Health>& b) {
-        b.Field("_maxHealth", &Health::_maxHealth).Field("_currentHealth", &Health::_currentHealth);
-    }
+    static void Reflect(Engine::TypeBuilder<Health>& b);
 
 protected:
     virtual void OnInit() {}

@@ -6,6 +6,7 @@
 #include "Scripts/Core/Factory/VFXFactory/IVFXFactory.h"
 #include "Scripts/Core/Projectile/IProjectileService.h"
 #include "Scripts/Core/Services/AudioService.h"
+#include "engine/scene/FieldTraits.h"
 
 #include <string>
 

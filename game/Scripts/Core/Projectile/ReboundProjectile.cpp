@@ -3,6 +3,7 @@
 #include "Scripts/Core/Services/AudioService.h"
 
 #include "engine/audio/AudioClipField.h"
+#include "engine/scene/FieldTraits.h"
 
 namespace Core::Projectile {
 

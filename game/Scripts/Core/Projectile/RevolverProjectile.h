@@ -11,9 +11,7 @@ public:
     /// Distance from the muzzle beyond which the damage doubles.
     float NotEffectiveDistance = 5;
 
-    static void Reflect(Engine::TypeBuilder<RevolverProjectile>& b) {
-        b.Base<SimpleProjectile>().Field("NotEffectiveDistance", &RevolverProjectile::NotEffectiveDistance);
-    }
+    static void Reflect(Engine::TypeBuilder<RevolverProjectile>& b);
 };
 
 } // namespace Core::Projectile

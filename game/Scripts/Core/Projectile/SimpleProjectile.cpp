@@ -3,6 +3,7 @@
 #include "Scripts/Ui/CheatPanel/CheatSettings.h"
 
 #include "engine/async/Waits.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
 
 namespace Core::Projectile {

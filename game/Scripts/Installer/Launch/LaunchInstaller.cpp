@@ -1,6 +1,7 @@
 #include "Scripts/Installer/Launch/LaunchInstaller.h"
 
 #include "Scripts/Core/Services/LaunchInitialize.h"
+#include "engine/scene/FieldTraits.h"
 
 namespace Installer::Launch {
 

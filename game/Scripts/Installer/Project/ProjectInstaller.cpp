@@ -10,6 +10,7 @@
 #include "Scripts/Core/Services/SceneLoaderService.h"
 
 #include "engine/msg/GlobalBroker.h"
+#include "engine/scene/FieldTraits.h"
 
 namespace Installer::Project {
 

@@ -20,6 +20,7 @@
 #include "Scripts/Core/Services/RayCastInteractionService.h"
 #include "Scripts/Core/Services/SpawnPointProvider.h"
 #include "Scripts/Sandbox/Initializers/SandboxInitializer.h"
+#include "engine/scene/FieldTraits.h"
 
 namespace Installer::Sandbox {
 

@@ -3,6 +3,7 @@
 #include "Scripts/Ui/Sandbox/CharacterMenu/CharacterMenuController.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 

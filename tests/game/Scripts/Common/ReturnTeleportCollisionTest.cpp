@@ -9,6 +9,8 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 using namespace DamageFixture;

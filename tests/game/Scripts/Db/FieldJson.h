@@ -1,7 +1,7 @@
 #pragma once
 // Reads designer-set fields from JSON the way content loading does, for records, components and
 // assets built in tests. Asset paths resolve to the assets given to the reader.
-#include "engine/scene/Reflection.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/TypeRegistration.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "Scripts/Utils/ParamPool.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistration.h"
 

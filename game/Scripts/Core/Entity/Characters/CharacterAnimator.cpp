@@ -3,6 +3,7 @@
 #include "Scripts/Core/AnimationTriggers/AnimationStateBehaviourTrigger.h"
 #include "Scripts/Core/Entity/Characters/AnimatorObserver.h"
 #include "Scripts/Utils/Constants/AHash.h"
+#include "engine/scene/FieldTraits.h"
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Errors.h"
@@ -120,6 +121,10 @@ Engine::Rx::Stream<Engine::Anim::AnimatorStateInfo> CharacterAnimator::Animation
 
 Engine::Rx::Stream<Engine::Anim::AnimatorStateInfo> CharacterAnimator::AnimationTriggerExit() const {
     return _animationTriggerExit->AsObservable();
+}
+
+void CharacterAnimator::Reflect(Engine::TypeBuilder<CharacterAnimator>& b) {
+    b.Field("Animator", &CharacterAnimator::Animator).Field("ClipToOverride", &CharacterAnimator::ClipToOverride);
 }
 
 } // namespace Core::Entity::Characters

@@ -56,9 +56,7 @@ public:
     /// The placeholder clip of the "Action" state.
     std::shared_ptr<Engine::Anim::AnimationClip> ClipToOverride;
 
-    static void Reflect(Engine::TypeBuilder<CharacterAnimator>& b) {
-        b.Field("Animator", &CharacterAnimator::Animator).Field("ClipToOverride", &CharacterAnimator::ClipToOverride);
-    }
+    static void Reflect(Engine::TypeBuilder<CharacterAnimator>& b);
 
 private:
     /// The trigger behaviours of the animator, layer by layer in state order.

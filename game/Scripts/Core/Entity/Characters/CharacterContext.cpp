@@ -16,6 +16,7 @@
 #include "engine/ragdoll/BalanceBehaviour.h"
 #include "engine/ragdoll/ProceduralLegs.h"
 #include "engine/rx/AddTo.h"
+#include "engine/scene/FieldTraits.h"
 
 #include <string>
 

@@ -1,5 +1,7 @@
 #include "Scripts/Core/Entity/Characters/CharacterData.h"
 
+#include "engine/scene/FieldTraits.h"
+
 namespace Core::Entity::Characters {
 
 void CharacterData::Reflect(Engine::TypeBuilder<CharacterData>& b) {
@@ -17,6 +19,10 @@ void CharacterData::Reflect(Engine::TypeBuilder<CharacterData>& b) {
         .Field("SprintSpeed", &CharacterData::SprintSpeed)
         .Field("SpeedChangeRate", &CharacterData::SpeedChangeRate)
         .Field("RotationSmoothTime", &CharacterData::RotationSmoothTime);
+}
+
+void AdapterData::Reflect(Engine::TypeBuilder<AdapterData>& b) {
+    b.Field("SolverIteration", &AdapterData::SolverIteration);
 }
 
 } // namespace Core::Entity::Characters

@@ -40,7 +40,7 @@ public:
     /// The solver iteration count a controller gives its body's active ragdoll when it binds.
     int SolverIteration = 20;
 
-    static void Reflect(Engine::TypeBuilder<AdapterData>& b) { b.Field("SolverIteration", &AdapterData::SolverIteration); }
+    static void Reflect(Engine::TypeBuilder<AdapterData>& b);
 };
 
 } // namespace Core::Entity::Characters

@@ -11,7 +11,7 @@ public:
     /// world pose, so the head goes when the controller's object does.
     void SetEntityContext(HeadContext* head) override;
 
-    static void Reflect(Engine::TypeBuilder<AiHeadAdapter>& b) {}
+    static void Reflect(Engine::TypeBuilder<AiHeadAdapter>& b);
 };
 
 } // namespace Core::Entity::Head

@@ -2,6 +2,7 @@
 
 #include "Scripts/Core/Entity/Head/BaseHeadAdapter.h"
 #include "Scripts/Core/Entity/Repository/EntityRepository.h"
+#include "engine/scene/FieldTraits.h"
 
 namespace Core::Entity::Head {
 
@@ -10,6 +11,10 @@ Characters::Adapters::IEntityAdapter* HeadContext::Adapter() const { return Curr
 void HeadContext::OnDestroyed(Repository::IEntityRepository& repository) {
     LifeEntity::OnDestroyed(repository);
     repository.RemoveGenericEntity<HeadContext>(this);
+}
+
+void HeadContext::Reflect(Engine::TypeBuilder<HeadContext>& b) {
+    b.Base<LifeEntity>().Field("_health", &HeadContext::_health);
 }
 
 } // namespace Core::Entity::Head

@@ -17,9 +17,7 @@ public:
     /// The base removal, then removal from the registry's set of heads (published).
     void OnDestroyed(Repository::IEntityRepository& repository) override;
 
-    static void Reflect(Engine::TypeBuilder<HeadContext>& b) {
-        b.Base<LifeEntity>().Field("_health", &HeadContext::_health);
-    }
+    static void Reflect(Engine::TypeBuilder<HeadContext>& b);
 
     /// The controller that drives the head; empty when none.
     Engine::Handle<BaseHeadAdapter> CurrentAdapter;

@@ -16,7 +16,7 @@ public:
     void SetCharContext(Characters::CharacterContext*) override {}
     void SetEntityContext(EntityContext*) override {}
 
-    static void Reflect(Engine::TypeBuilder<AbstractSoInteraction>& b) { b.Field("Uid", &AbstractSoInteraction::_uid); }
+    static void Reflect(Engine::TypeBuilder<AbstractSoInteraction>& b);
 
 private:
     std::uint32_t _uid = 0;

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Collision.h"
 #include "engine/ragdoll/MuscleLink.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
 
 namespace Core::Entity::InteractionLogic {

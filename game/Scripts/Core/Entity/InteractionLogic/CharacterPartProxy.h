@@ -6,7 +6,7 @@ namespace Core::Entity::InteractionLogic {
 
 class CharacterPartProxy final : public MonoInteractProvider {
 public:
-    static void Reflect(Engine::TypeBuilder<CharacterPartProxy>& b) { b.Base<MonoInteractProvider>(); }
+    static void Reflect(Engine::TypeBuilder<CharacterPartProxy>& b);
 };
 
 } // namespace Core::Entity::InteractionLogic

@@ -1,6 +1,7 @@
 #include "Scripts/Core/Entity/InteractionLogic/DummyDamagable.h"
 
 #include "engine/async/Waits.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/tween/Tweens.h"
 
 namespace Core::Entity::InteractionLogic {

@@ -4,6 +4,7 @@
 #include "Scripts/Core/Entity/InteractionLogic/IInteractorVisiter.h"
 #include "Scripts/Core/Factory/VFXFactory/IVFXFactory.h"
 #include "Scripts/Core/Services/AudioService.h"
+#include "engine/scene/FieldTraits.h"
 
 #include <string>
 

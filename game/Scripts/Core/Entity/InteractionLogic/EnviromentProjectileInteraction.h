@@ -26,9 +26,7 @@ public:
 
     std::shared_ptr<HealthSystem::DamageBehaviourData> BehaviourData;
 
-    static void Reflect(Engine::TypeBuilder<EnviromentProjectileInteraction>& b) {
-        b.Base<AbstractMonoInteraction>().Field("BehaviourData", &EnviromentProjectileInteraction::BehaviourData);
-    }
+    static void Reflect(Engine::TypeBuilder<EnviromentProjectileInteraction>& b);
 };
 
 } // namespace Core::Entity::InteractionLogic

@@ -1,6 +1,7 @@
 #include "Scripts/Core/Entity/InteractionLogic/ExplosionDamagable.h"
 
 #include "Scripts/Core/Inventory/Items/RemoteExplosionEntity.h"
+#include "engine/scene/FieldTraits.h"
 
 namespace Core::Entity::InteractionLogic {
 

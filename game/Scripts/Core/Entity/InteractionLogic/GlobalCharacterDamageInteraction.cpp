@@ -2,6 +2,7 @@
 
 #include "Scripts/Core/Entity/Characters/CharacterContext.h"
 #include "Scripts/Core/Entity/InteractionLogic/IInteractorVisiter.h"
+#include "engine/scene/FieldTraits.h"
 
 namespace Core::Entity::InteractionLogic {
 
@@ -17,5 +18,9 @@ void GlobalCharacterDamageInteraction::HandleExplosion(HealthSystem::DamageArgs&
 }
 
 Characters::CharacterContext* GlobalCharacterDamageInteraction::CharacterContext() const { return _characterContext.Get(); }
+
+void GlobalCharacterDamageInteraction::Reflect(Engine::TypeBuilder<GlobalCharacterDamageInteraction>& b) {
+    b.Base<AbstractSoInteraction>();
+}
 
 } // namespace Core::Entity::InteractionLogic

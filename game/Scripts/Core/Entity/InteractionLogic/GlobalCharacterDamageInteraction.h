@@ -25,7 +25,7 @@ public:
     /// The body told last; null when none was or it has been destroyed since.
     Characters::CharacterContext* CharacterContext() const;
 
-    static void Reflect(Engine::TypeBuilder<GlobalCharacterDamageInteraction>& b) { b.Base<AbstractSoInteraction>(); }
+    static void Reflect(Engine::TypeBuilder<GlobalCharacterDamageInteraction>& b);
 
 private:
     Engine::Handle<Characters::CharacterContext> _characterContext;

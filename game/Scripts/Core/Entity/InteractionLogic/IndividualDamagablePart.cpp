@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioClipField.h"
 #include "engine/rx/AddTo.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>

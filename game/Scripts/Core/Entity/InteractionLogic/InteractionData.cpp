@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/di/TypeName.h"
+#include "engine/scene/FieldTraits.h"
 
 #include <algorithm>
 #include <typeindex>
@@ -44,6 +45,14 @@ std::string GlobalInteractionData::ClassName(const IInteractableContexted& inter
     const std::string name = Engine::Di::TypeName(typeid(interaction));
     const auto colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+void InteractionData::Reflect(Engine::TypeBuilder<InteractionData>& b) {
+    b.Field("InteractionType", &InteractionData::InteractionType)
+        .Field("SoInteraction", &InteractionData::SoInteraction)
+        .Field("MonoInteraction", &InteractionData::MonoInteraction)
+        .Field("InteractionKey", &InteractionData::InteractionKey)
+        .Field("ReferenceData", &InteractionData::ReferenceData);
 }
 
 } // namespace Core::Entity::InteractionLogic
@@ -92,3 +101,11 @@ void Engine::FieldTraits<InteractionData>::Remap(InteractionData& f, const Objec
     for (auto& field : fields)
         if (field.Remap) field.Remap(&f, r);
 }
+
+namespace Core::Entity::InteractionLogic {
+
+void GlobalInteractionData::Reflect(Engine::TypeBuilder<GlobalInteractionData>& b) {
+    b.Field("InteractionsData", &GlobalInteractionData::InteractionsData);
+}
+
+} // namespace Core::Entity::InteractionLogic

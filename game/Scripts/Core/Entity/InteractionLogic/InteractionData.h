@@ -85,17 +85,7 @@ public:
     /// The key an interaction is listed under: its registered type name, else its class name.
     static std::string ClassName(const IInteractableContexted& interaction);
 
-    static void Reflect(Engine::TypeBuilder<GlobalInteractionData>& b) {
-        b.Field("InteractionsData", &GlobalInteractionData::InteractionsData);
-    }
+    static void Reflect(Engine::TypeBuilder<GlobalInteractionData>& b);
 };
-
-inline void InteractionData::Reflect(Engine::TypeBuilder<InteractionData>& b) {
-    b.Field("InteractionType", &InteractionData::InteractionType)
-        .Field("SoInteraction", &InteractionData::SoInteraction)
-        .Field("MonoInteraction", &InteractionData::MonoInteraction)
-        .Field("InteractionKey", &InteractionData::InteractionKey)
-        .Field("ReferenceData", &InteractionData::ReferenceData);
-}
 
 } // namespace Core::Entity::InteractionLogic

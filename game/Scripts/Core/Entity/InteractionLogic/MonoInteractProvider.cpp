@@ -2,6 +2,7 @@
 
 #include "Scripts/Core/Entity/EntityContext.h"
 #include "Scripts/Core/Entity/InteractionLogic/GlobalCharacterDamageInteraction.h"
+#include "engine/scene/FieldTraits.h"
 
 namespace Core::Entity::InteractionLogic {
 
@@ -57,6 +58,11 @@ bool HoldsBodyInteraction(const InteractionData& slot) {
 }
 
 } // namespace
+
+void Engine::FieldTraits<Core::Entity::InteractionLogic::ProviderInteractions>::Remap(
+    Core::Entity::InteractionLogic::ProviderInteractions& f, const ObjectRemap& r) {
+    FieldTraits<std::vector<Core::Entity::InteractionLogic::InteractionData>>::Remap(f, r);
+}
 
 void Engine::FieldTraits<Core::Entity::InteractionLogic::ProviderInteractions>::Read(
     Core::Entity::InteractionLogic::ProviderInteractions& f, const Json& v, ILoadContext& ctx) {

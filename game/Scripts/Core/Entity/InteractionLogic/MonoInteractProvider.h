@@ -58,7 +58,5 @@ struct Engine::FieldTraits<Core::Entity::InteractionLogic::ProviderInteractions>
     static constexpr bool HasReferences = true;
     /// Reads the list, then refuses slots holding GlobalCharacterDamageInteraction.
     static void Read(Core::Entity::InteractionLogic::ProviderInteractions& f, const Json& v, ILoadContext& ctx);
-    static void Remap(Core::Entity::InteractionLogic::ProviderInteractions& f, const ObjectRemap& r) {
-        FieldTraits<std::vector<Core::Entity::InteractionLogic::InteractionData>>::Remap(f, r);
-    }
+    static void Remap(Core::Entity::InteractionLogic::ProviderInteractions& f, const ObjectRemap& r);
 };

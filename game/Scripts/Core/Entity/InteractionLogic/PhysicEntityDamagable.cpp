@@ -1,6 +1,7 @@
 #include "Scripts/Core/Entity/InteractionLogic/PhysicEntityDamagable.h"
 
 #include "engine/physics/Collision.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
 
 namespace Core::Entity::InteractionLogic {

@@ -1,5 +1,7 @@
 #include "Scripts/Core/Entity/InteractionLogic/WindowProjectileInteraction.h"
 
+#include "engine/scene/FieldTraits.h"
+
 namespace Core::Entity::InteractionLogic {
 
 void WindowProjectileInteraction::OnHit(const InteractionCallMeta&) {

@@ -40,9 +40,7 @@ public:
     /// The holder's animator bool `id` was switched on, so the item can follow the pose.
     virtual void PlayAnim(int id) {}
 
-    static void Reflect(Engine::TypeBuilder<ItemContext>& b) {
-        b.Base<Entity::EntityContext>().Field("RequireInject", &ItemContext::RequireInject);
-    }
+    static void Reflect(Engine::TypeBuilder<ItemContext>& b);
 
     /// The catalogue id of the item, set by the item factory.
     std::string ItemId;

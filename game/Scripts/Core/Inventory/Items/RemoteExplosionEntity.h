@@ -9,7 +9,7 @@ public:
     /// Sets the charge off now.
     virtual void RemoteDetonate() = 0;
 
-    static void Reflect(Engine::TypeBuilder<RemoteExplosionEntity>& b) { b.Base<ThrowableEntity>(); }
+    static void Reflect(Engine::TypeBuilder<RemoteExplosionEntity>& b);
 };
 
 } // namespace Core::Inventory::Items

@@ -13,7 +13,7 @@ public:
     Entity::EntityContext* Owner() const { return _owner.Get(); }
     void SetOwner(Entity::EntityContext* owner) { _owner = owner; }
 
-    static void Reflect(Engine::TypeBuilder<ThrowableEntity>& b) { b.Base<Entity::EntityContext>(); }
+    static void Reflect(Engine::TypeBuilder<ThrowableEntity>& b);
 
 private:
     Engine::Handle<Entity::EntityContext> _owner;

@@ -15,6 +15,7 @@
 #include "engine/tween/Tweens.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>

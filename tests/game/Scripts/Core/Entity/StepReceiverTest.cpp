@@ -16,6 +16,7 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/ragdoll/StepEvent.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Reflection.h"
 
 #include <gtest/gtest.h>
 

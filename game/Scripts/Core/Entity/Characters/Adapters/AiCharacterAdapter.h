@@ -10,7 +10,7 @@ public:
     /// The base binding; when it bound `body`, announces it through ContextChanged.
     void SetEntityContext(CharacterContext* body) override;
 
-    static void Reflect(Engine::TypeBuilder<AiCharacterAdapter>& b) { b.Base<BaseCharacterAdapter>(); }
+    static void Reflect(Engine::TypeBuilder<AiCharacterAdapter>& b);
 };
 
 } // namespace Core::Entity::Characters::Adapters

@@ -3,6 +3,7 @@
 #include "Scripts/Core/AnimationRigging/IRigProvider.h"
 #include "Scripts/Core/Entity/Characters/Adapters/BaseCharacterAdapter.h"
 #include "Scripts/Core/Entity/Characters/CharacterContext.h"
+#include "engine/scene/FieldTraits.h"
 
 #include "engine/core/Errors.h"
 #include "engine/rx/AddTo.h"
@@ -50,6 +51,10 @@ void AimController::SetAimState(AimState state) {
         _aimRig->DisableRig();
     else
         _aimRig->EnableRig();
+}
+
+void AimController::Reflect(Engine::TypeBuilder<AimController>& b) {
+    
 }
 
 } // namespace Core::Entity::Characters::Adapters

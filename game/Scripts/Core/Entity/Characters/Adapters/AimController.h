@@ -53,7 +53,7 @@ public:
     /// The rig of the bound body; null while no body is bound.
     AnimationRigging::RigElementController* AimRig() const { return _aimRig.get(); }
 
-    static void Reflect(Engine::TypeBuilder<AimController>& b) {}
+    static void Reflect(Engine::TypeBuilder<AimController>& b);
 
 private:
     void OnChange(CharacterContext* body);

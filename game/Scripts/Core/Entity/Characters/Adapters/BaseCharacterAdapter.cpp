@@ -1,6 +1,7 @@
 #include "Scripts/Core/Entity/Characters/Adapters/BaseCharacterAdapter.h"
 
 #include "Scripts/Core/Entity/Characters/CharacterContext.h"
+#include "engine/scene/FieldTraits.h"
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
@@ -39,6 +40,10 @@ void BaseCharacterAdapter::OnContextDestroy() {
     BeforeDestroy();
     _currentCharacterContext.Reset();
     if (_contextChanged) _contextChanged->Execute(nullptr);
+}
+
+void BaseCharacterAdapter::Reflect(Engine::TypeBuilder<BaseCharacterAdapter>& b) {
+    b.Field("AdapterData", &BaseCharacterAdapter::AdapterData).Field("AimController", &BaseCharacterAdapter::AimController);
 }
 
 } // namespace Core::Entity::Characters::Adapters

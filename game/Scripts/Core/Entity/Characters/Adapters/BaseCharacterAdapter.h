@@ -42,9 +42,7 @@ public:
     /// The aim state on the controller object; none is allowed.
     Engine::Handle<Adapters::AimController> AimController;
 
-    static void Reflect(Engine::TypeBuilder<BaseCharacterAdapter>& b) {
-        b.Field("AdapterData", &BaseCharacterAdapter::AdapterData).Field("AimController", &BaseCharacterAdapter::AimController);
-    }
+    static void Reflect(Engine::TypeBuilder<BaseCharacterAdapter>& b);
 
 protected:
     BaseCharacterAdapter() = default;

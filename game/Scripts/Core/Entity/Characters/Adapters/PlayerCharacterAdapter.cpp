@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/rx/AddTo.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/Scene.h"
 
 namespace Core::Entity::Characters::Adapters {

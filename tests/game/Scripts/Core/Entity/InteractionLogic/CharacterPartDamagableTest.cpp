@@ -10,6 +10,8 @@
 #include "engine/decals/DecalPainter.h"
 #include "engine/physics/Collision.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 using namespace DamageFixture;

@@ -14,6 +14,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/TypeRegistration.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 using namespace DamageFixture;

@@ -1,0 +1,11 @@
+#include "Scripts/Core/Inventory/Items/ThrowableEntity.h"
+
+#include "engine/scene/FieldTraits.h"
+
+namespace Core::Inventory::Items {
+
+void ThrowableEntity::Reflect(Engine::TypeBuilder<ThrowableEntity>& b) {
+    b.Base<Entity::EntityContext>();
+}
+
+} // namespace Core::Inventory::Items

@@ -1,0 +1,11 @@
+#include "Scripts/Db/ObjectData.h"
+
+#include "engine/scene/FieldTraits.h"
+
+namespace Db {
+
+void ObjectData::Reflect(Engine::TypeBuilder<ObjectData>& b) {
+    b.Field("Id", &ObjectData::_id).Field("Name", &ObjectData::_name).Field("Ico", &ObjectData::_ico);
+}
+
+} // namespace Db

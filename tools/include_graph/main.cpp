@@ -4,6 +4,7 @@
 // on success writes the stamp file (when given) and exits 0.
 #include "IncludeGraph.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
     if (errors.empty()) errors = CheckTree(argv[2], graph);
     for (auto& e : errors) std::cerr << e << '\n';
     if (!errors.empty()) {
+        // A stamp of an earlier pass must not let the next build skip the check.
+        if (argc == 4) std::filesystem::remove(argv[3]);
         std::cerr << errors.size() << (errors.size() == 1 ? " include breaks" : " includes break")
                   << " the engine's facility graph\n";
         return 1;

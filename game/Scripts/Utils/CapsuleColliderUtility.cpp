@@ -1,5 +1,7 @@
 #include "Scripts/Utils/CapsuleColliderUtility.h"
 
+#include "engine/scene/FieldTraits.h"
+
 namespace Utils {
 
 void CapsuleColliderUtility::CalculateCapsuleColliderDimensions() {
@@ -23,6 +25,13 @@ void CapsuleColliderUtility::SetColHeight(float height) {
 
 void CapsuleColliderUtility::SetColCenter(float centerY) {
     if (auto* capsule = CapsuleColliderData.Collider.Get()) capsule->SetCenter({0, centerY, 0});
+}
+
+void CapsuleColliderUtility::Reflect(Engine::TypeBuilder<CapsuleColliderUtility>& b) {
+    b.Field("CapsuleColliderData", &CapsuleColliderUtility::CapsuleColliderData)
+        .Field("DefaultColliderData", &CapsuleColliderUtility::DefaultColliderData)
+        .Field("TriggerColliderData", &CapsuleColliderUtility::TriggerColliderData)
+        .Field("SlopeData", &CapsuleColliderUtility::SlopeData);
 }
 
 } // namespace Utils

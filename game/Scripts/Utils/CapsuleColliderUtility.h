@@ -20,12 +20,7 @@ struct CapsuleColliderUtility {
     void SetColHeight(float height);
     void SetColCenter(float centerY);
 
-    static void Reflect(Engine::TypeBuilder<CapsuleColliderUtility>& b) {
-        b.Field("CapsuleColliderData", &CapsuleColliderUtility::CapsuleColliderData)
-            .Field("DefaultColliderData", &CapsuleColliderUtility::DefaultColliderData)
-            .Field("TriggerColliderData", &CapsuleColliderUtility::TriggerColliderData)
-            .Field("SlopeData", &CapsuleColliderUtility::SlopeData);
-    }
+    static void Reflect(Engine::TypeBuilder<CapsuleColliderUtility>& b);
 };
 
 } // namespace Utils

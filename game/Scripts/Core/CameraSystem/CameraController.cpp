@@ -1,5 +1,7 @@
 #include "Scripts/Core/CameraSystem/CameraController.h"
 
+#include "engine/scene/FieldTraits.h"
+
 #include "Scripts/Core/Entity/LifeEntity.h"
 
 #include "engine/audio/AudioSystem.h"
@@ -79,6 +81,11 @@ void CameraController::UpdateAudioListener() {
     const Engine::Vector3 forward = GetTransform().Rotation() * Engine::Math::Forward;
     listener->SetPosition(root->Position() - forward * LISTENER_BACK_OFFSET);
     Engine::Audio::AudioSystem::SetListenerPose(listener->Position(), GetTransform().Rotation());
+}
+
+void CameraController::Reflect(Engine::TypeBuilder<CameraController>& b) {
+    b.Field("_camTarget", &CameraController::_camTarget)
+        .Field("_optiqaVirtualCamera", &CameraController::_optiqaVirtualCamera);
 }
 
 } // namespace Core::CameraSystem

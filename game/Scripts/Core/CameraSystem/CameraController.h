@@ -65,9 +65,7 @@ public:
     /// Handlers run after each follow-point update.
     std::vector<std::function<void()>> OnPosUpdate;
 
-    static void Reflect(Engine::TypeBuilder<CameraController>& b) {
-        b.Field("_camTarget", &CameraController::_camTarget).Field("_optiqaVirtualCamera", &CameraController::_optiqaVirtualCamera);
-    }
+    static void Reflect(Engine::TypeBuilder<CameraController>& b);
 
 protected:
     virtual void UpdateAudioListener();

@@ -1,9 +1,10 @@
 #include "Scripts/Core/CameraSystem/FirstPersonCameraController.h"
 
+#include "engine/scene/FieldTraits.h"
+
 #include "Scripts/Core/Entity/Characters/Adapters/BaseCharacterAdapter.h"
 #include "Scripts/Core/Entity/Characters/CharacterContext.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 
@@ -64,6 +65,12 @@ void FirstPersonCameraController::OnAimDisable(float t) {
         camera->SetFieldOfView(fov + Engine::Math::Clamp01(t) * (_fieldOfView - fov));
     }
     _sensetivity = 1;
+}
+
+void FirstPersonCameraController::Reflect(Engine::TypeBuilder<FirstPersonCameraController>& b) {
+    b.Base<CameraController>()
+        .Field("FPVHands", &FirstPersonCameraController::FPVHands)
+        .Field("ItemAnimation", &FirstPersonCameraController::ItemAnimation);
 }
 
 } // namespace Core::CameraSystem

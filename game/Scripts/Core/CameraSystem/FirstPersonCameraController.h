@@ -28,11 +28,7 @@ public:
     /// Plays the held items' first-person clips.
     Engine::Handle<Engine::Anim::LegacyAnimation> ItemAnimation;
 
-    static void Reflect(Engine::TypeBuilder<FirstPersonCameraController>& b) {
-        b.Base<CameraController>()
-            .Field("FPVHands", &FirstPersonCameraController::FPVHands)
-            .Field("ItemAnimation", &FirstPersonCameraController::ItemAnimation);
-    }
+    static void Reflect(Engine::TypeBuilder<FirstPersonCameraController>& b);
 
 protected:
     void UpdateAudioListener() override { CameraController::UpdateAudioListener(); }

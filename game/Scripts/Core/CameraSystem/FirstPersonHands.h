@@ -22,15 +22,7 @@ public:
     Engine::Handle<Engine::Transform> RightHand;
     Engine::Handle<Engine::Transform> LeftHand;
 
-    static void Reflect(Engine::TypeBuilder<FirstPersonHands>& b) {
-        b.Field("RigProvider", &FirstPersonHands::RigProvider)
-            .Field("MeshRenderer", &FirstPersonHands::MeshRenderer)
-            .Field("LegMeshRenderer", &FirstPersonHands::LegMeshRenderer)
-            .Field("HandAnimator", &FirstPersonHands::HandAnimator)
-            .Field("LegAnimator", &FirstPersonHands::LegAnimator)
-            .Field("RightHand", &FirstPersonHands::RightHand)
-            .Field("LeftHand", &FirstPersonHands::LeftHand);
-    }
+    static void Reflect(Engine::TypeBuilder<FirstPersonHands>& b);
 };
 
 } // namespace Core::CameraSystem

@@ -1,5 +1,7 @@
 #include "Scripts/Core/Inventory/BaseInventory.h"
 
+#include "engine/scene/FieldTraits.h"
+
 #include "Scripts/Core/Factory/InventoryItemsFactory.h"
 
 #include "engine/core/Log.h"
@@ -58,7 +60,8 @@ void BaseInventory::InsertItem(const Db::InventoryObjectData& data, int index, i
 }
 
 ItemInvPair* BaseInventory::Find(const std::string& itemId) {
-    auto it = std::find_if(_items.begin(), _items.end(), [&](const ItemInvPair& e) { return e.InventoryObject.Id() == itemId; });
+    auto it = std::find_if(_items.begin(), _items.end(),
+                           [&](const ItemInvPair& e) { return e.InventoryObject.Id() == itemId; });
     return it == _items.end() ? nullptr : &*it;
 }
 
@@ -68,11 +71,17 @@ Items::ItemContext* BaseInventory::CreateItem(const Db::InventoryObjectData& dat
         return nullptr;
     }
     Engine::Transform* parent = InventoryTransform ? InventoryTransform.Get() : &GetTransform();
-    Items::ItemContext* item = _invItemsFactory->Create(data.InventoryObjectId(), parent, _owner.Get(), data.Id(), data.Savable());
+    Items::ItemContext* item =
+        _invItemsFactory->Create(data.InventoryObjectId(), parent, _owner.Get(), data.Id(), data.Savable());
     if (!item) return nullptr;
     item->ItemInit(*this);
     item->Refill(quantity);
     return item;
+}
+
+void BaseInventory::Reflect(Engine::TypeBuilder<BaseInventory>& b) {
+    b.Field("InventoryTransform", &BaseInventory::InventoryTransform)
+        .Field("DefaultItems", &BaseInventory::DefaultItems);
 }
 
 } // namespace Core::Inventory

@@ -59,9 +59,7 @@ public:
     /// Items every holder starts with.
     std::vector<std::shared_ptr<Db::InventoryObjectDataSo>> DefaultItems;
 
-    static void Reflect(Engine::TypeBuilder<BaseInventory>& b) {
-        b.Field("InventoryTransform", &BaseInventory::InventoryTransform).Field("DefaultItems", &BaseInventory::DefaultItems);
-    }
+    static void Reflect(Engine::TypeBuilder<BaseInventory>& b);
 
 private:
     /// The entry of `itemId`; null when none.

@@ -23,11 +23,7 @@ public:
     Engine::GameObject* FirstPersonPrefab() const override { return _firstPersonPrefab.Get(); }
     Engine::GameObject* Brain() const override { return _brain.Get(); }
 
-    static void Reflect(Engine::TypeBuilder<CameraMainData>& b) {
-        b.Field("ThirdPersonPrefab", &CameraMainData::_thirdPersonPrefab)
-            .Field("FirstPersonPrefab", &CameraMainData::_firstPersonPrefab)
-            .Field("Brain", &CameraMainData::_brain);
-    }
+    static void Reflect(Engine::TypeBuilder<CameraMainData>& b);
 
 private:
     Engine::Handle<Engine::GameObject> _thirdPersonPrefab;

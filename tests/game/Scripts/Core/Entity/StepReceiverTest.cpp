@@ -1,4 +1,5 @@
 // Step sounds from a scripted stand-in of the procedural legs, bound to the receiver in template data.
+#include "engine/scene/FieldTraits.h"
 #include "engine/content/ContentFixtures.h"
 
 #include "Scripts/Core/Entity/EntityContext.h"

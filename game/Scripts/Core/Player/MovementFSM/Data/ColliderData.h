@@ -23,7 +23,7 @@ struct CapsuleColliderData {
     void Initialize(Engine::GameObject& object);
     void UpdateColliderData();
 
-    static void Reflect(Engine::TypeBuilder<CapsuleColliderData>& b) { b.Field("Collider", &CapsuleColliderData::Collider); }
+    static void Reflect(Engine::TypeBuilder<CapsuleColliderData>& b);
 };
 
 struct DefaultColliderData {
@@ -31,9 +31,7 @@ struct DefaultColliderData {
     float CenterY = 0.9f;
     float Radius = 0.2f;
 
-    static void Reflect(Engine::TypeBuilder<DefaultColliderData>& b) {
-        b.Field("Height", &DefaultColliderData::Height).Field("CenterY", &DefaultColliderData::CenterY).Field("Radius", &DefaultColliderData::Radius);
-    }
+    static void Reflect(Engine::TypeBuilder<DefaultColliderData>& b);
 };
 
 struct SlopeData {
@@ -44,11 +42,7 @@ struct SlopeData {
     /// Gain of the float lift, 1/s: the upward speed per metre the capsule sits too low.
     float StepReachForce = 25;
 
-    static void Reflect(Engine::TypeBuilder<SlopeData>& b) {
-        b.Field("StepHeightPercentage", &SlopeData::StepHeightPercentage)
-            .Field("FloatRayDistance", &SlopeData::FloatRayDistance)
-            .Field("StepReachForce", &SlopeData::StepReachForce);
-    }
+    static void Reflect(Engine::TypeBuilder<SlopeData>& b);
 };
 
 struct PlayerTriggerColliderData {
@@ -60,10 +54,7 @@ struct PlayerTriggerColliderData {
     /// GroundCheckColliderVerticalExtents = the extents of the box's world bounds; nothing calls it.
     void Initialize();
 
-    static void Reflect(Engine::TypeBuilder<PlayerTriggerColliderData>& b) {
-        b.Field("GroundCheckCollider", &PlayerTriggerColliderData::GroundCheckCollider)
-            .Field("GroundCheckColliderVerticalExtents", &PlayerTriggerColliderData::GroundCheckColliderVerticalExtents);
-    }
+    static void Reflect(Engine::TypeBuilder<PlayerTriggerColliderData>& b);
 };
 
 } // namespace Core::Player::MovementFSM::Data::Collider

@@ -33,19 +33,7 @@ struct PlayerJumpData {
     /// Read by no state (the jump brakes with the shared MovementDecelerationForce).
     float DecelerationForce = 1.5f;
 
-    static void Reflect(Engine::TypeBuilder<PlayerJumpData>& b) {
-        b.Field("JumpToGroundRayDistance", &PlayerJumpData::JumpToGroundRayDistance)
-            .Field("RotateSpeedOnJump", &PlayerJumpData::RotateSpeedOnJump)
-            .Field("RotateSpeedOnFall", &PlayerJumpData::RotateSpeedOnFall)
-            .Field("JumpForceModifierOnSlopeUpwards", &PlayerJumpData::JumpForceModifierOnSlopeUpwards)
-            .Field("JumpForceModifierOnSlopeDownwards", &PlayerJumpData::JumpForceModifierOnSlopeDownwards)
-            .Field("RotationData", &PlayerJumpData::RotationData)
-            .Field("StationaryForce", &PlayerJumpData::StationaryForce)
-            .Field("WeakForce", &PlayerJumpData::WeakForce)
-            .Field("MediumForce", &PlayerJumpData::MediumForce)
-            .Field("StrongForce", &PlayerJumpData::StrongForce)
-            .Field("DecelerationForce", &PlayerJumpData::DecelerationForce);
-    }
+    static void Reflect(Engine::TypeBuilder<PlayerJumpData>& b);
 };
 
 struct PlayerFallData {
@@ -54,19 +42,14 @@ struct PlayerFallData {
     /// Fallen height, metres, from which a landing is hard.
     float MinimumDistanceToBeConsideredHardFall = 3;
 
-    static void Reflect(Engine::TypeBuilder<PlayerFallData>& b) {
-        b.Field("FallSpeedLimit", &PlayerFallData::FallSpeedLimit)
-            .Field("MinimumDistanceToBeConsideredHardFall", &PlayerFallData::MinimumDistanceToBeConsideredHardFall);
-    }
+    static void Reflect(Engine::TypeBuilder<PlayerFallData>& b);
 };
 
 struct PlayerAirborneData {
     PlayerJumpData JumpData;
     PlayerFallData FallData;
 
-    static void Reflect(Engine::TypeBuilder<PlayerAirborneData>& b) {
-        b.Field("JumpData", &PlayerAirborneData::JumpData).Field("FallData", &PlayerAirborneData::FallData);
-    }
+    static void Reflect(Engine::TypeBuilder<PlayerAirborneData>& b);
 };
 
 } // namespace Core::Player::MovementFSM::Data::Airborne

@@ -23,7 +23,7 @@ struct PlayerCurve {
         return Keys.back().y;
     }
 
-    static void Reflect(Engine::TypeBuilder<PlayerCurve>& b) { b.Field("Keys", &PlayerCurve::Keys); }
+    static void Reflect(Engine::TypeBuilder<PlayerCurve>& b);
 };
 
 } // namespace Core::Player::MovementFSM::Data

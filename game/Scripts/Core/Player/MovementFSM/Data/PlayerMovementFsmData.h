@@ -17,21 +17,19 @@ struct PlayerSprintData {
     /// Seconds of running with forward stick before sprinting starts.
     float RunToSprintTime = 0.5f;
 
-    static void Reflect(Engine::TypeBuilder<PlayerSprintData>& b) {
-        b.Field("SpeedModifier", &PlayerSprintData::SpeedModifier).Field("RunToSprintTime", &PlayerSprintData::RunToSprintTime);
-    }
+    static void Reflect(Engine::TypeBuilder<PlayerSprintData>& b);
 };
 
 struct PlayerWalkData {
     /// Speed modifier of the aim-walk.
     float SpeedModifier = 0.5f;
-    static void Reflect(Engine::TypeBuilder<PlayerWalkData>& b) { b.Field("SpeedModifier", &PlayerWalkData::SpeedModifier); }
+    static void Reflect(Engine::TypeBuilder<PlayerWalkData>& b);
 };
 
 struct PlayerRunData {
     /// Speed modifier while running.
     float SpeedModifier = 1;
-    static void Reflect(Engine::TypeBuilder<PlayerRunData>& b) { b.Field("SpeedModifier", &PlayerRunData::SpeedModifier); }
+    static void Reflect(Engine::TypeBuilder<PlayerRunData>& b);
 };
 
 struct PlayerGroundedData {
@@ -49,17 +47,7 @@ struct PlayerGroundedData {
     PlayerRunData RunData;
     Stopping::PlayerStopData StopData;
 
-    static void Reflect(Engine::TypeBuilder<PlayerGroundedData>& b) {
-        b.Field("BaseSpeed", &PlayerGroundedData::BaseSpeed)
-            .Field("GroundToFallRayDistance", &PlayerGroundedData::GroundToFallRayDistance)
-            .Field("AimMoveSpeedMlp", &PlayerGroundedData::AimMoveSpeedMlp)
-            .Field("SlopeSpeedAngles", &PlayerGroundedData::SlopeSpeedAngles)
-            .Field("RotationData", &PlayerGroundedData::RotationData)
-            .Field("PlayerSprintData", &PlayerGroundedData::PlayerSprintData)
-            .Field("WalkData", &PlayerGroundedData::WalkData)
-            .Field("RunData", &PlayerGroundedData::RunData)
-            .Field("StopData", &PlayerGroundedData::StopData);
-    }
+    static void Reflect(Engine::TypeBuilder<PlayerGroundedData>& b);
 };
 
 class PlayerMovementFsmData final : public Engine::Asset {
@@ -67,10 +55,7 @@ public:
     MovementFSM::Data::PlayerGroundedData PlayerGroundedData;
     MovementFSM::Data::Airborne::PlayerAirborneData PlayerAirborneData;
 
-    static void Reflect(Engine::TypeBuilder<PlayerMovementFsmData>& b) {
-        b.Field("PlayerGroundedData", &PlayerMovementFsmData::PlayerGroundedData)
-            .Field("PlayerAirborneData", &PlayerMovementFsmData::PlayerAirborneData);
-    }
+    static void Reflect(Engine::TypeBuilder<PlayerMovementFsmData>& b);
 };
 
 } // namespace Core::Player::MovementFSM::Data

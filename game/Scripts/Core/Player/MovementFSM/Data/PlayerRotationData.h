@@ -9,9 +9,7 @@ struct PlayerRotationData {
     /// Only y is used: seconds in which a turn toward a new target yaw completes.
     Engine::Vector3 TargetRotationReachTime{0, 0.14f, 0};
 
-    static void Reflect(Engine::TypeBuilder<PlayerRotationData>& b) {
-        b.Field("TargetRotationReachTime", &PlayerRotationData::TargetRotationReachTime);
-    }
+    static void Reflect(Engine::TypeBuilder<PlayerRotationData>& b);
 };
 
 } // namespace Core::Player::MovementFSM::Data

@@ -10,11 +10,7 @@ struct PlayerStopData {
     /// Equal to the light value as shipped.
     float HardDecelerationForce = 5;
 
-    static void Reflect(Engine::TypeBuilder<PlayerStopData>& b) {
-        b.Field("LightDecelerationForce", &PlayerStopData::LightDecelerationForce)
-            .Field("MediumDecelerationForce", &PlayerStopData::MediumDecelerationForce)
-            .Field("HardDecelerationForce", &PlayerStopData::HardDecelerationForce);
-    }
+    static void Reflect(Engine::TypeBuilder<PlayerStopData>& b);
 };
 
 } // namespace Core::Player::MovementFSM::Data::Stopping

@@ -3,6 +3,7 @@
 #include "engine/anim/BoneLookup.h"
 #include "engine/anim/IAnimationEventReceiver.h"
 #include "engine/anim/StateBehaviourRegistry.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/PhaseHooks.h"
 #include "engine/core/Time.h"
@@ -19,16 +20,18 @@ namespace {
 constexpr int ANIMATOR_HOOK_ORDER = 0;
 constexpr float MIN_LENGTH = 1e-4f;
 
-std::vector<Animator*>& Registry() {
-    static std::vector<Animator*> list;
-    return list;
-}
+struct RegistrySlot {
+    std::vector<Animator*> value;
+};
+
+std::vector<Animator*>& Registry() { return EngineContext::Current().Get<RegistrySlot>().value; }
 
 /// The id of the update hook; 0 or a removed id until it is (re)installed.
-int& HookId() {
-    static int id = 0;
-    return id;
-}
+struct HookIdSlot {
+    int value = 0;
+};
+
+int& HookId() { return EngineContext::Current().Get<HookIdSlot>().value; }
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/anim/BoneLookup.h"
 #include "engine/anim/IAnimationEventReceiver.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/PhaseHooks.h"
 #include "engine/core/Time.h"
@@ -17,16 +18,18 @@ namespace {
 // After the animators of the same phase.
 constexpr int LEGACY_HOOK_ORDER = 10;
 
-std::vector<LegacyAnimation*>& Registry() {
-    static std::vector<LegacyAnimation*> list;
-    return list;
-}
+struct RegistrySlot {
+    std::vector<LegacyAnimation*> value;
+};
+
+std::vector<LegacyAnimation*>& Registry() { return EngineContext::Current().Get<RegistrySlot>().value; }
 
 /// The id of the update hook; 0 or a removed id until it is (re)installed.
-int& HookId() {
-    static int id = 0;
-    return id;
-}
+struct HookIdSlot {
+    int value = 0;
+};
+
+int& HookId() { return EngineContext::Current().Get<HookIdSlot>().value; }
 
 } // namespace
 

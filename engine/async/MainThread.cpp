@@ -1,6 +1,7 @@
 #include "engine/async/MainThread.h"
 
 #include "engine/async/ExceptionBoundary.h"
+#include "engine/core/EngineContext.h"
 
 #include <atomic>
 #include <mutex>
@@ -22,6 +23,17 @@ QueueState& State() {
     return *state;
 }
 
+/// Made in a context by its first drain: actions still queued when that context goes are dropped
+/// with it, so none runs against the next one.
+struct DropPendingOnTeardown {
+    ~DropPendingOnTeardown() {
+        auto& s = State();
+        std::vector<std::function<void()>> dropped;
+        std::lock_guard lock(s.mutex);
+        dropped.swap(s.actions);
+    }
+};
+
 } // namespace
 
 void MainThread::Post(std::function<void()> action) {
@@ -36,6 +48,7 @@ bool MainThread::IsMainThread() { return State().mainThread.load() == std::this_
 void MainThread::SetMainThread() { State().mainThread.store(std::this_thread::get_id()); }
 
 void MainThread::Drain() {
+    EngineContext::Current().Get<DropPendingOnTeardown>();
     auto& s = State();
     std::vector<std::function<void()>> actions;
     {

@@ -2,6 +2,7 @@
 
 #include "engine/async/ExceptionBoundary.h"
 #include "engine/async/MainThread.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Errors.h"
 #include "engine/core/PhaseHooks.h"
 #include "engine/core/Time.h"
@@ -39,12 +40,12 @@ struct SchedulerState {
     std::array<bool, PHASE_COUNT> started{};
     std::vector<int> hookIds;
     bool installed = false;
+
+    // Waits still pending when the context goes are canceled, so their coroutines unwind.
+    void Teardown() { Scheduler::Uninstall(); }
 };
 
-SchedulerState& State() {
-    static SchedulerState state;
-    return state;
-}
+SchedulerState& State() { return EngineContext::Current().Get<SchedulerState>(); }
 
 EntryList& ListOf(FramePhase phase) { return State().phases[static_cast<std::size_t>(phase)]; }
 

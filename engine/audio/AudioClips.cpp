@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClips.h"
 
+#include "engine/core/EngineContext.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <unordered_map>
@@ -8,10 +10,11 @@ namespace Engine::Audio {
 namespace {
 
 /// Loaded clips by file; a failed file maps to nullptr so it is tried (and logged) only once.
-std::unordered_map<std::string, std::shared_ptr<AudioClip>>& Cache() {
-    static std::unordered_map<std::string, std::shared_ptr<AudioClip>> cache;
-    return cache;
-}
+struct CacheSlot {
+    std::unordered_map<std::string, std::shared_ptr<AudioClip>> value;
+};
+
+std::unordered_map<std::string, std::shared_ptr<AudioClip>>& Cache() { return EngineContext::Current().Get<CacheSlot>().value; }
 
 std::filesystem::path ContentRoot(const std::string& given) {
     if (!given.empty()) return given;

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSystem.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/PhaseHooks.h"
 
@@ -54,12 +55,12 @@ struct State {
     AudioSystem::Recorder recorder;
     /// Whether each source may pick its own distance model (an OpenAL Soft extension).
     bool perSourceModel = false;
+
+    // Sources, buffers and the device go with the context.
+    void Teardown() { AudioSystem::Shutdown(); }
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+State& S() { return EngineContext::Current().Get<State>(); }
 
 constexpr std::uint64_t SLOT_BITS = 8;
 /// Least minimum distance of a roll-off (OpenAL needs it above 0).

@@ -1,5 +1,6 @@
 #include "engine/camera/Camera.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
@@ -14,10 +15,11 @@ namespace Engine::Cameras {
 namespace {
 
 /// Enabled cameras in the order they were enabled.
-std::vector<Handle<Camera>>& EnabledCameras() {
-    static std::vector<Handle<Camera>> cameras;
-    return cameras;
-}
+struct EnabledCamerasSlot {
+    std::vector<Handle<Camera>> value;
+};
+
+std::vector<Handle<Camera>>& EnabledCameras() { return EngineContext::Current().Get<EnabledCamerasSlot>().value; }
 
 void Forget(Camera* camera) {
     std::erase_if(EnabledCameras(), [camera](const Handle<Camera>& h) { return !h || h.Get() == camera; });

@@ -1,5 +1,6 @@
 #include "engine/camera/VirtualCamera.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflection.h"
@@ -15,10 +16,7 @@ struct Registry {
     std::uint64_t sequence = 0;
 };
 
-Registry& R() {
-    static Registry registry;
-    return registry;
-}
+Registry& R() { return EngineContext::Current().Get<Registry>(); }
 
 void Forget(VirtualCamera* camera) {
     std::erase_if(R().enabled, [camera](const Handle<VirtualCamera>& h) { return !h || h.Get() == camera; });

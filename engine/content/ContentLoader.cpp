@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentCache.h"
 #include "engine/content/JsonReader.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Reflection.h"
@@ -19,10 +20,7 @@ struct LoaderState {
     std::unique_ptr<ContentCache> cache;
 };
 
-LoaderState& State() {
-    static LoaderState s;
-    return s;
-}
+LoaderState& State() { return EngineContext::Current().Get<LoaderState>(); }
 
 // The game's layer table comes from the content root from its first use on.
 [[maybe_unused]] const bool LAYERS_FROM_CONTENT = (LayerTable::SetMainSource(&ContentLoader::ReadLayers), true);

@@ -1,9 +1,11 @@
 #include "engine/core/PhaseHooks.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <climits>
 
 namespace Engine {
@@ -16,15 +18,22 @@ struct Hook {
     std::string label;
 };
 
+/// Hooks installed over every context, for leak checks.
+std::atomic<std::size_t> g_processHooks{0};
+
 struct HookState {
     std::array<std::vector<Hook>, static_cast<std::size_t>(FramePhase::Count)> phases;
     int nextId = 1;
+
+    std::size_t Total() const {
+        std::size_t n = 0;
+        for (const auto& list : phases) n += list.size();
+        return n;
+    }
+    ~HookState() { g_processHooks -= Total(); }
 };
 
-HookState& State() {
-    static HookState s;
-    return s;
-}
+HookState& State() { return EngineContext::Current().Get<HookState>(); }
 
 } // namespace
 
@@ -34,12 +43,13 @@ int PhaseHooks::Add(FramePhase phase, int order, std::function<void()> callback,
     const int id = s.nextId++;
     auto pos = std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& h) { return o < h.order; });
     list.insert(pos, Hook{id, order, std::move(callback), std::move(label)});
+    ++g_processHooks;
     return id;
 }
 
 void PhaseHooks::Remove(int id) {
     for (auto& list : State().phases)
-        std::erase_if(list, [id](const Hook& h) { return h.id == id; });
+        g_processHooks -= std::erase_if(list, [id](const Hook& h) { return h.id == id; });
 }
 
 bool PhaseHooks::Contains(int id) {
@@ -79,8 +89,14 @@ void PhaseHooks::RunBefore(FramePhase phase) { RunRange(phase, INT_MIN, -1); }
 void PhaseHooks::RunAfter(FramePhase phase) { RunRange(phase, 0, INT_MAX); }
 
 void PhaseHooks::Clear() {
-    for (auto& list : State().phases) list.clear();
+    auto& s = State();
+    g_processHooks -= s.Total();
+    for (auto& list : s.phases) list.clear();
 }
+
+std::size_t PhaseHooks::Count() { return State().Total(); }
+
+std::size_t PhaseHooks::ProcessCount() { return g_processHooks.load(); }
 
 std::size_t PhaseHooks::Count(FramePhase phase) { return State().phases[static_cast<std::size_t>(phase)].size(); }
 

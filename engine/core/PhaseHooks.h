@@ -31,6 +31,10 @@ public:
     /// Removes every callback (tests).
     static void Clear();
     static std::size_t Count(FramePhase phase);
+    /// Hooks installed in the current context, over every phase.
+    static std::size_t Count();
+    /// Hooks installed over every context in the process (0 once every context is dropped).
+    static std::size_t ProcessCount();
 };
 
 } // namespace Engine

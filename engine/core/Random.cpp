@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/EngineContext.h"
+
 #include <random>
 
 namespace Engine {
@@ -22,10 +24,11 @@ private:
     std::mt19937_64 _engine;
 };
 
-std::shared_ptr<IRandomSource>& Current() {
-    static std::shared_ptr<IRandomSource> source = std::make_shared<MersenneSource>(12345);
-    return source;
-}
+struct RandomState {
+    std::shared_ptr<IRandomSource> source = std::make_shared<MersenneSource>(12345);
+};
+
+std::shared_ptr<IRandomSource>& Current() { return EngineContext::Current().Get<RandomState>().source; }
 
 } // namespace
 

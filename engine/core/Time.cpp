@@ -4,36 +4,36 @@
 
 namespace Engine {
 
-std::shared_ptr<IClock> Time::_clock = std::make_shared<SteadyClock>();
-
 double SteadyClock::Now() const {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-double Time::RealtimeSinceStartup() { return _clock->Now() - _startReal; }
+double Time::RealtimeSinceStartup() { return Clock().Now() - S().startReal; }
 
 void Time::Reset(std::shared_ptr<IClock> clock) {
-    _clock = clock ? std::move(clock) : std::make_shared<SteadyClock>();
-    _deltaTime = _unscaledDeltaTime = 0;
-    _fixedDeltaTime = 0.02f;
-    _timeScale = 1;
-    _time = _unscaledTime = 0;
-    _frameCount = 0;
-    _inFixedStep = false;
-    _startReal = _clock->Now();
+    auto& s = S();
+    s = TimeState{};
+    s.clock = clock ? std::move(clock) : std::make_shared<SteadyClock>();
+    s.startReal = s.clock->Now();
 }
 
-IClock& Time::Clock() { return *_clock; }
+IClock& Time::Clock() {
+    auto& s = S();
+    // A fresh context runs on the steady clock from its first read.
+    if (!s.clock) Reset(nullptr);
+    return *s.clock;
+}
 
 void Time::BeginFrame(float unscaledDelta) {
     if (unscaledDelta < 0) unscaledDelta = 0;
     if (unscaledDelta > MAX_FRAME_STEP) unscaledDelta = MAX_FRAME_STEP;
-    _unscaledDeltaTime = unscaledDelta;
-    _deltaTime = unscaledDelta * _timeScale;
-    _time += _deltaTime;
-    _unscaledTime += unscaledDelta;
-    ++_frameCount;
+    auto& s = S();
+    s.unscaledDeltaTime = unscaledDelta;
+    s.deltaTime = unscaledDelta * s.timeScale;
+    s.time += s.deltaTime;
+    s.unscaledTime += unscaledDelta;
+    ++s.frameCount;
 }
 
 const char* ToString(FramePhase p) {

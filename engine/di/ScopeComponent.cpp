@@ -1,12 +1,17 @@
 #include "engine/di/ScopeComponent.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
 
 namespace Engine::Di {
 namespace {
-Handle<ScopeComponent> g_projectRoot;
+struct ProjectRootSlot {
+    Handle<ScopeComponent> root;
+};
+
+Handle<ScopeComponent>& ProjectRootHandle() { return EngineContext::Current().Get<ProjectRootSlot>().root; }
 }
 
 ScopeComponent::ScopeComponent(const ScopeComponent& other)
@@ -20,7 +25,7 @@ void ScopeComponent::Reflect(TypeBuilder<ScopeComponent>& b) {
     b.Field("_isProjectRoot", &ScopeComponent::_isProjectRoot).Field("_autoRun", &ScopeComponent::_autoRun);
 }
 
-ScopeComponent* ScopeComponent::ProjectRoot() { return g_projectRoot.Get(); }
+ScopeComponent* ScopeComponent::ProjectRoot() { return ProjectRootHandle().Get(); }
 
 void ScopeComponent::Awake() {
     if (_autoRun) Build();
@@ -30,12 +35,12 @@ void ScopeComponent::Build() {
     if (_container) return;
     std::shared_ptr<Container> parent;
     if (_isProjectRoot) {
-        if (g_projectRoot && g_projectRoot.Get() != this) {
+        if (ProjectRootHandle() && ProjectRootHandle().Get() != this) {
             Log::Error("A project root scope already exists; \"" + GetGameObject().Name() + "\" is not built",
                        GetGameObject().Name());
             return;
         }
-        g_projectRoot = this;
+        ProjectRootHandle() = this;
     } else {
         ScopeComponent* root = ProjectRoot();
         if (!root || !root->GetContainer()) {
@@ -55,7 +60,7 @@ void ScopeComponent::OnDestroy() {
         _container->Dispose();
         _container.reset();
     }
-    if (g_projectRoot.Get() == this) g_projectRoot.Reset();
+    if (ProjectRootHandle().Get() == this) ProjectRootHandle().Reset();
 }
 
 } // namespace Engine::Di

@@ -1,5 +1,6 @@
 #include "engine/input/Controls.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/PhaseHooks.h"
 #include "engine/core/Time.h"
@@ -32,10 +33,7 @@ struct ControlsState {
     int hook = 0;
 };
 
-ControlsState& C() {
-    static ControlsState s;
-    return s;
-}
+ControlsState& C() { return EngineContext::Current().Get<ControlsState>(); }
 
 void WarnUnknown(const std::string& name) {
     if (C().warned.insert(name).second) Log::Warning("Input control \"" + name + "\" is not declared");

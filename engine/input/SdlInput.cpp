@@ -1,6 +1,7 @@
 #include "engine/input/SdlInput.h"
 
 #include "engine/content/ContentLoader.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 
@@ -53,10 +54,7 @@ struct InputState {
     IUiInputTarget* ui = nullptr;
 };
 
-InputState& S() {
-    static InputState s;
-    return s;
-}
+InputState& S() { return EngineContext::Current().Get<InputState>(); }
 
 /// The UI's editing key for a keyboard scancode, if it has one.
 bool ToUiKey(int scancode, UiKey& key) {

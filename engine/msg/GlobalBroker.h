@@ -1,6 +1,7 @@
 #pragma once
-// A process-wide way to reach the brokers of a container without injection. The project scope
+// A context-wide way to reach the brokers of a container without injection. The project scope
 // sets the provider once it is built.
+#include "engine/core/EngineContext.h"
 #include "engine/di/IObjectResolver.h"
 #include "engine/msg/MessageBroker.h"
 
@@ -24,10 +25,10 @@ public:
     }
 
 private:
-    static Di::IObjectResolver*& Provider() {
-        static Di::IObjectResolver* provider = nullptr;
-        return provider;
-    }
+    struct ProviderSlot {
+        Di::IObjectResolver* resolver = nullptr;
+    };
+    static Di::IObjectResolver*& Provider() { return EngineContext::Current().Get<ProviderSlot>().resolver; }
 };
 
 } // namespace Engine::Msg

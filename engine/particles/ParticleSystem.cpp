@@ -1,5 +1,6 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/PhaseHooks.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -22,16 +23,14 @@ struct RegistryState {
     std::size_t freed = 0;
 };
 
-RegistryState& Registry() {
-    static RegistryState registry;
-    return registry;
-}
+RegistryState& Registry() { return EngineContext::Current().Get<RegistryState>(); }
 
 /// The id of the update hook; 0 or a removed id until it is (re)installed.
-int& HookId() {
-    static int id = 0;
-    return id;
-}
+struct HookIdSlot {
+    int value = 0;
+};
+
+int& HookId() { return EngineContext::Current().Get<HookIdSlot>().value; }
 
 
 Vector3 RandomUnitVector() {

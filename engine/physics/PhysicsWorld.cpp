@@ -53,6 +53,8 @@ void PhysicsWorld::ResetStepTiming() {
     if (World* w = World::Find()) w->ResetStepTiming();
 }
 
+int PhysicsWorld::LiveWorldCount() { return World::LiveCount(); }
+
 void PhysicsWorld::Reset() {
     World::Destroy();
     World::Config() = Detail::Settings{};

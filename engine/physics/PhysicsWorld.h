@@ -76,6 +76,8 @@ public:
     /// Destroys the simulation and restores the default settings (tests, shutdown). Components keep
     /// their settings and are simulated again once re-enabled.
     static void Reset();
+    /// Bullet worlds alive in the process over every engine context (0 once every context is dropped).
+    static int LiveWorldCount();
 };
 
 } // namespace Engine::Physics

@@ -1,6 +1,8 @@
 #pragma once
 // The list of live drawables of one kind that the renderer walks each frame. A component holds an
 // ActiveSet member, joins it when enabled and leaves when disabled or freed; copies never inherit it.
+#include "engine/core/EngineContext.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -29,10 +31,11 @@ public:
     static const std::vector<T*>& Items() { return List(); }
 
 private:
-    static std::vector<T*>& List() {
-        static std::vector<T*> list;
-        return list;
-    }
+    struct ListSlot {
+        std::vector<T*> value;
+    };
+
+    static std::vector<T*>& List() { return EngineContext::Current().Get<ListSlot>().value; }
     T* _self = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/DebugDraw.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -14,10 +15,7 @@ struct LineStore {
     std::vector<DebugLine> Lines;
 };
 
-LineStore& Store() {
-    static LineStore store;
-    return store;
-}
+LineStore& Store() { return EngineContext::Current().Get<LineStore>(); }
 
 } // namespace
 

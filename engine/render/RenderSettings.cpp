@@ -1,14 +1,17 @@
 #include "engine/render/RenderSettings.h"
 
+#include "engine/core/EngineContext.h"
+
 namespace Engine::Render {
 namespace {
 
 constexpr Color DEFAULT_AMBIENT{0.36f, 0.39f, 0.45f, 1};
 
-Color& Ambient() {
-    static Color ambient = DEFAULT_AMBIENT;
-    return ambient;
-}
+struct AmbientSlot {
+    Color value = DEFAULT_AMBIENT;
+};
+
+Color& Ambient() { return EngineContext::Current().Get<AmbientSlot>().value; }
 
 } // namespace
 

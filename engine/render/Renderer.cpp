@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/PhaseHooks.h"
 #include "engine/render/DebugDraw.h"
@@ -18,10 +19,7 @@ struct RendererState {
     bool warnedHeadlessShot = false;
 };
 
-RendererState& S() {
-    static RendererState s;
-    return s;
-}
+RendererState& S() { return EngineContext::Current().Get<RendererState>(); }
 
 } // namespace
 

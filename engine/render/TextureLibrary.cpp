@@ -1,6 +1,7 @@
 #include "engine/render/TextureLibrary.h"
 
 #include "engine/content/ContentLoader.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
@@ -20,10 +21,7 @@ struct Library {
     std::unordered_map<std::string, std::shared_ptr<const Image>> images;
 };
 
-Library& L() {
-    static Library l;
-    return l;
-}
+Library& L() { return EngineContext::Current().Get<Library>(); }
 
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 

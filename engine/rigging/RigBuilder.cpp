@@ -1,5 +1,6 @@
 #include "engine/rigging/RigBuilder.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/PhaseHooks.h"
 #include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
@@ -10,16 +11,18 @@
 namespace Engine::Rigging {
 namespace {
 
-std::vector<RigBuilder*>& Registry() {
-    static std::vector<RigBuilder*> list;
-    return list;
-}
+struct RegistrySlot {
+    std::vector<RigBuilder*> value;
+};
+
+std::vector<RigBuilder*>& Registry() { return EngineContext::Current().Get<RegistrySlot>().value; }
 
 /// The id of the update hook; 0 or a removed id until it is (re)installed.
-int& HookId() {
-    static int id = 0;
-    return id;
-}
+struct HookIdSlot {
+    int value = 0;
+};
+
+int& HookId() { return EngineContext::Current().Get<HookIdSlot>().value; }
 
 } // namespace
 

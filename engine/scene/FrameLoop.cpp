@@ -1,5 +1,6 @@
 #include "engine/scene/FrameLoop.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/PhaseHooks.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
@@ -7,7 +8,11 @@
 namespace Engine {
 namespace {
 
-double g_accumulator = 0;
+struct FrameLoopState {
+    double accumulator = 0; // game time not yet stepped by physics
+};
+
+double& Accumulator() { return EngineContext::Current().Get<FrameLoopState>().accumulator; }
 
 template <class Fn>
 void Phase(FramePhase phase, Fn&& work) {
@@ -36,18 +41,18 @@ void FrameLoop::RunFrame(float unscaledDelta) {
     Phase(FramePhase::DelayedStart, [] { SceneManager::RunStarts(); });
 
     // Physics steps advance with game time; a time scale of 0 stops them.
-    g_accumulator += Time::DeltaTime();
+    Accumulator() += Time::DeltaTime();
     const double step = Time::FixedDeltaTime();
     int steps = 0;
     if (Time::TimeScale() > 0) {
-        while (g_accumulator + 1e-9 >= step && steps < MAX_PHYSICS_STEPS) {
-            g_accumulator -= step;
+        while (Accumulator() + 1e-9 >= step && steps < MAX_PHYSICS_STEPS) {
+            Accumulator() -= step;
             PhysicsStep();
             ++steps;
         }
-        if (steps == MAX_PHYSICS_STEPS && g_accumulator >= step) g_accumulator = 0;
+        if (steps == MAX_PHYSICS_STEPS && Accumulator() >= step) Accumulator() = 0;
     } else {
-        g_accumulator = 0;
+        Accumulator() = 0;
     }
 
     Phase(FramePhase::Tick);
@@ -63,7 +68,7 @@ void FrameLoop::RunFrame(float unscaledDelta) {
     Phase(FramePhase::FrameEnd, [] { SceneManager::EndOfFrame(); });
 }
 
-double FrameLoop::PhysicsAccumulator() { return g_accumulator; }
-void FrameLoop::ResetAccumulator() { g_accumulator = 0; }
+double FrameLoop::PhysicsAccumulator() { return Accumulator(); }
+void FrameLoop::ResetAccumulator() { Accumulator() = 0; }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/scene/Layers.h"
 
 #include <nlohmann/json.hpp>
+#include "engine/core/EngineContext.h"
 
 namespace Engine {
 namespace {
@@ -147,10 +148,16 @@ std::uint32_t LayerTable::CollisionMask(int layer) const {
     return InRange(layer) ? _collides[static_cast<std::size_t>(layer)] : 0u;
 }
 
-LayerTable& LayerTable::Main() {
-    static LayerTable table = MainSource() ? MainSource()() : LayerTable();
-    return table;
-}
+namespace {
+
+/// The main table of one engine context, read from its source on first use.
+struct MainLayers {
+    LayerTable table = LayerTable::MainSource() ? LayerTable::MainSource()() : LayerTable();
+};
+
+} // namespace
+
+LayerTable& LayerTable::Main() { return EngineContext::Current().Get<MainLayers>().table; }
 
 void LayerTable::SetMainSource(LayerTable (*source)()) { MainSource() = source; }
 

@@ -32,6 +32,8 @@ public:
     static Object* Find(ObjectId id);
     /// Number of objects alive now (diagnostics and leak tests).
     static std::size_t LiveCount();
+    /// Objects alive in the process over every engine context (leak checks).
+    static std::size_t ProcessLiveCount();
 
 protected:
     std::string _name;

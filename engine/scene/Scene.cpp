@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -34,12 +35,13 @@ struct SceneState {
     std::map<int, std::function<void(Scene&)>> loadedListeners;
     int nextListener = 1;
     bool compactNeeded = false;
+
+    // Objects go before every other facility's state, running their destroy callbacks.
+    static constexpr int TEARDOWN_RANK = TeardownRank::Objects;
+    void Teardown() { SceneManager::Reset(); }
 };
 
-SceneState& S() {
-    static SceneState s;
-    return s;
-}
+SceneState& S() { return EngineContext::Current().Get<SceneState>(); }
 
 template <class Fn>
 void ForSubtree(GameObject& go, Fn&& fn) {

@@ -1,5 +1,6 @@
 #include "engine/store/KeyValueStore.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 
 #include <sqlite3.h>
@@ -69,10 +70,7 @@ struct State {
     ~State() { Db.Close(); }
 };
 
-State& GetState() {
-    static State state;
-    return state;
-}
+State& GetState() { return EngineContext::Current().Get<State>(); }
 
 /// Why a load failed: the SQLite result code and a readable reason.
 struct LoadError {

@@ -1,5 +1,6 @@
 #include "engine/tween/Tweens.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Errors.h"
 #include "engine/core/PhaseHooks.h"
 #include "engine/core/Time.h"
@@ -56,12 +57,11 @@ struct LibraryState {
     TweenSettings settings;
     int hookId = 0;
     int updateDepth = 0;
+
+    void Teardown() { Tweens::Shutdown(); }
 };
 
-LibraryState& State() {
-    static LibraryState state;
-    return state;
-}
+LibraryState& State() { return EngineContext::Current().Get<LibraryState>(); }
 
 /// Drops killed tweens and those a sequence took over; a killed tween lets go of its callbacks.
 void Sweep() {

@@ -1,5 +1,6 @@
 #include "engine/ui/Font.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 
 #include <SDL_ttf.h>
@@ -18,12 +19,16 @@ struct FontState {
     bool fallback = false;
     bool warned = false;
     std::string scratch;
+    bool ownsTtf = false; // this context started SDL_ttf and stops it
+
+    // Open fonts and SDL_ttf's FreeType library go with the context.
+    ~FontState() {
+        for (auto& [px, font] : sizes) TTF_CloseFont(font);
+        if (ownsTtf) TTF_Quit();
+    }
 };
 
-FontState& F() {
-    static FontState s;
-    return s;
-}
+FontState& F() { return EngineContext::Current().Get<FontState>(); }
 
 void WarnFallback(const std::string& why) {
     auto& s = F();
@@ -39,7 +44,9 @@ TTF_Font* FontAt(int px) {
     if (s.fallback) return nullptr;
     if (!s.initTried) {
         s.initTried = true;
-        s.initOk = TTF_WasInit() || TTF_Init() == 0;
+        s.ownsTtf = !TTF_WasInit();
+        s.initOk = !s.ownsTtf || TTF_Init() == 0;
+        if (!s.initOk) s.ownsTtf = false;
         if (!s.initOk) {
             WarnFallback(TTF_GetError());
             return nullptr;

@@ -1,5 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/PhaseHooks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -73,10 +74,7 @@ struct UiState {
     int hookId = 0;
 };
 
-UiState& S() {
-    static UiState s;
-    return s;
-}
+UiState& S() { return EngineContext::Current().Get<UiState>(); }
 
 bool IsLive(const Object* o, ObjectId id) { return o && Object::Find(id) == o; }
 

@@ -1,5 +1,6 @@
 #include "engine/physics/detail/World.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/PhaseHooks.h"
 #include "engine/core/Time.h"
@@ -17,19 +18,28 @@
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace Engine::Physics::Detail {
 namespace {
 
 
-// A plain pointer: the world is only destroyed by Destroy(), never by static destruction at exit, so
-// components freed late at exit still find it and the frame hooks it removes still exist.
-World*& Instance() {
-    static World* world = nullptr;
-    return world;
-}
+// The world and its settings of one engine context. The world is made on first use and goes with
+// the context (after the scene, so components freed with the scene still find it).
+struct PhysicsState {
+    World* world = nullptr;
+    Settings settings;
+    ~PhysicsState() { delete std::exchange(world, nullptr); }
+};
+
+PhysicsState& State() { return EngineContext::Current().Get<PhysicsState>(); }
+
+World*& Instance() { return State().world; }
+
+std::atomic<int> g_liveWorlds{0};
 
 // Material combination. Objects not made by the engine keep Bullet's own rule (the product).
 btScalar CombinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
@@ -105,6 +115,7 @@ World::World() {
     gCalculateCombinedFrictionCallback = &CombinedFriction;
     gCalculateCombinedRestitutionCallback = &CombinedRestitution;
     gContactAddedCallback = &PartMaterials;
+    ++g_liveWorlds;
 }
 
 World::~World() {
@@ -135,6 +146,7 @@ World::~World() {
     gCalculateCombinedFrictionCallback = g_saved.Friction;
     gCalculateCombinedRestitutionCallback = g_saved.Restitution;
     gContactAddedCallback = g_saved.Added;
+    --g_liveWorlds;
 }
 
 World& World::Get() {
@@ -152,10 +164,9 @@ void World::Destroy() {
     delete w;
 }
 
-Settings& World::Config() {
-    static Settings settings;
-    return settings;
-}
+Settings& World::Config() { return State().settings; }
+
+int World::LiveCount() { return g_liveWorlds.load(); }
 
 void World::EnsureHook() {
     // Tests clear every hook between cases; the world puts its own back when it is missing.

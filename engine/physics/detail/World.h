@@ -131,6 +131,8 @@ public:
     static World* Find();
     static void Destroy();
     static Settings& Config();
+    /// Bullet worlds alive in the process, over every context.
+    static int LiveCount();
 
     void Register(Collider& collider);
     void Unregister(Collider& collider);

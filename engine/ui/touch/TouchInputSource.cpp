@@ -1,14 +1,22 @@
 #include "engine/ui/touch/TouchInputSource.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/scene/Component.h"
 
 #include <algorithm>
 
 namespace Engine::UI::Touch {
 
+namespace {
+
+struct TouchSlot {
+    const std::shared_ptr<TouchInputSource> source = std::make_shared<TouchInputSource>();
+};
+
+} // namespace
+
 const std::shared_ptr<TouchInputSource>& TouchInputSource::Instance() {
-    static const std::shared_ptr<TouchInputSource> instance = std::make_shared<TouchInputSource>();
-    return instance;
+    return EngineContext::Current().Get<TouchSlot>().source;
 }
 
 void TouchInputSource::Install() {

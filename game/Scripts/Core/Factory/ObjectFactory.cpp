@@ -1,5 +1,6 @@
 #include "Scripts/Core/Factory/ObjectFactory.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -16,7 +17,16 @@ void DiscardEntity(Entity::EntityContext& entity, Entity::Repository::IEntityRep
     Engine::SceneManager::Destroy(&entity.GetGameObject());
 }
 
-std::uint32_t ObjectFactory::GetNextUid() { return ++_throughUid; }
+namespace {
+
+/// The uids handed out in one engine context: every run numbers its objects from the same start.
+struct UidCounter {
+    std::uint32_t last = 1;
+};
+
+} // namespace
+
+std::uint32_t ObjectFactory::GetNextUid() { return ++Engine::EngineContext::Current().Get<UidCounter>().last; }
 
 void ObjectFactory::Initialize() {
     _holder = &Engine::GameObject::Create(HOLDER_NAME)->GetTransform();

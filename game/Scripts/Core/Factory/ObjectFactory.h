@@ -64,8 +64,6 @@ public:
     Engine::Transform* Holder() const { return _holder.Get(); }
 
 private:
-    static inline std::uint32_t _throughUid = 1;
-
     std::shared_ptr<IFactoryData> _factoryData;
     std::shared_ptr<Engine::Di::IObjectResolver> _resolver;
     std::shared_ptr<Entity::Repository::IEntityRepository> _repository;

@@ -1,5 +1,6 @@
 #include "engine/runtime/Application.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/runtime/EngineTypes.h"
 
 #include "engine/async/Scheduler.h"
@@ -40,9 +41,12 @@ struct AppState {
     bool started = false;
 };
 
-AppState& A() {
-    static AppState s;
-    return s;
+AppState& A() { return EngineContext::Current().Get<AppState>(); }
+
+/// The context Start made and Shutdown drops: the only state the application keeps outside one.
+std::unique_ptr<EngineContext>& OwnContext() {
+    static std::unique_ptr<EngineContext> context;
+    return context;
 }
 
 void PrintUsage() {
@@ -139,6 +143,8 @@ std::optional<ApplicationOptions> Application::ParseArguments(int argc, char** a
 }
 
 bool Application::Start(const ApplicationOptions& options, const TypeRegistration& registerTypes) {
+    if (OwnContext()) Shutdown();
+    OwnContext() = std::make_unique<EngineContext>();
     auto& s = A();
     s.options = options;
     if (options.Headless) {
@@ -198,6 +204,7 @@ void Application::Frame(float unscaledDelta) {
 }
 
 void Application::Shutdown() {
+    if (!OwnContext()) return;
     auto& s = A();
     SceneManager::Reset();
     Async::Scheduler::Uninstall();
@@ -212,6 +219,8 @@ void Application::Shutdown() {
         SDL_Quit();
     }
     s.started = false;
+    // Whatever the steps above left (the physics world and its settings, caches, facility state) goes here.
+    OwnContext().reset();
 }
 
 int Application::Run(const ApplicationOptions& options, const TypeRegistration& registerTypes) {

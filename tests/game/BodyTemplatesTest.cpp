@@ -24,6 +24,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ using Ragdoll::BalanceState;
 
 /// Content from $CONTENT_DIR, a fresh scene and simulation on a manual clock, and a ground slab whose
 /// top is at y = 0.
-class BodyTemplatesTest : public ::testing::Test {
+class BodyTemplatesTest : public EngineTest {
 protected:
     static constexpr float STEP = 0.02f;
 
@@ -54,11 +55,6 @@ protected:
         Game::RegisterTypes();
         const char* dir = std::getenv("CONTENT_DIR");
         Content::ContentLoader::SetRoot(dir ? dir : "content");
-        SceneManager::Reset();
-        Physics::PhysicsWorld::Reset();
-        PhaseHooks::Clear();
-        Time::Reset(std::make_shared<ManualClock>());
-        FrameLoop::ResetAccumulator();
         GameObject* ground = GameObject::Create("Ground");
         ground->SetLayer(12);
         ground->GetTransform().SetPosition({0, -0.5f, 0});
@@ -66,9 +62,6 @@ protected:
     }
     void TearDown() override {
         for (auto& s : _subs) s->Dispose();
-        SceneManager::Reset();
-        Physics::PhysicsWorld::Reset();
-        PhaseHooks::Clear();
     }
 
     /// A copy of the template standing at the origin; fails the test when the template has errors.

@@ -5,6 +5,7 @@
 
 #include "engine/runtime/Application.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 #include <cstdlib>
 #include <memory>
 
-class HeadlessGameFixture : public ::testing::Test {
+class HeadlessGameFixture : public EngineTest {
 protected:
     static constexpr std::uint64_t SEED = 12345;
 

@@ -20,6 +20,7 @@
 #include "engine/msg/MessageBroker.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ using namespace Engine;
 
 namespace {
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public EngineTest {
 protected:
     void SetUp() override {
         ApplicationOptions options;

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/FieldTraits.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -105,16 +106,12 @@ inline std::shared_ptr<AnimatorController> MakeController(std::vector<AnimatorPa
     return c;
 }
 
-class AnimatorTest : public ::testing::Test {
+class AnimatorTest : public EngineTest {
 protected:
     void SetUp() override {
         RegisterFixtureTypes();
-        Time::Reset(std::make_shared<ManualClock>());
-        PhaseHooks::Clear();
-        SceneManager::Reset();
         Recorder::Log().clear();
     }
-    void TearDown() override { SceneManager::Reset(); }
 
     /// An object with an animator playing `controller`, and a child bone per name.
     Animator* MakeAnimator(std::shared_ptr<RuntimeAnimatorController> controller, std::vector<std::string> bones = {}) {

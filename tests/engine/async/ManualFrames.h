@@ -6,6 +6,7 @@
 #include "engine/core/FramePhase.h"
 #include "engine/core/PhaseHooks.h"
 #include "engine/core/Time.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -46,19 +47,10 @@ inline void RunFrames(int count, float unscaledDelta, int physicsSteps = 1) {
 }
 
 /// Fresh manual time and an installed scheduler for each test; everything pending is canceled afterwards.
-class FrameLoopTest : public ::testing::Test {
+class FrameLoopTest : public EngineTest {
 protected:
     void SetUp() override {
-        Engine::Async::Scheduler::Uninstall();
-        Engine::PhaseHooks::Clear();
-        Engine::Time::Reset(std::make_shared<Engine::ManualClock>());
         Engine::Async::Scheduler::Install();
-        Engine::Async::MainThread::Drain();
-    }
-    void TearDown() override {
-        Engine::Async::Scheduler::Uninstall();
-        Engine::PhaseHooks::Clear();
-        Engine::Time::Reset(std::make_shared<Engine::ManualClock>());
     }
 };
 

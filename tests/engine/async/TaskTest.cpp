@@ -2,6 +2,7 @@
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/async/WhenAny.h"
 #include "engine/core/Log.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,9 @@ Task<void> ThrowAtOnce() {
 
 } // namespace
 
-TEST(Task, RunsEagerlyAndPassesResultsThroughAwaitChains) {
+using TaskTest = EngineTest;
+
+TEST_F(TaskTest, RunsEagerlyAndPassesResultsThroughAwaitChains) {
     std::vector<std::string> steps;
     TaskCompletionSource<int> source;
     auto doubled = AwaitValue(source, &steps);
@@ -74,7 +77,7 @@ TEST(Task, RunsEagerlyAndPassesResultsThroughAwaitChains) {
     EXPECT_EQ(chained.Result(), 41);
 }
 
-TEST(Task, FailureAndCancellationReachTheAwaiterWithTheirKind) {
+TEST_F(TaskTest, FailureAndCancellationReachTheAwaiterWithTheirKind) {
     struct Case {
         const char* name;
         std::exception_ptr error;
@@ -95,21 +98,23 @@ TEST(Task, FailureAndCancellationReachTheAwaiterWithTheirKind) {
     }
 }
 
-TEST(Task, ThrowBeforeFirstSuspensionFaultsTheTaskInsteadOfTheCaller) {
+TEST_F(TaskTest, ThrowBeforeFirstSuspensionFaultsTheTaskInsteadOfTheCaller) {
     Task<void> task;
     EXPECT_NO_THROW(task = ThrowAtOnce());
     EXPECT_TRUE(task.IsFaulted());
     EXPECT_THROW(task.Result(), std::runtime_error);
 }
 
-TEST(Task, MoveOnlyResultsAreHandedToTheAwaiter) {
+TEST_F(TaskTest, MoveOnlyResultsAreHandedToTheAwaiter) {
     TaskCompletionSource<void> gate;
     auto total = TakeOwned(MakeOwned(gate));
     gate.TrySetResult();
     EXPECT_EQ(total.Result(), 7);
 }
 
-TEST(TaskCompletionSource, FirstOutcomeWins) {
+using TaskCompletionSourceTest = EngineTest;
+
+TEST_F(TaskCompletionSourceTest, FirstOutcomeWins) {
     enum class Step { Result, Error, Cancel };
     struct Case {
         std::vector<Step> steps;
@@ -135,7 +140,7 @@ TEST(TaskCompletionSource, FirstOutcomeWins) {
     }
 }
 
-TEST(Task, ForgetLogsFailuresAndIgnoresCancellation) {
+TEST_F(TaskTest, ForgetLogsFailuresAndIgnoresCancellation) {
     LogCapture log;
     TaskCompletionSource<void> failing, canceled;
     failing.GetTask().Forget();
@@ -149,7 +154,7 @@ TEST(Task, ForgetLogsFailuresAndIgnoresCancellation) {
     EXPECT_EQ(log.Count(LogLevel::Exception), 2);
 }
 
-TEST(Task, ThrowingContinuationIsLoggedAndTheOthersStillRun) {
+TEST_F(TaskTest, ThrowingContinuationIsLoggedAndTheOthersStillRun) {
     LogCapture log;
     TaskCompletionSource<void> source;
     int ran = 0;
@@ -160,7 +165,9 @@ TEST(Task, ThrowingContinuationIsLoggedAndTheOthersStillRun) {
     EXPECT_TRUE(log.Contains("continuation failed", LogLevel::Exception));
 }
 
-TEST(WhenAny, ReportsTheFirstTaskToComplete) {
+using WhenAnyTest = EngineTest;
+
+TEST_F(WhenAnyTest, ReportsTheFirstTaskToComplete) {
     TaskCompletionSource<int> a;
     TaskCompletionSource<void> b, c;
     auto race = WhenAny(a.GetTask(), b.GetTask(), c.GetTask());
@@ -176,7 +183,7 @@ TEST(WhenAny, ReportsTheFirstTaskToComplete) {
     EXPECT_THROW(WhenAny(std::vector<Task<void>>{}), ArgumentException);
 }
 
-TEST(WhenAny, FailsOrCancelsLikeAFailedWinner) {
+TEST_F(WhenAnyTest, FailsOrCancelsLikeAFailedWinner) {
     TaskCompletionSource<void> slow, failing;
     auto faulted = WhenAny(slow.GetTask(), failing.GetTask());
     failing.TrySetException(std::make_exception_ptr(std::runtime_error("lost")));
@@ -186,7 +193,9 @@ TEST(WhenAny, FailsOrCancelsLikeAFailedWinner) {
     EXPECT_TRUE(canceled.IsCanceled());
 }
 
-TEST(WhenAll, WaitsForEveryTaskThenRethrowsTheFirstFailure) {
+using WhenAllTest = EngineTest;
+
+TEST_F(WhenAllTest, WaitsForEveryTaskThenRethrowsTheFirstFailure) {
     TaskCompletionSource<void> first, second;
     TaskCompletionSource<int> third;
     auto all = WhenAll(first.GetTask(), second.GetTask(), third.GetTask());

@@ -2,6 +2,7 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ std::string Le16(std::initializer_list<int> values) {
 }
 
 /// A scratch folder per test, removed afterwards.
-class AudioClipFiles : public ::testing::Test {
+class AudioClipFiles : public EngineTest {
 protected:
     void SetUp() override {
         _dir = fs::temp_directory_path() /
@@ -105,7 +106,9 @@ TEST_F(AudioClipFiles, UnreadableFileGivesNullAndAnErrorNamingThePath) {
     }
 }
 
-TEST(AudioClip, CreateRejectsMalformedSampleData) {
+using AudioClipTest = EngineTest;
+
+TEST_F(AudioClipTest, CreateRejectsMalformedSampleData) {
     EXPECT_THROW(AudioClip::Create("c", 3, 22050, {0, 0, 0}), ArgumentException);
     EXPECT_THROW(AudioClip::Create("c", 1, 0, {0}), ArgumentException);
     EXPECT_THROW(AudioClip::Create("c", 2, 22050, {0, 0, 0}), ArgumentException);
@@ -121,14 +124,12 @@ protected:
         AudioClipFiles::SetUp();
         if (const char* old = std::getenv("CONTENT_DIR")) _oldContent = old;
         ::setenv("CONTENT_DIR", _dir.c_str(), 1);
-        AudioClips::Clear();
     }
     void TearDown() override {
         if (_oldContent)
             ::setenv("CONTENT_DIR", _oldContent->c_str(), 1);
         else
             ::unsetenv("CONTENT_DIR");
-        AudioClips::Clear();
         AudioClipFiles::TearDown();
     }
 
@@ -152,7 +153,9 @@ TEST_F(AudioClipRegistry, MissingClipLogsOnceAndGivesNull) {
     EXPECT_TRUE(log.Contains(AudioClips::PathOf("absent"), LogLevel::Error));
 }
 
-TEST(ShippedSounds, EveryEffectLoadsAsASmallMonoClip) {
+using ShippedSounds = EngineTest;
+
+TEST_F(ShippedSounds, EveryEffectLoadsAsASmallMonoClip) {
     const char* env = std::getenv("CONTENT_DIR");
     const fs::path content = env && *env ? fs::path(env) : fs::path(__FILE__).parent_path() / "../../../content";
     for (const char* name : {"footstep", "hit_body", "hit_prop", "break_wood", "explosion", "click"}) {

@@ -3,6 +3,7 @@
 #include "engine/core/FramePhase.h"
 #include "engine/core/Log.h"
 #include "engine/core/PhaseHooks.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ void RunFramesFor(int milliseconds) {
 }
 
 /// An audio system on the null output device, shut down afterwards.
-class AudioOnNullDevice : public ::testing::Test {
+class AudioOnNullDevice : public EngineTest {
 protected:
     static void SetUpTestSuite() { ::setenv("ALSOFT_DRIVERS", "null", 0); }
     void SetUp() override {
@@ -51,7 +52,6 @@ protected:
         ASSERT_TRUE(AudioSystem::Initialize()) << "the null output device should open";
     }
     void TearDown() override {
-        AudioSystem::Shutdown();
         AudioSystem::SetListenerPaused(false);
     }
 
@@ -169,7 +169,9 @@ TEST_F(AudioOnNullDevice, NullClipLogsAndGivesAnEmptyHandle) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
-TEST(AudioWithoutDevice, RunsSilentAfterOneWarningAndStillHandsOutHandles) {
+using AudioWithoutDevice = EngineTest;
+
+TEST_F(AudioWithoutDevice, RunsSilentAfterOneWarningAndStillHandsOutHandles) {
     ::setenv("ALSOFT_DRIVERS", "null", 0);
     LogCapture log;
     EXPECT_FALSE(AudioSystem::Initialize("no such output device"));
@@ -195,7 +197,9 @@ TEST(AudioWithoutDevice, RunsSilentAfterOneWarningAndStillHandsOutHandles) {
     AudioSystem::Shutdown();
 }
 
-TEST(RecordingAudio, CapturesEveryPlayAndRestoresTheOuterRecorder) {
+using RecordingAudioTest = EngineTest;
+
+TEST_F(RecordingAudioTest, CapturesEveryPlayAndRestoresTheOuterRecorder) {
     auto clip = Tone("rec", 0.5f);
     RecordingAudio outer;
     {

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +13,12 @@ using namespace Engine::Cameras;
 
 namespace {
 
-class CameraTest : public ::testing::Test {
+class CameraTest : public EngineTest {
 protected:
     void SetUp() override {
-        SceneManager::Reset();
-        PhaseHooks::Clear();
-        Time::Reset(std::make_shared<ManualClock>());
         Screen::SetSize(800, 600);
     }
     void TearDown() override {
-        SceneManager::Reset();
         Screen::SetSize(1280, 720);
     }
 

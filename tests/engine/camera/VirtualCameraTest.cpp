@@ -10,6 +10,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -37,22 +38,13 @@ public:
     float GetAxisValue(int) override { return 1.0f; }
 };
 
-class VirtualCameraTest : public ::testing::Test {
+class VirtualCameraTest : public EngineTest {
 protected:
     void SetUp() override {
-        SceneManager::Reset();
-        PhaseHooks::Clear();
-        Time::Reset(std::make_shared<ManualClock>());
-        Time::SetTimeScale(1);
-        FrameLoop::ResetAccumulator();
         auto* go = GameObject::Create("Main Camera");
         camera = go->AddComponent<Camera>();
         brain = go->AddComponent<CameraBrain>();
         target = &GameObject::Create("Target")->GetTransform();
-    }
-    void TearDown() override {
-        Time::SetTimeScale(1);
-        SceneManager::Reset();
     }
 
     static VirtualCamera* MakeVirtualCamera(const std::string& name, int priority, float fov = 60) {

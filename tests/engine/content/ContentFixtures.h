@@ -4,6 +4,7 @@
 #include "engine/scene/FieldTraits.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistration.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -158,20 +159,17 @@ private:
 inline const char* LAYERS_JSON = R"json({"layers": {"Default": 0, "Props": 9, "Walls": 12}})json";
 
 /// Registers the fixture types, resets the scene and points the loader at a fresh content directory.
-class ContentTest : public ::testing::Test {
+class ContentTest : public EngineTest {
 protected:
     void SetUp() override {
         RegisterTypes();
-        SceneManager::Reset();
         Probe::AwakeLog().clear();
         content.Write("config/Layers", LAYERS_JSON);
         Content::ContentLoader::SetRoot(content.Dir());
     }
     void TearDown() override {
-        SceneManager::Reset();
         SceneManager::SetSceneSource({});
         SceneManager::SetBuildScenes({});
-        Content::ContentLoader::SetRoot(Content::ContentLoader::DefaultRoot());
     }
 
     TempContent content;

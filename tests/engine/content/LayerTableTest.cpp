@@ -2,6 +2,7 @@
 
 #include "engine/content/JsonReader.h"
 #include "engine/scene/Layers.h"
+#include "support/EngineTest.h"
 
 using namespace Engine;
 using namespace Engine::Content;
@@ -9,7 +10,9 @@ using namespace ContentFixtures;
 
 namespace {
 
-TEST(LayerTableTest, GameLayersHaveTheirIndicesAndACharacterIgnoresItsOwnRagdoll) {
+using LayerTableTest = EngineTest;
+
+TEST_F(LayerTableTest, GameLayersHaveTheirIndicesAndACharacterIgnoresItsOwnRagdoll) {
     const std::string file = ContentLoader::DefaultRoot() + "/config/Layers.json";
     LayerTable table;
     std::vector<std::string> errors;
@@ -33,7 +36,7 @@ TEST(LayerTableTest, GameLayersHaveTheirIndicesAndACharacterIgnoresItsOwnRagdoll
             ASSERT_EQ(table.ShouldCollide(a, b), table.ShouldCollide(b, a)) << a << " " << b;
 }
 
-TEST(LayerTableTest, MaskSetsKnownLayersOnlyAndEveryNameLookupIsCounted) {
+TEST_F(LayerTableTest, MaskSetsKnownLayersOnlyAndEveryNameLookupIsCounted) {
     LayerTable table;
     std::vector<std::string> errors;
     ASSERT_TRUE(table.Read(Json::parse(R"({"layers": {"Default": 0, "Character": 8, "Heads": 13, "Top": 31}})"),
@@ -58,7 +61,7 @@ TEST(LayerTableTest, MaskSetsKnownLayersOnlyAndEveryNameLookupIsCounted) {
     EXPECT_TRUE(table.ShouldCollide(8, 13));
 }
 
-TEST(LayerTableTest, BrokenLayerFilesAreRejectedAndLeaveTheTableAsItWas) {
+TEST_F(LayerTableTest, BrokenLayerFilesAreRejectedAndLeaveTheTableAsItWas) {
     struct Case {
         const char* Json;
         const char* Error;

@@ -2,17 +2,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/PhaseHooks.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
 using namespace Engine;
 
-TEST(Math, NormalizeReturnsZeroAtOrBelowEpsilon) {
+using MathTest = EngineTest;
+
+TEST_F(MathTest, NormalizeReturnsZeroAtOrBelowEpsilon) {
     EXPECT_EQ(Math::Normalize(Vector3(1e-5f, 0, 0)), Vector3(0));
     EXPECT_NEAR(Math::Normalize(Vector3(3, 0, 4)).z, 0.8f, 1e-6f);
 }
 
-TEST(Math, RotationConventions) {
+TEST_F(MathTest, RotationConventions) {
     struct Case { Quaternion q; Vector3 expected; const char* what; };
     const Case cases[] = {
         {Math::Euler(0, 90, 0), {1, 0, 0}, "yaw +90 turns forward to right"},
@@ -26,7 +29,7 @@ TEST(Math, RotationConventions) {
     }
 }
 
-TEST(Math, EulerAnglesRoundTrip) {
+TEST_F(MathTest, EulerAnglesRoundTrip) {
     const Vector3 angles[] = {{10, 20, 30}, {0, 270, 0}, {45, 0, 350}};
     for (auto& a : angles) {
         Vector3 back = Math::EulerAngles(Math::Euler(a));
@@ -34,7 +37,9 @@ TEST(Math, EulerAnglesRoundTrip) {
     }
 }
 
-TEST(Cancellation, CallbacksRunOnceInOrderAndRegistrationsEnd) {
+using CancellationTest = EngineTest;
+
+TEST_F(CancellationTest, CallbacksRunOnceInOrderAndRegistrationsEnd) {
     CancellationSource source;
     std::vector<int> calls;
     auto r1 = source.Token().Register([&] { calls.push_back(1); });
@@ -50,7 +55,7 @@ TEST(Cancellation, CallbacksRunOnceInOrderAndRegistrationsEnd) {
     EXPECT_EQ(calls.back(), 4);
 }
 
-TEST(Cancellation, LinkedSourceFollowsAnyParentAndThrowingCallbackIsLogged) {
+TEST_F(CancellationTest, LinkedSourceFollowsAnyParentAndThrowingCallbackIsLogged) {
     LogCapture log;
     CancellationSource a, b;
     auto linked = CancellationSource::CreateLinked({a.Token(), b.Token()});
@@ -65,7 +70,9 @@ TEST(Cancellation, LinkedSourceFollowsAnyParentAndThrowingCallbackIsLogged) {
     EXPECT_TRUE(log.Contains("boom", LogLevel::Exception));
 }
 
-TEST(PhaseHooks, OrderBeforeAfterAndExceptionBoundary) {
+using PhaseHooksTest = EngineTest;
+
+TEST_F(PhaseHooksTest, OrderBeforeAfterAndExceptionBoundary) {
     PhaseHooks::Clear();
     LogCapture log;
     std::vector<std::string> calls;
@@ -80,7 +87,7 @@ TEST(PhaseHooks, OrderBeforeAfterAndExceptionBoundary) {
     PhaseHooks::Clear();
 }
 
-TEST(PhaseHooks, EnsureAddedInstallsOnceAndAgainAfterAClear) {
+TEST_F(PhaseHooksTest, EnsureAddedInstallsOnceAndAgainAfterAClear) {
     PhaseHooks::Clear();
     int id = 0, runs = 0;
     for (int i = 0; i < 3; ++i) PhaseHooks::EnsureAdded(id, FramePhase::Update, 0, [&] { ++runs; });

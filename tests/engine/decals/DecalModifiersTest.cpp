@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,15 @@ namespace {
 using namespace Engine;
 using namespace Engine::Decals;
 
-class DecalModifiersTest : public ::testing::Test {
+class DecalModifiersTest : public EngineTest {
 protected:
     void SetUp() override {
-        SceneManager::Reset();
         Random::Seed(11);
         painter = GameObject::Create("Painter")->AddComponent<DecalPainter>();
         DecalStyle style;
         style.Tint = {0.8f, 0.4f, 0.2f, 1};
         painter->SetDefaultStyle(style);
     }
-    void TearDown() override { SceneManager::Reset(); }
 
     DecalPainter* painter = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -23,26 +24,15 @@ using Engine::Physics::BoxCollider;
 
 constexpr int WALL_LAYER = 3;
 
-class DecalPainterTest : public ::testing::Test {
+class DecalPainterTest : public EngineTest {
 protected:
     void SetUp() override {
         Physics::RegisterTypes();
-        SceneManager::Reset();
-        Physics::PhysicsWorld::Reset();
-        PhaseHooks::Clear();
-        Time::Reset(std::make_shared<ManualClock>());
-        FrameLoop::ResetAccumulator();
         Random::Seed(7);
         Box("Floor", {0, -0.5f, 0}, {20, 1, 20}, 0);
         Box("Wall", {5, 2, 0}, {1, 4, 4}, WALL_LAYER);
         Box("Zone", {0, 1, -3}, {2, 2, 2}, 0)->GetComponent<BoxCollider>()->SetIsTrigger(true);
         painter = GameObject::Create("Painter")->AddComponent<DecalPainter>();
-    }
-    void TearDown() override {
-        SceneManager::Reset();
-        Physics::PhysicsWorld::Reset();
-        PhaseHooks::Clear();
-        Random::SetSource(nullptr);
     }
     static GameObject* Box(const std::string& name, const Vector3& position, const Vector3& size, int layer) {
         GameObject* go = GameObject::Create(name);

@@ -5,6 +5,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/Implements.h"
 #include "engine/di/Phases.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -72,10 +73,8 @@ inline void RunFrame(int physicsSteps = 1) {
 using Lines = std::vector<std::string>;
 
 /// Clears the frame hooks around each test and owns the shared log.
-class DiFixture : public ::testing::Test {
+class DiFixture : public EngineTest {
 protected:
-    void SetUp() override { PhaseHooks::Clear(); }
-    void TearDown() override { PhaseHooks::Clear(); }
 
     /// A builder of a root scope that already holds the log.
     Di::ContainerBuilder& RootBuilder() {

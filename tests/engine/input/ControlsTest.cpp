@@ -2,6 +2,7 @@
 #include "engine/core/PhaseHooks.h"
 #include "engine/core/Time.h"
 #include "engine/input/Controls.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +11,14 @@ using namespace Engine::Input;
 
 namespace {
 
-class ControlsTest : public ::testing::Test {
+class ControlsTest : public EngineTest {
 protected:
     void SetUp() override {
-        Controls::Reset();
-        Time::Reset(std::make_shared<ManualClock>());
         Controls::DeclareButton("Jump");
         Controls::DeclareAxis("Horizontal", 5.0f, 10.0f);
         script = std::make_shared<ScriptedInputSource>();
         Controls::AddSource(script);
     }
-    void TearDown() override { Controls::Reset(); }
     void Frame(float dt = 0.1f) {
         Time::BeginFrame(dt);
         Controls::Sample();
@@ -71,7 +69,9 @@ TEST_F(ControlsTest, TapHoldsForExactlyOneFrame) {
     EXPECT_TRUE(Controls::GetButtonUp("Jump"));
 }
 
-TEST(ScriptedInputSource, BadTimelinesNameTheEntry) {
+using ScriptedInputSourceTest = EngineTest;
+
+TEST_F(ScriptedInputSourceTest, BadTimelinesNameTheEntry) {
     const std::pair<const char*, const char*> cases[] = {
         {"{}", "expected a list"},
         {"[{\"press\": \"Jump\"}]", "event 0"},

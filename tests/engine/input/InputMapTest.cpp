@@ -1,5 +1,6 @@
 #include "engine/content/ContentLoader.h"
 #include "engine/input/InputMap.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -11,7 +12,9 @@ using namespace Engine::Input;
 
 namespace {
 
-TEST(InputMap, ReadsButtonsKeyAxesAndMouseAxes) {
+using InputMapTest = EngineTest;
+
+TEST_F(InputMapTest, ReadsButtonsKeyAxesAndMouseAxes) {
     const InputMap map = InputMap::FromJson(R"({
       "buttons": [{"control": "Jump", "keys": ["Space", "Mouse Middle"]}],
       "axes": [{"control": "Horizontal", "positive": ["D", "Right"], "negative": ["A"]},
@@ -31,7 +34,7 @@ TEST(InputMap, ReadsButtonsKeyAxesAndMouseAxes) {
     EXPECT_EQ(map.Controls(), (std::vector<std::string>{"Jump", "Horizontal", "Mouse Y"}));
 }
 
-TEST(InputMap, KeyNamesAreTheKeyboardsAndDistinct) {
+TEST_F(InputMapTest, KeyNamesAreTheKeyboardsAndDistinct) {
     const char* names[] = {"Space", "Left Shift", "W", "A", "S", "D", "Up", "Down", "Left", "Right", "E", "Q",
                            "F", "V", "Tab", "G", "F5", "Mouse Left", "Mouse Right"};
     std::set<std::pair<int, int>> seen;
@@ -46,7 +49,7 @@ TEST(InputMap, KeyNamesAreTheKeyboardsAndDistinct) {
     EXPECT_THROW(InputMap::Binding("Mouse Sideways"), std::invalid_argument);
 }
 
-TEST(InputMap, BadEntriesNameTheFileAndTheEntry) {
+TEST_F(InputMapTest, BadEntriesNameTheFileAndTheEntry) {
     const std::pair<const char*, const char*> cases[] = {
         {"{", "map.json: parse error"},
         {"[]", "map.json: expected an object"},
@@ -82,7 +85,7 @@ TEST(InputMap, BadEntriesNameTheFileAndTheEntry) {
     }
 }
 
-TEST(InputMap, MissingFileIsNamed) {
+TEST_F(InputMapTest, MissingFileIsNamed) {
     try {
         InputMap::FromFile("/nonexistent/InputMap.json");
         FAIL();
@@ -92,7 +95,7 @@ TEST(InputMap, MissingFileIsNamed) {
 }
 
 /// The shipped desktop mapping: every touch input the game reads has its key, and only declared controls.
-TEST(InputMap, ShippedMappingBindsEveryNamedInputOfTheGame) {
+TEST_F(InputMapTest, ShippedMappingBindsEveryNamedInputOfTheGame) {
     const std::string root = Engine::Content::ContentLoader::DefaultRoot();
     const InputMap map = InputMap::FromFile(root + "/" + InputMap::CONTENT_PATH);
     const std::pair<const char*, const char*> buttons[] = {

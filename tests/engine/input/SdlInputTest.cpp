@@ -15,6 +15,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/ui/touch/TouchButton.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -55,16 +56,9 @@ DeviceEvent Finger(Type type, std::int64_t id, Vector2 position) {
 }
 
 /// The shipped desktop mapping installed over fresh controls, driven by the frame loop.
-class SdlInputTest : public ::testing::Test {
+class SdlInputTest : public EngineTest {
 protected:
     void SetUp() override {
-        SceneManager::Reset();
-        UI::UiSystem::Reset();
-        SdlInput::Uninstall();
-        Controls::Reset();
-        PhaseHooks::Clear();
-        Time::Reset(std::make_shared<ManualClock>());
-        Content::ContentLoader::SetRoot(Content::ContentLoader::DefaultRoot());
         for (const char* b : {"Jump", "Sprint", "Aim", "MainAction", "ActionOne", "ActionTwo", "ActionThird",
                               "Camera_Switch", "SwitchWeapon", "Restart", "Interact"})
             Controls::DeclareButton(b);
@@ -76,11 +70,6 @@ protected:
         SdlInput::SetUiTarget(&UI::UiSystem::InputTarget());
     }
     void TearDown() override {
-        SdlInput::Uninstall();
-        SceneManager::Reset();
-        UI::UiSystem::Reset();
-        Controls::Reset();
-        PhaseHooks::Clear();
         Screen::SetSize(1280, 720);
     }
     static void Send(const DeviceEvent& e) { EXPECT_TRUE(SdlInput::Dispatch(e)); }
@@ -225,7 +214,9 @@ TEST_F(SdlInputTest, BadMappingFileIsLoggedWithItsEntryAndLeavesKeysUnmapped) {
     Content::ContentLoader::SetRoot(Content::ContentLoader::DefaultRoot());
 }
 
-TEST(FingerPointers, EachFingerKeepsTheLowestFreePointerFromDownToUp) {
+using FingerPointersTest = EngineTest;
+
+TEST_F(FingerPointersTest, EachFingerKeepsTheLowestFreePointerFromDownToUp) {
     FingerPointers fingers;
     EXPECT_EQ(fingers.Down(9001), 0);
     EXPECT_EQ(fingers.Down(42), 1);

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/msg/MessageBroker.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ struct Ping {
 };
 
 /// A broker reached through its two interfaces, as services see it, and a record of deliveries.
-class BrokerTest : public ::testing::Test {
+class BrokerTest : public EngineTest {
 protected:
     MessageBroker<Ping> _broker;
     IPublisher<Ping>& _publisher = _broker;
@@ -115,7 +116,9 @@ TEST_F(BrokerTest, SubscriptionHandleEndsOnDestructionAndNotAfterRelease) {
     EXPECT_THROW((void)_subscriber.Subscribe(nullptr), ArgumentNullException);
 }
 
-TEST(MessageBroker, SubscriptionOutlivingItsBrokerAndBrokerDroppedByAHandlerAreSafe) {
+using MessageBrokerTest = EngineTest;
+
+TEST_F(MessageBrokerTest, SubscriptionOutlivingItsBrokerAndBrokerDroppedByAHandlerAreSafe) {
     auto broker = std::make_unique<MessageBroker<Ping>>();
     int later = 0;
     auto dropper = broker->Subscribe([&](const Ping&) { broker.reset(); });

@@ -7,6 +7,7 @@
 #include "engine/particles/ParticleTypes.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,17 +24,10 @@ namespace {
 constexpr float FRAME = 1.0f / 60.0f;
 constexpr float G = ParticleSystem::GRAVITY;
 
-class ParticleSystemTest : public ::testing::Test {
+class ParticleSystemTest : public EngineTest {
 protected:
     void SetUp() override {
-        Time::Reset(std::make_shared<ManualClock>());
-        PhaseHooks::Clear();
-        SceneManager::Reset();
         Random::Seed(7);
-    }
-    void TearDown() override {
-        SceneManager::Reset();
-        Random::SetSource(nullptr);
     }
 
     /// A system that emits nothing by itself and whose particles stand still and live long, changed by
@@ -647,10 +641,6 @@ protected:
         ParticleSystemTest::SetUp();
         RegisterTypes();
         Content::ContentLoader::SetRoot(content.Dir());
-    }
-    void TearDown() override {
-        ParticleSystemTest::TearDown();
-        Content::ContentLoader::SetRoot(Content::ContentLoader::DefaultRoot());
     }
     ContentFixtures::TempContent content;
 };

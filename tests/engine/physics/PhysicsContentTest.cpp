@@ -49,7 +49,6 @@ protected:
     }
     void TearDown() override {
         PhysicsTest::TearDown();
-        Content::ContentLoader::SetRoot(Content::ContentLoader::DefaultRoot());
         std::filesystem::remove_all(_dir);
     }
     void Write(const std::string& path, const char* text) const {

@@ -11,6 +11,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -54,20 +55,10 @@ private:
     static std::string Name(const Collider* c) { return c && c->gameObject() ? c->gameObject()->Name() : "?"; }
 };
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public EngineTest {
 protected:
     void SetUp() override {
         RegisterTypes();
-        SceneManager::Reset();
-        PhysicsWorld::Reset();
-        PhaseHooks::Clear();
-        Time::Reset(std::make_shared<ManualClock>());
-        FrameLoop::ResetAccumulator();
-    }
-    void TearDown() override {
-        SceneManager::Reset();
-        PhysicsWorld::Reset();
-        PhaseHooks::Clear();
     }
 
     /// Runs `count` frames of one physics step each.

@@ -1,5 +1,6 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/pool/PooledObject.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ private:
     int _created = 0;
 };
 
-class ObjectPoolTest : public ::testing::Test {
+class ObjectPoolTest : public EngineTest {
 protected:
     std::vector<std::string> _calls;
     RecordingPool _pool{_calls};
@@ -96,7 +97,7 @@ TEST_F(ObjectPoolTest, NullReturnIsRefusedBeforeAnyHook) {
     EXPECT_EQ(_pool.Count(), 0u);
 }
 
-TEST(ObjectPool, DerivedDestructorDisposingRunsTheDestroyHook) {
+TEST_F(ObjectPoolTest, DerivedDestructorDisposingRunsTheDestroyHook) {
     std::vector<std::string> calls;
     {
         RecordingPool pool(calls);
@@ -128,7 +129,7 @@ TEST_F(ObjectPoolTest, PooledObjectReturnsOnceOnDisposeOrDestruction) {
     EXPECT_EQ(*_pool.Rent(), 1);
 }
 
-TEST(ObjectPool, RawPointerPoolRefusesNull) {
+TEST_F(ObjectPoolTest, RawPointerPoolRefusesNull) {
     struct IntPool : ObjectPool<int*> {
         int value = 0;
         int* Create() override { return &value; }

@@ -40,10 +40,6 @@ protected:
         RagdollTest::SetUp();
         Content::ContentLoader::SetRoot(_content.Dir());
     }
-    void TearDown() override {
-        Content::ContentLoader::SetRoot(Content::ContentLoader::DefaultRoot());
-        RagdollTest::TearDown();
-    }
     ContentFixtures::TempContent _content;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -23,25 +24,15 @@ using namespace Engine;
 using namespace Engine::Ragdoll;
 using B = HumanoidRagdollBuilder;
 
-class RagdollTest : public ::testing::Test {
+class RagdollTest : public EngineTest {
 protected:
     void SetUp() override {
         Physics::RegisterTypes();
         Engine::Ragdoll::RegisterTypes();
-        SceneManager::Reset();
-        Physics::PhysicsWorld::Reset();
-        PhaseHooks::Clear();
-        Time::Reset(std::make_shared<ManualClock>());
-        FrameLoop::ResetAccumulator();
         GameObject* ground = GameObject::Create("Ground");
         ground->GetTransform().SetPosition({0, -0.5f, 0});
         ground->AddComponent<Physics::BoxCollider>()->SetSize({40, 1, 40});
         Human = B::Build({0, 0, 0});
-    }
-    void TearDown() override {
-        SceneManager::Reset();
-        Physics::PhysicsWorld::Reset();
-        PhaseHooks::Clear();
     }
 
     /// Runs frames of one physics step each for `seconds` of simulation.

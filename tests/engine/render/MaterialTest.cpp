@@ -9,6 +9,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/ShaderProperty.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +27,11 @@ bool HasErrorContaining(const std::string& text) {
     return false;
 }
 
-class RenderContentTest : public ::testing::Test {
+class RenderContentTest : public EngineTest {
 protected:
     void SetUp() override {
         Render::RegisterTypes();
-        SceneManager::Reset();
         Content::ContentLoader::SetRoot(content.Dir());
-    }
-    void TearDown() override {
-        SceneManager::Reset();
-        Content::ContentLoader::SetRoot(Content::ContentLoader::DefaultRoot());
     }
     TempContent content;
 };
@@ -149,7 +145,9 @@ TEST_F(RenderContentTest, RenderersOfOneTemplateShareTheirMaterialAndPrimitiveMe
     EXPECT_EQ(std::count(MeshRenderer::Active().begin(), MeshRenderer::Active().end(), ra), 0);
 }
 
-TEST(MaterialInstance, IsAnIndependentCopyNamedAfterItsSource) {
+using MaterialInstance = EngineTest;
+
+TEST_F(MaterialInstance, IsAnIndependentCopyNamedAfterItsSource) {
     Material source(ShaderKind::OutlineFill, "Materials/OutlineFill");
     source.SetFloat("_OutlineWidth", 2);
     auto copy = Material::Instantiate(source);
@@ -163,7 +161,9 @@ TEST(MaterialInstance, IsAnIndependentCopyNamedAfterItsSource) {
     EXPECT_GT(copy->Version(), 1u) << "a change moves the copy's version";
 }
 
-TEST(PropertyBlock, OverridesByIdUntilRemoved) {
+using PropertyBlockTest = EngineTest;
+
+TEST_F(PropertyBlockTest, OverridesByIdUntilRemoved) {
     const int dissolve = ShaderProperty::PropertyToId("_DissolveSlider");
     MaterialPropertyBlock block;
     EXPECT_TRUE(block.IsEmpty());
@@ -179,7 +179,9 @@ TEST(PropertyBlock, OverridesByIdUntilRemoved) {
     EXPECT_TRUE(block.IsEmpty());
 }
 
-TEST(ShippedMaterials, TheOutlineResourcesLoadWithTheirShadersAndDefaults) {
+using ShippedMaterials = EngineTest;
+
+TEST_F(ShippedMaterials, TheOutlineResourcesLoadWithTheirShadersAndDefaults) {
     Render::RegisterTypes();
     const char* dir = std::getenv("CONTENT_DIR");
     Content::ContentLoader::SetRoot(dir ? dir : "content");

@@ -8,6 +8,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -19,19 +20,8 @@ using namespace Engine::Render;
 
 namespace {
 
-class NullRendererTest : public ::testing::Test {
+class NullRendererTest : public EngineTest {
 protected:
-    void SetUp() override {
-        SceneManager::Reset();
-        PhaseHooks::Clear();
-        Time::Reset(std::make_shared<ManualClock>());
-        DebugDraw::Clear();
-    }
-    void TearDown() override {
-        Renderer::Uninstall();
-        DebugDraw::Clear();
-        PhaseHooks::Clear();
-    }
     NullRenderer* Installed() { return dynamic_cast<NullRenderer*>(Renderer::Current()); }
 };
 
@@ -81,7 +71,9 @@ std::optional<ApplicationOptions> Parse(std::vector<std::string> args) {
     return Application::ParseArguments(static_cast<int>(argv.size()), argv.data());
 }
 
-TEST(ScreenshotFlag, NeedsAFrameCountAndAFile) {
+using ScreenshotFlag = EngineTest;
+
+TEST_F(ScreenshotFlag, NeedsAFrameCountAndAFile) {
     auto ok = Parse({"--frames", "20", "--screenshot", "/tmp/shot.png"});
     ASSERT_TRUE(ok);
     EXPECT_EQ(ok->ScreenshotFile, "/tmp/shot.png");

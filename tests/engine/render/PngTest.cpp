@@ -1,5 +1,6 @@
 // The PNG writer and reader: checksums, round trips and the faults a reader must catch.
 #include "engine/render/Png.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,9 @@ Image Pattern(int width, int height) {
     return image;
 }
 
-TEST(PngChecksums, MatchTheirPublishedValues) {
+using PngChecksums = EngineTest;
+
+TEST_F(PngChecksums, MatchTheirPublishedValues) {
     const std::uint8_t iend[] = {'I', 'E', 'N', 'D'};
     EXPECT_EQ(Png::Crc32(iend, 4), 0xAE426082u);
     const char* text = "Wikipedia";
@@ -39,7 +42,7 @@ TEST(PngChecksums, MatchTheirPublishedValues) {
     EXPECT_EQ(Png::Adler32(ones.data(), ones.size()), (b << 16) | a);
 }
 
-class PngRoundTrip : public ::testing::TestWithParam<std::pair<int, int>> {};
+class PngRoundTrip : public EngineTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(PngRoundTrip, GivesBackEveryPixel) {
     const auto [w, h] = GetParam();
@@ -93,7 +96,9 @@ std::vector<std::uint8_t> FilteredPng(const Image& image, std::uint8_t filter) {
     return bytes;
 }
 
-TEST(PngReader, UndoesEveryRowFilter) {
+using PngReader = EngineTest;
+
+TEST_F(PngReader, UndoesEveryRowFilter) {
     const Image image = Pattern(17, 9);
     for (std::uint8_t filter = 0; filter <= 4; ++filter) {
         SCOPED_TRACE(static_cast<int>(filter));
@@ -104,7 +109,7 @@ TEST(PngReader, UndoesEveryRowFilter) {
     }
 }
 
-TEST(PngReader, RefusesDamagedFiles) {
+TEST_F(PngReader, RefusesDamagedFiles) {
     const auto good = Png::Encode(Pattern(8, 8));
     struct Damage {
         const char* name;
@@ -129,7 +134,9 @@ TEST(PngReader, RefusesDamagedFiles) {
     EXPECT_NE(error.find("end chunk"), std::string::npos) << error;
 }
 
-TEST(PngFile, WritesAndReadsBack) {
+using PngFile = EngineTest;
+
+TEST_F(PngFile, WritesAndReadsBack) {
     const auto path = std::filesystem::temp_directory_path() / ("png_test_" + std::to_string(::getpid()) + ".png");
     const Image image = Pattern(40, 30);
     ASSERT_TRUE(Png::Write(path.string(), image));
@@ -142,7 +149,9 @@ TEST(PngFile, WritesAndReadsBack) {
     EXPECT_FALSE(error.empty());
 }
 
-TEST(ImageRows, FlipTurnsThePictureUpsideDown) {
+using ImageRows = EngineTest;
+
+TEST_F(ImageRows, FlipTurnsThePictureUpsideDown) {
     Image image = Pattern(3, 5);
     const Image original = image;
     image.FlipRows();

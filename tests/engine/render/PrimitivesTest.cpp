@@ -1,6 +1,7 @@
 // Primitive meshes: sizes, streams, winding and sharing.
 #include "engine/core/Errors.h"
 #include "engine/render/Primitives.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ const Shape SHAPES[] = {
     {"Plane", PrimitiveType::Plane, {60, 0, 40}, 4, 6, {-30, 0, -20}, {30, 0, 20}, false},
 };
 
-class PrimitiveShapes : public ::testing::TestWithParam<Shape> {};
+class PrimitiveShapes : public EngineTest, public ::testing::WithParamInterface<Shape> {};
 
 TEST_P(PrimitiveShapes, HaveTheirCountsBoundsAndOneUnitNormalPerVertex) {
     const Shape& s = GetParam();
@@ -79,7 +80,9 @@ TEST_P(PrimitiveShapes, FaceOutwardsAndCloseUpWhereTheyAreSolid) {
 INSTANTIATE_TEST_SUITE_P(All, PrimitiveShapes, ::testing::ValuesIn(SHAPES),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Primitives, SphereAndCapsuleVerticesLieOnTheirSurfaces) {
+using PrimitivesTest = EngineTest;
+
+TEST_F(PrimitivesTest, SphereAndCapsuleVerticesLieOnTheirSurfaces) {
     const Mesh sphere = Primitives::Sphere(3);
     for (std::size_t i = 0; i < sphere.Vertices().size(); ++i) {
         EXPECT_NEAR(glm::length(sphere.Vertices()[i]), 1.5f, 1e-4f);
@@ -93,7 +96,7 @@ TEST(Primitives, SphereAndCapsuleVerticesLieOnTheirSurfaces) {
     }
 }
 
-TEST(Primitives, EqualShapesShareOneMeshAndOtherSizesGetTheirOwn) {
+TEST_F(PrimitivesTest, EqualShapesShareOneMeshAndOtherSizesGetTheirOwn) {
     Primitives::ClearShared();
     auto a = Primitives::Shared(PrimitiveType::Box, {1, 2, 3});
     auto b = Primitives::Shared(PrimitiveType::Box, {1, 2, 3});
@@ -106,7 +109,7 @@ TEST(Primitives, EqualShapesShareOneMeshAndOtherSizesGetTheirOwn) {
     EXPECT_NE(Primitives::Shared(PrimitiveType::Box, {1, 2, 3}), a) << "cleared meshes are made anew";
 }
 
-TEST(Primitives, RejectNoShapeAndSizesThatAreNotPositive) {
+TEST_F(PrimitivesTest, RejectNoShapeAndSizesThatAreNotPositive) {
     EXPECT_THROW(Primitives::Make(PrimitiveType::None, {1, 1, 1}), ArgumentException);
     EXPECT_THROW(Primitives::Box({1, 0, 1}), ArgumentOutOfRangeException);
     EXPECT_THROW(Primitives::Sphere(-1), ArgumentOutOfRangeException);

@@ -2,6 +2,7 @@
 // game under Xvfb with software GL, writes the picture and then runs this test with RENDER_SCREENSHOT
 // naming the file; on its own (no file named) the test is skipped.
 #include "engine/render/Png.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,9 @@ bool IsPropColour(const Rgb& c) {
     return orange || red || wood;
 }
 
-TEST(RenderScreenshot, ShowsTheLitGroundAndTheProps) {
+using RenderScreenshot = EngineTest;
+
+TEST_F(RenderScreenshot, ShowsTheLitGroundAndTheProps) {
     const char* file = std::getenv("RENDER_SCREENSHOT");
     if (!file || !*file) GTEST_SKIP() << "RENDER_SCREENSHOT names no picture; the render_screenshot ctest sets it";
     std::string error;

@@ -5,6 +5,7 @@
 #include "engine/render/View.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,11 @@ using namespace Engine::Render;
 
 namespace {
 
-class ViewTest : public ::testing::Test {
+class ViewTest : public EngineTest {
 protected:
     void SetUp() override {
-        SceneManager::Reset();
         Screen::SetSize(1280, 720);
     }
-    void TearDown() override { SceneManager::Reset(); }
 
     static Cameras::Camera* MakeCamera(const std::string& name, const Vector3& position, const Vector3& euler, float fov,
                                        const std::string& tag = "Untagged") {

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -23,21 +24,11 @@ namespace RigTests {
 using namespace Engine;
 using namespace Engine::Rigging;
 
-class RigTest : public ::testing::Test {
+class RigTest : public EngineTest {
 protected:
     void SetUp() override {
-        SceneManager::Reset();
-        PhaseHooks::Clear();
-        Tween::Tweens::Shutdown();
-        Time::Reset(std::make_shared<ManualClock>());
-        FrameLoop::ResetAccumulator();
         body = GameObject::Create("Body");
         builder = body->AddComponent<RigBuilder>();
-    }
-    void TearDown() override {
-        Tween::Tweens::Shutdown();
-        SceneManager::Reset();
-        PhaseHooks::Clear();
     }
 
     static Transform* Node(const std::string& name, Transform* parent, const Vector3& localPosition) {

@@ -47,12 +47,6 @@ protected:
     void SetUp() override {
         Rigging::RegisterTypes();
         ContentTest::SetUp();
-        PhaseHooks::Clear();
-        Time::Reset(std::make_shared<ManualClock>());
-    }
-    void TearDown() override {
-        ContentTest::TearDown();
-        PhaseHooks::Clear();
     }
 };
 

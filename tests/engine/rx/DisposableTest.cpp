@@ -3,6 +3,7 @@
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/SerialDisposable.h"
 #include "engine/rx/SingleAssignmentDisposable.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,9 @@ struct Counter {
 
 } // namespace
 
-TEST(Disposable, CreateRunsItsActionOnce) {
+using DisposableTest = EngineTest;
+
+TEST_F(DisposableTest, CreateRunsItsActionOnce) {
     Counter counter;
     auto d = counter.Make();
     d->Dispose();
@@ -31,7 +34,9 @@ TEST(Disposable, CreateRunsItsActionOnce) {
     EXPECT_EQ(counter.disposed, 1);
 }
 
-TEST(CompositeDisposable, DisposesItsItemsLateAddsAndOnDestruction) {
+using CompositeDisposableTest = EngineTest;
+
+TEST_F(CompositeDisposableTest, DisposesItsItemsLateAddsAndOnDestruction) {
     Counter counter;
     {
         CompositeDisposable owner;
@@ -51,7 +56,9 @@ TEST(CompositeDisposable, DisposesItsItemsLateAddsAndOnDestruction) {
     EXPECT_EQ(disposed.Count(), 0u);
 }
 
-TEST(SingleAssignmentDisposable, DisposingFirstDisposesTheLaterAssignmentAndOnlyOneIsAllowed) {
+using SingleAssignmentDisposableTest = EngineTest;
+
+TEST_F(SingleAssignmentDisposableTest, DisposingFirstDisposesTheLaterAssignmentAndOnlyOneIsAllowed) {
     Counter counter;
     SingleAssignmentDisposable early;
     early.Dispose();
@@ -65,7 +72,9 @@ TEST(SingleAssignmentDisposable, DisposingFirstDisposesTheLaterAssignmentAndOnly
     EXPECT_EQ(counter.disposed, 2);
 }
 
-TEST(SerialDisposable, ReplacingDisposesThePreviousOne) {
+using SerialDisposableTest = EngineTest;
+
+TEST_F(SerialDisposableTest, ReplacingDisposesThePreviousOne) {
     Counter counter;
     SerialDisposable serial;
     serial.SetDisposable(counter.Make());
@@ -77,7 +86,9 @@ TEST(SerialDisposable, ReplacingDisposesThePreviousOne) {
     EXPECT_EQ(counter.disposed, 3);
 }
 
-TEST(AddTo, TokenCancellationDisposesTheBoundDisposable) {
+using AddToTest = EngineTest;
+
+TEST_F(AddToTest, TokenCancellationDisposesTheBoundDisposable) {
     Counter counter;
     CancellationSource source;
     AddTo(counter.Make(), source.Token()); // the returned handle is dropped: the binding stays
@@ -94,7 +105,7 @@ TEST(AddTo, TokenCancellationDisposesTheBoundDisposable) {
     EXPECT_EQ(counter.disposed, 3);
 }
 
-TEST(AddTo, DisposingTheReturnedHandleRemovesTheTokenRegistration) {
+TEST_F(AddToTest, DisposingTheReturnedHandleRemovesTheTokenRegistration) {
     Counter counter;
     CancellationSource owner;
     for (int i = 0; i < 10; ++i) AddTo(counter.Make(), owner.Token())->Dispose();

@@ -2,6 +2,7 @@
 #include "engine/rx/Observable.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/rx/Subject.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,9 @@ DisposablePtr RecordInto(const IObservable<T>& stream, std::vector<std::string>&
 
 } // namespace
 
-TEST(Operators, TransformTheValuesOfASubject) {
+using Operators = EngineTest;
+
+TEST_F(Operators, TransformTheValuesOfASubject) {
     struct Case {
         const char* name;
         std::function<Stream<int>(const Subject<int>&)> build;
@@ -55,7 +58,7 @@ TEST(Operators, TransformTheValuesOfASubject) {
     }
 }
 
-TEST(Operators, FactoriesDeliverAtSubscription) {
+TEST_F(Operators, FactoriesDeliverAtSubscription) {
     std::vector<std::string> log;
     RecordInto(Observable::Return(7), log);
     RecordInto(Observable::Empty<int>(), log);
@@ -67,7 +70,7 @@ TEST(Operators, FactoriesDeliverAtSubscription) {
     EXPECT_EQ(log, (std::vector<std::string>{"7", "done", "done", "1", "done", "2", "done"}));
 }
 
-TEST(Operators, TakeEndsTheSourceSubscription) {
+TEST_F(Operators, TakeEndsTheSourceSubscription) {
     Subject<int> source;
     std::vector<std::string> log;
     auto s = RecordInto(source.Take(1), log);
@@ -81,7 +84,7 @@ TEST(Operators, TakeEndsTheSourceSubscription) {
     EXPECT_EQ(log, (std::vector<std::string>{"5", "done", "3", "done"}));
 }
 
-TEST(Operators, FirstOfAnEmptyStreamFailsAndMergeFailsWithEitherSource) {
+TEST_F(Operators, FirstOfAnEmptyStreamFailsAndMergeFailsWithEitherSource) {
     std::vector<std::string> log;
     RecordInto(Observable::Empty<int>().First(), log);
     Subject<int> a, b;
@@ -92,7 +95,7 @@ TEST(Operators, FirstOfAnEmptyStreamFailsAndMergeFailsWithEitherSource) {
     EXPECT_FALSE(a.HasObservers());
 }
 
-TEST(Operators, ThrowingOperatorFunctionIsLoggedAndOnlyThatValueDropped) {
+TEST_F(Operators, ThrowingOperatorFunctionIsLoggedAndOnlyThatValueDropped) {
     LogCapture capture;
     Subject<int> source;
     std::vector<std::string> log;
@@ -106,7 +109,7 @@ TEST(Operators, ThrowingOperatorFunctionIsLoggedAndOnlyThatValueDropped) {
     EXPECT_TRUE(capture.Contains("selector failed", LogLevel::Exception));
 }
 
-TEST(Operators, DisposedChainStopsDelivering) {
+TEST_F(Operators, DisposedChainStopsDelivering) {
     Subject<int> source;
     std::vector<std::string> log;
     auto s = RecordInto(source.Where([](int) { return true; }).Select([](int v) { return v + 1; }), log);

@@ -1,4 +1,5 @@
 #include "engine/rx/ReactiveCollection.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,9 @@ struct CollectionLog {
 
 } // namespace
 
-TEST(ReactiveCollection, PublishesEachChangeInOrder) {
+using ReactiveCollectionTest = EngineTest;
+
+TEST_F(ReactiveCollectionTest, PublishesEachChangeInOrder) {
     struct Case {
         const char* name;
         std::function<void(ReactiveCollection<std::string>&)> change;
@@ -54,7 +57,7 @@ TEST(ReactiveCollection, PublishesEachChangeInOrder) {
     }
 }
 
-TEST(ReactiveCollection, CountChangedCanStartWithTheCurrentCount) {
+TEST_F(ReactiveCollectionTest, CountChangedCanStartWithTheCurrentCount) {
     ReactiveCollection<std::string> collection({"a"});
     std::vector<int> counts;
     auto s = collection.ObserveCountChanged(true).Subscribe([&](int n) { counts.push_back(n); });

@@ -1,4 +1,5 @@
 #include "engine/rx/ReactiveCommand.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,9 @@
 
 using namespace Engine::Rx;
 
-TEST(ReactiveCommand, ExecutesOnlyWhileItsSourceAllows) {
+using ReactiveCommandTest = EngineTest;
+
+TEST_F(ReactiveCommandTest, ExecutesOnlyWhileItsSourceAllows) {
     ReactiveProperty<bool> ready(false);
     ReactiveCommand<int> command(ready, false);
     std::vector<int> executed;
@@ -23,7 +26,7 @@ TEST(ReactiveCommand, ExecutesOnlyWhileItsSourceAllows) {
     EXPECT_EQ(canExecute, (std::vector<bool>{false, true, false}));
 }
 
-TEST(ReactiveCommand, UnitCommandExecutesWithoutPayloadUntilDisposed) {
+TEST_F(ReactiveCommandTest, UnitCommandExecutesWithoutPayloadUntilDisposed) {
     ReactiveCommand<> command;
     int executed = 0, completed = 0;
     auto s = command.Subscribe([&] { ++executed; }, [&] { ++completed; });

@@ -1,4 +1,5 @@
 #include "engine/rx/ReactiveProperty.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,9 @@
 using namespace Engine;
 using namespace Engine::Rx;
 
-TEST(ReactiveProperty, ReplaysTheCurrentValueThenNotifiesOnlyChanges) {
+using ReactivePropertyTest = EngineTest;
+
+TEST_F(ReactivePropertyTest, ReplaysTheCurrentValueThenNotifiesOnlyChanges) {
     ReactiveProperty<int> health(100);
     std::vector<int> seen;
     auto s = health.Subscribe([&](int v) { seen.push_back(v); });
@@ -20,7 +23,7 @@ TEST(ReactiveProperty, ReplaysTheCurrentValueThenNotifiesOnlyChanges) {
     EXPECT_EQ(health.Value(), 80);
 }
 
-TEST(ReactiveProperty, DefaultHoldsAValueInitialisedValue) {
+TEST_F(ReactivePropertyTest, DefaultHoldsAValueInitialisedValue) {
     ReactiveProperty<bool> flag;
     std::vector<bool> seen;
     auto s = flag.Subscribe([&](bool v) { seen.push_back(v); });
@@ -28,7 +31,7 @@ TEST(ReactiveProperty, DefaultHoldsAValueInitialisedValue) {
     EXPECT_EQ(seen, (std::vector<bool>{false}));
 }
 
-TEST(ReactiveProperty, WithoutAValueNothingIsReplayedUntilTheFirstSet) {
+TEST_F(ReactivePropertyTest, WithoutAValueNothingIsReplayedUntilTheFirstSet) {
     ReactiveProperty<std::string> name(std::nullopt);
     const IReadOnlyReactiveProperty<std::string>& view = name;
     std::vector<std::string> seen;
@@ -40,7 +43,7 @@ TEST(ReactiveProperty, WithoutAValueNothingIsReplayedUntilTheFirstSet) {
     EXPECT_TRUE(view.HasValue());
 }
 
-TEST(ReactiveProperty, SettingFromAHandlerNotifiesEveryoneOfBothValuesInOrder) {
+TEST_F(ReactivePropertyTest, SettingFromAHandlerNotifiesEveryoneOfBothValuesInOrder) {
     ReactiveProperty<int> value(0);
     std::vector<std::string> log;
     auto clamp = value.Subscribe([&](int v) {
@@ -54,7 +57,7 @@ TEST(ReactiveProperty, SettingFromAHandlerNotifiesEveryoneOfBothValuesInOrder) {
     EXPECT_EQ(value.Value(), 10);
 }
 
-TEST(ReactiveProperty, DisposeCompletesSubscribersAndLaterOnes) {
+TEST_F(ReactivePropertyTest, DisposeCompletesSubscribersAndLaterOnes) {
     ReactiveProperty<int> value(1);
     int completions = 0;
     std::vector<int> seen;

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/rx/Subject.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@
 using namespace Engine;
 using namespace Engine::Rx;
 
-TEST(Subject, PublishDuringPublishIsDeliveredNestedToEveryObserver) {
+using SubjectTest = EngineTest;
+
+TEST_F(SubjectTest, PublishDuringPublishIsDeliveredNestedToEveryObserver) {
     Subject<int> subject;
     std::vector<std::string> log;
     auto a = subject.Subscribe([&](int v) {
@@ -22,7 +25,7 @@ TEST(Subject, PublishDuringPublishIsDeliveredNestedToEveryObserver) {
     EXPECT_EQ(log, (std::vector<std::string>{"a1", "a2", "b2", "b1"}));
 }
 
-TEST(Subject, ObserverAddedDuringDeliveryGetsOnlyLaterValues) {
+TEST_F(SubjectTest, ObserverAddedDuringDeliveryGetsOnlyLaterValues) {
     Subject<int> subject;
     std::vector<int> late;
     DisposablePtr lateSubscription;
@@ -34,7 +37,7 @@ TEST(Subject, ObserverAddedDuringDeliveryGetsOnlyLaterValues) {
     EXPECT_EQ(late, (std::vector<int>{2}));
 }
 
-TEST(Subject, ObserverDisposedDuringDeliveryGetsNothingMore) {
+TEST_F(SubjectTest, ObserverDisposedDuringDeliveryGetsNothingMore) {
     Subject<int> subject;
     std::vector<std::string> log;
     DisposablePtr second;
@@ -56,7 +59,7 @@ TEST(Subject, ObserverDisposedDuringDeliveryGetsNothingMore) {
     EXPECT_FALSE(subject.HasObservers());
 }
 
-TEST(Subject, ThrowingHandlerIsLoggedAndDeliveryContinues) {
+TEST_F(SubjectTest, ThrowingHandlerIsLoggedAndDeliveryContinues) {
     LogCapture log;
     Subject<int> subject;
     std::vector<int> thrower, other;
@@ -73,7 +76,7 @@ TEST(Subject, ThrowingHandlerIsLoggedAndDeliveryContinues) {
     EXPECT_TRUE(log.Contains("handler failed", LogLevel::Exception));
 }
 
-TEST(Subject, EndOfStreamReachesCurrentAndLaterObservers) {
+TEST_F(SubjectTest, EndOfStreamReachesCurrentAndLaterObservers) {
     struct Case {
         const char* name;
         bool fail;
@@ -103,7 +106,7 @@ TEST(Subject, EndOfStreamReachesCurrentAndLaterObservers) {
     }
 }
 
-TEST(Subject, ErrorWithoutHandlerIsLogged) {
+TEST_F(SubjectTest, ErrorWithoutHandlerIsLogged) {
     LogCapture log;
     Subject<int> subject;
     auto s = subject.Subscribe([](int) {});
@@ -111,7 +114,7 @@ TEST(Subject, ErrorWithoutHandlerIsLogged) {
     EXPECT_TRUE(log.Contains("unhandled stream error", LogLevel::Exception));
 }
 
-TEST(Subject, UnitSubjectAcceptsHandlersWithoutArguments) {
+TEST_F(SubjectTest, UnitSubjectAcceptsHandlersWithoutArguments) {
     Subject<Unit> subject;
     int calls = 0;
     auto s = subject.Subscribe([&] { ++calls; });
@@ -120,7 +123,7 @@ TEST(Subject, UnitSubjectAcceptsHandlersWithoutArguments) {
     EXPECT_EQ(calls, 2);
 }
 
-TEST(Subject, DisposeDropsObserversSilently) {
+TEST_F(SubjectTest, DisposeDropsObserversSilently) {
     Subject<int> subject;
     int values = 0, completions = 0;
     auto s = subject.Subscribe([&](int) { ++values; }, [&] { ++completions; });

@@ -6,6 +6,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistration.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -38,19 +39,14 @@ public:
     void OnDestroy() override { g_calls.push_back("OnDestroy:" + Tag); }
 };
 
-class SceneTest : public ::testing::Test {
+class SceneTest : public EngineTest {
 protected:
     void SetUp() override {
         static bool registered = false;
         if (!registered) TypeRegistry::RegisterComponent<Recorder>("TestRecorder");
         registered = true;
-        SceneManager::Reset();
-        PhaseHooks::Clear();
-        Time::Reset(std::make_shared<ManualClock>());
-        FrameLoop::ResetAccumulator();
         g_calls.clear();
     }
-    void TearDown() override { SceneManager::Reset(); }
 
     static Recorder* Make(const std::string& tag, GameObject* parent = nullptr) {
         auto* go = GameObject::Create(tag);

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -88,7 +89,7 @@ std::string ReadFile(const fs::path& path) {
 }
 
 /// Runs each test on a store file of its own in a fresh temporary folder, which also serves as the default path.
-class KeyValueStoreTest : public ::testing::Test {
+class KeyValueStoreTest : public EngineTest {
 protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "kvstore-XXXXXX").string();
@@ -340,7 +341,9 @@ TEST_F(KeyValueStoreTest, OpensLazilyAtTheDefaultPath) {
     EXPECT_TRUE(fs::exists(otherDir + "/prefs.sqlite3"));
 }
 
-TEST(KeyValueStoreDefaultPath, FollowsTheDataDirectoryRules) {
+using KeyValueStoreDefaultPath = EngineTest;
+
+TEST_F(KeyValueStoreDefaultPath, FollowsTheDataDirectoryRules) {
     struct Case {
         std::optional<std::string> DataDir, XdgDataHome, Home;
         std::string Expected;

@@ -1,4 +1,5 @@
 #include "engine/core/AnimationCurve.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,9 @@
 
 using namespace Engine;
 
-TEST(AnimationCurve, EvaluatesKeysExactlyAndClampsOutside) {
+using AnimationCurveTest = EngineTest;
+
+TEST_F(AnimationCurveTest, EvaluatesKeysExactlyAndClampsOutside) {
     // Given out of order: the curve sorts its keys.
     auto curve = AnimationCurve::FromKeys({{2, 5, 0, 0}, {0, 1, 0, 0}, {1, 3, 4, -2}});
     ASSERT_EQ(curve.Length(), 3);
@@ -16,7 +19,7 @@ TEST(AnimationCurve, EvaluatesKeysExactlyAndClampsOutside) {
     for (auto c : cases) EXPECT_FLOAT_EQ(curve.Evaluate(c.t), c.expected) << "t=" << c.t;
 }
 
-TEST(AnimationCurve, HermiteBetweenKeysUsesTheTangents) {
+TEST_F(AnimationCurveTest, HermiteBetweenKeysUsesTheTangents) {
     struct Case { AnimationCurve curve; float t; float expected; const char* what; };
     const Case cases[] = {
         {AnimationCurve::Linear(0, 0, 2, 4), 0.5f, 1, "linear factory is a straight line"},
@@ -32,7 +35,7 @@ TEST(AnimationCurve, HermiteBetweenKeysUsesTheTangents) {
     for (auto& c : cases) EXPECT_NEAR(c.curve.Evaluate(c.t), c.expected, 1e-5f) << c.what;
 }
 
-TEST(AnimationCurve, EmptyAndSingleKeyCurves) {
+TEST_F(AnimationCurveTest, EmptyAndSingleKeyCurves) {
     EXPECT_EQ(AnimationCurve().Evaluate(0.5f), 0);
     AnimationCurve one;
     one.AddKey({3, 7, 0, 0});

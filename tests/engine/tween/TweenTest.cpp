@@ -5,6 +5,7 @@
 #include "engine/core/PhaseHooks.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ using namespace Engine::Tween;
 namespace {
 
 /// A float target that counts its reads and writes, with the library reset around each test.
-class TweenTest : public ::testing::Test {
+class TweenTest : public EngineTest {
 protected:
     float _value = 0;
     int _reads = 0;
@@ -45,7 +46,9 @@ protected:
 
 } // namespace
 
-TEST(Ease, EveryEaseStartsAtZeroAndEndsAtOne) {
+using EaseTest = EngineTest;
+
+TEST_F(EaseTest, EveryEaseStartsAtZeroAndEndsAtOne) {
     for (int e = static_cast<int>(Ease::Linear); e <= static_cast<int>(Ease::InOutBounce); ++e) {
         EXPECT_NEAR(Evaluate(static_cast<Ease>(e), 0), 0, 1e-6f) << "ease " << e;
         EXPECT_NEAR(Evaluate(static_cast<Ease>(e), 1), 1, 1e-6f) << "ease " << e;

@@ -7,6 +7,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollRect.h"
+#include "support/EngineTest.h"
 
 #include <string>
 #include <vector>
@@ -109,7 +110,9 @@ TEST_F(TextTest, LabelRebreaksWhenTheCanvasScaleChangesItsWidth) {
     EXPECT_LT(label->Lines().size(), lines.size());
 }
 
-TEST(FontFallback, MissingFontMeasuresWithAFixedAdvanceAndWarnsOnce) {
+using FontFallback = EngineTest;
+
+TEST_F(FontFallback, MissingFontMeasuresWithAFixedAdvanceAndWarnsOnce) {
     LogCapture log;
     Font::SetFontPath("/nonexistent/NoSuchFont.ttf");
     EXPECT_FLOAT_EQ(Font::MeasureWidth("abcd", 10), 4 * 10 * Font::FALLBACK_ADVANCE);

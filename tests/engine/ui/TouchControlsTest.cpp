@@ -22,7 +22,6 @@ class TouchControlsTest : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        Tween::Tweens::Shutdown();
         Controls::DeclareButton("Jump");
         Controls::DeclareAxis("Horizontal", 0, 0);
         Controls::DeclareAxis("Vertical", 0, 0);
@@ -42,10 +41,6 @@ protected:
         jump = jumpObject->AddComponent<TouchButton>();
         jump->SetButtonName("Jump");
         UiSystem::Layout();
-    }
-    void TearDown() override {
-        Tween::Tweens::Shutdown();
-        UiFixture::TearDown();
     }
     /// One frame of the named controls.
     void Sample(float dt = 1.0f / 60) {

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -28,21 +29,13 @@ namespace UiTest {
 using namespace Engine;
 using namespace Engine::UI;
 
-class UiFixture : public ::testing::Test {
+class UiFixture : public EngineTest {
 protected:
     void SetUp() override {
         RegisterTypes();
-        SceneManager::Reset();
-        UiSystem::Reset();
-        Input::Controls::Reset();
         clock = std::make_shared<ManualClock>();
         Time::Reset(clock);
         UiSystem::SetScreenSize({1920, 1080});
-    }
-    void TearDown() override {
-        SceneManager::Reset();
-        UiSystem::Reset();
-        Input::Controls::Reset();
     }
 
     /// A canvas that maps one unit to one pixel whatever the screen size.

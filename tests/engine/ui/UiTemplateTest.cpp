@@ -30,11 +30,6 @@ protected:
         for (const auto& name : BUTTON_NAMES) Controls::DeclareButton(name);
         for (const char* axis : {"Horizontal", "Vertical", "Mouse X", "Mouse Y"}) Controls::DeclareAxis(axis, 0, 0);
     }
-    void TearDown() override {
-        SceneManager::Reset();
-        Content::ContentLoader::SetRoot(Content::ContentLoader::DefaultRoot());
-        UiFixture::TearDown();
-    }
     static std::string ContentDir() {
         if (const char* dir = std::getenv("CONTENT_DIR")) return dir;
         return (std::filesystem::path(__FILE__).parent_path() / "../../../content").lexically_normal().string();

@@ -14,6 +14,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -27,14 +28,11 @@ using Outline::OutlineHighLight;
 using Mode = OutlineHighLight::Mode;
 using Materials = std::vector<std::shared_ptr<Material>>;
 
-class OutlineHighLightTest : public ::testing::Test {
+class OutlineHighLightTest : public EngineTest {
 protected:
     void SetUp() override {
         Render::RegisterTypes();
         Game::RegisterTypes();
-        SceneManager::Reset();
-        PhaseHooks::Clear();
-        Time::Reset(std::make_shared<ManualClock>());
         Async::Scheduler::Install();
         const char* dir = std::getenv("CONTENT_DIR");
         Content::ContentLoader::SetRoot(dir ? dir : "content");
@@ -42,9 +40,6 @@ protected:
         Primitives::ClearShared();
     }
     void TearDown() override {
-        SceneManager::Reset();
-        Async::Scheduler::Uninstall();
-        PhaseHooks::Clear();
         OutlineHighLight::ClearRegisteredMeshes();
         Primitives::ClearShared();
     }
@@ -232,7 +227,9 @@ TEST_F(OutlineHighLightTest, EachModeSetsTheDepthTestsAndWidthOnTheFrameAfterACh
     EXPECT_FLOAT_EQ(outline->OutlineFillMaterial()->GetFloat("_OutlineWidth"), 9);
 }
 
-TEST(OutlineSmoothNormals, GiveTheThreeVerticesOfEachCubeCornerOneNormalOutOfTheCorner) {
+using OutlineSmoothNormals = EngineTest;
+
+TEST_F(OutlineSmoothNormals, GiveTheThreeVerticesOfEachCubeCornerOneNormalOutOfTheCorner) {
     const Mesh cube = Primitives::Box({2, 2, 2});
     ASSERT_EQ(cube.VertexCount(), 24);
     const auto normals = OutlineHighLight::SmoothNormals(cube);
@@ -244,7 +241,7 @@ TEST(OutlineSmoothNormals, GiveTheThreeVerticesOfEachCubeCornerOneNormalOutOfThe
     EXPECT_NE(cube.Normals()[0], normals[0]) << "the mesh's own normals are left as they were";
 }
 
-TEST(OutlineSmoothNormals, CancellingNormalsGiveZeroAndLoneVerticesKeepTheirOwn) {
+TEST_F(OutlineSmoothNormals, CancellingNormalsGiveZeroAndLoneVerticesKeepTheirOwn) {
     Mesh mesh;
     mesh.SetVertices({{0, 0, 0}, {0, 0, 0}, {1, 0, 0}, {0, -0.0f, 1}});
     mesh.SetNormals({{0, 1, 0}, {0, -1, 0}, {1, 0, 0}, {0, 0, 1}});
@@ -255,7 +252,9 @@ TEST(OutlineSmoothNormals, CancellingNormalsGiveZeroAndLoneVerticesKeepTheirOwn)
     EXPECT_EQ(normals[3], Vector3(0, 0, 1));
 }
 
-TEST(OutlineCombineSubmeshes, AddsOneWholeMeshSubmeshOnlyWhenEveryMaterialHasItsOwn) {
+using OutlineCombineSubmeshes = EngineTest;
+
+TEST_F(OutlineCombineSubmeshes, AddsOneWholeMeshSubmeshOnlyWhenEveryMaterialHasItsOwn) {
     auto threeParts = [] {
         Mesh mesh;
         mesh.SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {2, 0, 0}});

@@ -11,6 +11,7 @@
 
 #include "Plugins/PriorityQueues/BinaryPriorityQueue.h"
 #include "Plugins/PriorityQueues/MappedBinaryPriorityQueue.h"
+#include "support/EngineTest.h"
 
 using namespace PriorityQueues;
 
@@ -78,7 +79,7 @@ struct MappedKind {
 };
 
 template <class Kind>
-class BinaryQueuesTest : public ::testing::Test {
+class BinaryQueuesTest : public EngineTest {
 protected:
     using IntQueue = typename Kind::template Queue<int>;
     using ItemQueue = typename Kind::template Queue<ItemPtr>;
@@ -265,7 +266,9 @@ TYPED_TEST(BinaryQueuesTest, RandomMixKeepsHeapOrderAndServesTheLowest) {
     }
 }
 
-TEST(BinaryPriorityQueueTest, HeapSelfCheckFindsTheFirstBrokenPairAnywhereInTheTree) {
+using BinaryPriorityQueueTest = EngineTest;
+
+TEST_F(BinaryPriorityQueueTest, HeapSelfCheckFindsTheFirstBrokenPairAnywhereInTheTree) {
     struct Case {
         std::vector<int> Storage;
         bool Maintained;
@@ -286,7 +289,7 @@ TEST(BinaryPriorityQueueTest, HeapSelfCheckFindsTheFirstBrokenPairAnywhereInTheT
     }
 }
 
-TEST(BinaryPriorityQueueTest, ContainsAndRemoveUseTheElementsOwnEquality) {
+TEST_F(BinaryPriorityQueueTest, ContainsAndRemoveUseTheElementsOwnEquality) {
     BinaryPriorityQueue<std::string> queue([](const std::string& a, const std::string& b) { return a.compare(b); });
     queue.Enqueue("b");
     queue.Enqueue("a");

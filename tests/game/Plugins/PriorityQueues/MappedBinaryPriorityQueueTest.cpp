@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Plugins/PriorityQueues/MappedBinaryPriorityQueue.h"
+#include "support/EngineTest.h"
 
 using namespace PriorityQueues;
 
@@ -52,7 +53,9 @@ public:
 using IntProbe = MappedProbe<int>;
 using Positions = std::map<int, std::vector<int>>;
 
-TEST(MappedBinaryPriorityQueueTest, RemovingTheLastPositionDropsItsKey) {
+using MappedBinaryPriorityQueueTest = EngineTest;
+
+TEST_F(MappedBinaryPriorityQueueTest, RemovingTheLastPositionDropsItsKey) {
     IntProbe queue(CompareInts);
     for (int value : {1, 2, 3}) queue.Enqueue(value);
 
@@ -63,7 +66,7 @@ TEST(MappedBinaryPriorityQueueTest, RemovingTheLastPositionDropsItsKey) {
     EXPECT_EQ(queue.Heap, (std::vector<int>{1, 2}));
 }
 
-TEST(MappedBinaryPriorityQueueTest, DequeueOfTheOnlyElementEmptiesHeapAndMap) {
+TEST_F(MappedBinaryPriorityQueueTest, DequeueOfTheOnlyElementEmptiesHeapAndMap) {
     IntProbe queue(CompareInts);
     queue.Enqueue(5);
 
@@ -73,7 +76,7 @@ TEST(MappedBinaryPriorityQueueTest, DequeueOfTheOnlyElementEmptiesHeapAndMap) {
     EXPECT_FALSE(queue.Contains(5));
 }
 
-TEST(MappedBinaryPriorityQueueTest, SameElementTwiceSharesOneListAndEachRemoveTakesOneCopy) {
+TEST_F(MappedBinaryPriorityQueueTest, SameElementTwiceSharesOneListAndEachRemoveTakesOneCopy) {
     MappedProbe<std::shared_ptr<int>> queue(
         [](const std::shared_ptr<int>& a, const std::shared_ptr<int>& b) { return CompareInts(*a, *b); });
     const auto element = std::make_shared<int>(4);
@@ -95,14 +98,14 @@ TEST(MappedBinaryPriorityQueueTest, SameElementTwiceSharesOneListAndEachRemoveTa
     EXPECT_TRUE(queue.MapMirrorsHeap());
 }
 
-TEST(MappedBinaryPriorityQueueTest, CollectionConstructorMapsThePositionsAfterHeapify) {
+TEST_F(MappedBinaryPriorityQueueTest, CollectionConstructorMapsThePositionsAfterHeapify) {
     IntProbe queue(std::vector<int>{5, 4, 3, 2, 1}, CompareInts);
 
     EXPECT_EQ(queue.Heap, (std::vector<int>{1, 2, 3, 5, 4}));
     EXPECT_EQ(queue.SortedMap(), (Positions{{1, {0}}, {2, {1}}, {3, {2}}, {5, {3}}, {4, {4}}}));
 }
 
-TEST(MappedBinaryPriorityQueueTest, FailedCallsLeaveTheMapUnchanged) {
+TEST_F(MappedBinaryPriorityQueueTest, FailedCallsLeaveTheMapUnchanged) {
     MappedProbe<std::shared_ptr<int>> queue(
         [](const std::shared_ptr<int>& a, const std::shared_ptr<int>& b) { return CompareInts(*a, *b); });
     queue.Enqueue(std::make_shared<int>(1));
@@ -117,7 +120,7 @@ TEST(MappedBinaryPriorityQueueTest, FailedCallsLeaveTheMapUnchanged) {
 
 // Small values make duplicates common, so swaps between equal elements and removal of one copy of
 // several are exercised along with the plain cases.
-TEST(MappedBinaryPriorityQueueTest, RandomMixKeepsTheMapMirroringTheHeap) {
+TEST_F(MappedBinaryPriorityQueueTest, RandomMixKeepsTheMapMirroringTheHeap) {
     IntProbe queue(8, CompareInts);
     std::multiset<int> reference;
     std::mt19937 random(20240611);

@@ -21,8 +21,6 @@ class PaintLinkTest : public EffectTest {
 protected:
     void SetUp() override {
         EffectTest::SetUp();
-        Physics::PhysicsWorld::Reset();
-        Tween::Tweens::Shutdown(); // a hook cleared by an earlier test is installed again
         Tween::Tweens::Init();
         GameObject* floor = GameObject::Create("Floor");
         floor->GetTransform().SetPosition({0, -0.5f, 0});
@@ -30,11 +28,6 @@ protected:
         GameObject* object = GameObject::Create("Blood");
         painter = object->AddComponent<Decals::DecalPainter>();
         link = object->AddComponent<PaintLink>();
-    }
-    void TearDown() override {
-        Tween::Tweens::Shutdown();
-        EffectTest::TearDown();
-        Physics::PhysicsWorld::Reset();
     }
     /// A bleeding hit one metre above the floor, blood flying down.
     void Bleed() { PaintLink::Instance()->HandleDecal(Vector3(0, 1, 0), DOWN); }

@@ -7,6 +7,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +17,10 @@ namespace {
 
 using namespace Engine;
 
-class RotationTest : public ::testing::Test {
+class RotationTest : public EngineTest {
 protected:
     void SetUp() override {
         Game::RegisterTypes();
-        SceneManager::Reset();
-        PhaseHooks::Clear();
-        Time::Reset(std::make_shared<ManualClock>());
-        FrameLoop::ResetAccumulator();
-    }
-    void TearDown() override {
-        SceneManager::Reset();
-        PhaseHooks::Clear();
     }
     /// Runs whole frames of `step` for `seconds`; returns the time they took.
     static float Run(float seconds, float step) {

@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 
 #include "Scripts/Core/Projectile/ProjectileEntity.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ namespace {
 
 using namespace Engine;
 
-class SandboxSpawnContentTest : public ::testing::Test {
+class SandboxSpawnContentTest : public EngineTest {
 protected:
     void SetUp() override {
         ApplicationOptions options;

@@ -33,15 +33,6 @@ public:
 
 class SpawnPointTest : public WorldTest {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        Time::SetTimeScale(1);
-        FrameLoop::ResetAccumulator();
-    }
-    void TearDown() override {
-        Random::SetSource(nullptr);
-        WorldTest::TearDown();
-    }
 
     /// A scene object at a pose with a spawn point whose designer fields come from `fields`; it wakes
     /// only when `active`.

@@ -9,6 +9,7 @@
 
 #include "engine/content/ContentLoader.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ namespace {
 
 using Core::Factory::EntityType;
 
-class CatalogueContentTest : public ::testing::Test {
+class CatalogueContentTest : public EngineTest {
 protected:
     void SetUp() override {
         Game::RegisterTypes();
@@ -36,10 +37,6 @@ protected:
             ASSERT_TRUE(entry.Object) << entry.Key;
             entries.emplace(entry.Key, entry);
         }
-    }
-    void TearDown() override {
-        Engine::Content::ContentLoader::ClearCache();
-        Engine::SceneManager::Reset();
     }
 
     std::shared_ptr<Db::ObjectsData> catalogue;

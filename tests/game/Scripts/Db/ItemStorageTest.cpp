@@ -5,6 +5,7 @@
 #include "Scripts/GameTypes.h"
 
 #include "engine/core/Log.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ namespace {
 
 using Core::Services::ItemStorage;
 
-class ItemStorageTest : public ::testing::Test {
+class ItemStorageTest : public EngineTest {
 protected:
     void SetUp() override { Game::RegisterTypes(); }
 

@@ -1,4 +1,5 @@
 #include "Scripts/StateMachine/StateMachine.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ private:
 
 using Log = std::vector<std::string>;
 
-class StateMachineTest : public ::testing::Test {
+class StateMachineTest : public EngineTest {
 protected:
     StateMachineTest() {
         a.Machine = &machine;

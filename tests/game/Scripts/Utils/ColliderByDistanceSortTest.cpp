@@ -2,6 +2,7 @@
 
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,8 @@ using namespace Engine;
 
 namespace {
 
-class ColliderByDistanceSortTest : public ::testing::Test {
+class ColliderByDistanceSortTest : public EngineTest {
 protected:
-    void SetUp() override { SceneManager::Reset(); }
-    void TearDown() override { SceneManager::Reset(); }
     static Collider* At(const std::string& name, Vector3 pos, bool trigger = false, bool enabled = true) {
         auto* go = GameObject::Create(name);
         go->GetTransform().SetPosition(pos);

@@ -6,6 +6,7 @@
 #include "engine/anim/AnimatorHash.h"
 #include "engine/core/Errors.h"
 #include "engine/render/ShaderProperty.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,9 @@ namespace {
 using namespace Utils::Constants;
 using Core::Actions::ActionKey;
 
-TEST(LayersTest, ContainsLayerTestsTheBitOfTheLayerModulo32) {
+using LayersTest = EngineTest;
+
+TEST_F(LayersTest, ContainsLayerTestsTheBitOfTheLayerModulo32) {
     const struct {
         int Mask;
         int Layer;
@@ -35,7 +38,7 @@ TEST(LayersTest, ContainsLayerTestsTheBitOfTheLayerModulo32) {
         EXPECT_EQ(Layers::ContainsLayer(c.Mask, c.Layer), c.Expected) << "mask " << c.Mask << " layer " << c.Layer;
 }
 
-class LayerLookupTest : public ::testing::Test {
+class LayerLookupTest : public EngineTest {
 protected:
     void SetUp() override {
         std::vector<std::string> errors;
@@ -68,7 +71,7 @@ TEST_F(LayerLookupTest, LayerIndexIsLookedUpOnceEvenWhenUnknown) {
 }
 
 // The game's own tables, read through the project's layer definitions.
-class GameLayersTest : public ::testing::Test {
+class GameLayersTest : public EngineTest {
 protected:
     static int MaskOf(const std::vector<std::string>& names) {
         int mask = 0;
@@ -128,14 +131,16 @@ TEST_F(GameLayersTest, GetLayersMasksListsTheLabelledMasksInOrder) {
     EXPECT_EQ(LayerMasks::GetLayersMasks(), expected);
 }
 
-TEST(InputConstsTest, ToAxisNameNamesEachActionSlot) {
+using InputConstsTest = EngineTest;
+
+TEST_F(InputConstsTest, ToAxisNameNamesEachActionSlot) {
     EXPECT_EQ(InputConsts::ToAxisName(ActionKey::MainAction), "MainAction");
     EXPECT_EQ(InputConsts::ToAxisName(ActionKey::ActionOne), "ActionOne");
     EXPECT_EQ(InputConsts::ToAxisName(ActionKey::ActionTwo), "ActionTwo");
     EXPECT_EQ(InputConsts::ToAxisName(ActionKey::ActionThird), "ActionThird");
 }
 
-TEST(InputConstsTest, ToAxisNameOfAimButtonOrUnknownValueIsOutOfRange) {
+TEST_F(InputConstsTest, ToAxisNameOfAimButtonOrUnknownValueIsOutOfRange) {
     for (auto key : {ActionKey::AimButton, static_cast<ActionKey>(99), static_cast<ActionKey>(-1)}) {
         try {
             InputConsts::ToAxisName(key);
@@ -147,7 +152,9 @@ TEST(InputConstsTest, ToAxisNameOfAimButtonOrUnknownValueIsOutOfRange) {
     }
 }
 
-TEST(AnimatorHashTest, StringToHashIsTheFixed32BitFnv1a) {
+using AnimatorHashTest = EngineTest;
+
+TEST_F(AnimatorHashTest, StringToHashIsTheFixed32BitFnv1a) {
     // Reference values of 32-bit FNV-1a, read as two's complement.
     EXPECT_EQ(Engine::Anim::StringToHash(""), static_cast<int>(0x811c9dc5u));
     EXPECT_EQ(Engine::Anim::StringToHash("a"), static_cast<int>(0xe40c292cu));
@@ -155,7 +162,9 @@ TEST(AnimatorHashTest, StringToHashIsTheFixed32BitFnv1a) {
     EXPECT_NE(Engine::Anim::StringToHash("Walk"), Engine::Anim::StringToHash("walk"));
 }
 
-TEST(AHashTest, FieldsHashTheirAnimatorNames) {
+using AHashTest = EngineTest;
+
+TEST_F(AHashTest, FieldsHashTheirAnimatorNames) {
     using Engine::Anim::StringToHash;
     EXPECT_EQ(AHash::Walk, StringToHash("Walk"));
     EXPECT_EQ(AHash::Damage, StringToHash("GetDamage"));
@@ -167,7 +176,7 @@ TEST(AHashTest, FieldsHashTheirAnimatorNames) {
     EXPECT_EQ(AHash::Grounded, AHash::GroundedParameterHash);
 }
 
-TEST(AHashTest, OnlyGroundedIsSharedAmongTheFields) {
+TEST_F(AHashTest, OnlyGroundedIsSharedAmongTheFields) {
     const int all[] = {
         AHash::Walk, AHash::Jump, AHash::Idle, AHash::IsMoving, AHash::HeavyAttack, AHash::AttackSpeed,
         AHash::Death, AHash::Dance, AHash::Alarm, AHash::Crawl, AHash::Impact, AHash::Fire, AHash::Died,
@@ -186,7 +195,9 @@ TEST(AHashTest, OnlyGroundedIsSharedAmongTheFields) {
     EXPECT_EQ(std::set<int>(std::begin(all), std::end(all)).size(), 54u);
 }
 
-TEST(ShHashTest, FieldsAreTheStableIdsOfTheirPropertyNames) {
+using ShHashTest = EngineTest;
+
+TEST_F(ShHashTest, FieldsAreTheStableIdsOfTheirPropertyNames) {
     using Engine::Render::ShaderProperty;
     const std::pair<int, const char*> fields[] = {
         {ShHash::MainTex, "_MainTex"},
@@ -209,7 +220,9 @@ TEST(ShHashTest, FieldsAreTheStableIdsOfTheirPropertyNames) {
     EXPECT_EQ(ids.size(), std::size(fields));
 }
 
-TEST(ShaderPropertyTest, NewNamesGetTheNextIdAndUnknownIdsHaveNoName) {
+using ShaderPropertyTest = EngineTest;
+
+TEST_F(ShaderPropertyTest, NewNamesGetTheNextIdAndUnknownIdsHaveNoName) {
     using Engine::Render::ShaderProperty;
     const int before = ShaderProperty::Count();
     const int id = ShaderProperty::PropertyToId("_ShaderPropertyTestOnly");

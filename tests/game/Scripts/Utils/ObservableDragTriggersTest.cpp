@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,10 @@ using namespace Engine::UI;
 
 namespace {
 
-class ObservableDragTriggersTest : public ::testing::Test {
+class ObservableDragTriggersTest : public EngineTest {
 protected:
     void SetUp() override {
         UI::RegisterTypes();
-        SceneManager::Reset();
-        UiSystem::Reset();
-        Time::Reset(std::make_shared<ManualClock>());
         UiSystem::SetScreenSize({800, 600});
         canvas = GameObject::Create("Canvas");
         canvas->AddComponent<RectTransform>();
@@ -38,10 +36,6 @@ protected:
         rt->SetSizeDelta({200, 200});
         image = element->AddComponent<Image>();
         UiSystem::Layout();
-    }
-    void TearDown() override {
-        SceneManager::Reset();
-        UiSystem::Reset();
     }
     GameObject* canvas = nullptr;
     GameObject* element = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/scene/FieldTraits.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistration.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -26,19 +27,17 @@ struct MarkerData {
     std::string Key;
 };
 
-class ParamPoolTest : public ::testing::Test {
+class ParamPoolTest : public EngineTest {
 protected:
     void SetUp() override {
         static bool registered = false;
         if (!registered) Engine::TypeRegistry::RegisterComponent<PooledMarker>("TestPooledMarker");
         registered = true;
-        SceneManager::Reset();
         auto* go = GameObject::Create("Marker");
         templateMarker = go->AddComponent<PooledMarker>();
         templateMarker->Value = 7;
         holder = GameObject::Create("Holder");
     }
-    void TearDown() override { SceneManager::Reset(); }
 
     int HolderChildren() const { return holder->GetTransform().ChildCount(); }
 

@@ -1,4 +1,5 @@
 #include "Scripts/Utils/RivuletUtils.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,9 @@ struct ThrowingOnCompleted final : IObserver<int> {
 
 } // namespace
 
-TEST(ReactiveSortedDictionary, EachChangePublishesItsNotificationsInOrder) {
+using ReactiveSortedDictionaryTest = EngineTest;
+
+TEST_F(ReactiveSortedDictionaryTest, EachChangePublishesItsNotificationsInOrder) {
     struct Case {
         const char* name;
         std::function<void(Dictionary&)> change;
@@ -77,7 +80,7 @@ TEST(ReactiveSortedDictionary, EachChangePublishesItsNotificationsInOrder) {
     EXPECT_THROW(dictionary[7], KeyNotFoundException);
 }
 
-TEST(ReactiveSortedDictionary, ChangesBeforeTheFirstObserveAreNeverDelivered) {
+TEST_F(ReactiveSortedDictionaryTest, ChangesBeforeTheFirstObserveAreNeverDelivered) {
     Dictionary dictionary;
     dictionary.Add(1, "a");
     std::vector<int> added;
@@ -86,7 +89,7 @@ TEST(ReactiveSortedDictionary, ChangesBeforeTheFirstObserveAreNeverDelivered) {
     EXPECT_EQ(added, (std::vector<int>{2}));
 }
 
-TEST(ReactiveSortedDictionary, CountChangedCanStartWithTheCountAtSubscription) {
+TEST_F(ReactiveSortedDictionaryTest, CountChangedCanStartWithTheCountAtSubscription) {
     Dictionary dictionary;
     dictionary.Add(1, "a");
     auto counts = dictionary.ObserveCountChanged(true);
@@ -97,7 +100,7 @@ TEST(ReactiveSortedDictionary, CountChangedCanStartWithTheCountAtSubscription) {
     EXPECT_EQ(seen, (std::vector<int>{2, 1}));
 }
 
-TEST(ReactiveSortedDictionary, KeysComeInComparerOrderWhateverTheInsertionOrder) {
+TEST_F(ReactiveSortedDictionaryTest, KeysComeInComparerOrderWhateverTheInsertionOrder) {
     Dictionary ascending;
     for (int key : {5, 1, 4, 2}) ascending.Set(key, std::to_string(key));
     EXPECT_EQ(ascending.Keys(), (std::vector<int>{1, 2, 4, 5}));
@@ -112,7 +115,7 @@ TEST(ReactiveSortedDictionary, KeysComeInComparerOrderWhateverTheInsertionOrder)
     EXPECT_EQ(descending.Keys(), (std::vector<int>{5, 4, 2, 1}));
 }
 
-TEST(ReactiveSortedDictionary, WrapsTheGivenDictionaryItself) {
+TEST_F(ReactiveSortedDictionaryTest, WrapsTheGivenDictionaryItself) {
     auto inner = std::make_shared<Dictionary::InnerDictionary>();
     Dictionary dictionary(inner);
     DictionaryLog log;
@@ -124,7 +127,7 @@ TEST(ReactiveSortedDictionary, WrapsTheGivenDictionaryItself) {
     EXPECT_EQ(log.lines, (std::vector<std::string>{"add 1=a", "count 2"}));
 }
 
-TEST(ReactiveSortedDictionary, DisposeCompletesObserversInOrderAndLaterStreamsCompleteAtOnce) {
+TEST_F(ReactiveSortedDictionaryTest, DisposeCompletesObserversInOrderAndLaterStreamsCompleteAtOnce) {
     Dictionary dictionary;
     DictionaryLog log;
     log.Observe(dictionary);
@@ -145,7 +148,7 @@ TEST(ReactiveSortedDictionary, DisposeCompletesObserversInOrderAndLaterStreamsCo
     EXPECT_EQ(log.lines.size(), 5u);
 }
 
-TEST(ReactiveSortedDictionary, FailingCompletionLeavesDisposeAtOnceButDropsItsSubject) {
+TEST_F(ReactiveSortedDictionaryTest, FailingCompletionLeavesDisposeAtOnceButDropsItsSubject) {
     Dictionary dictionary;
     auto failing = dictionary.ObserveCountChanged(false).Subscribe(std::make_shared<ThrowingOnCompleted>());
     std::vector<std::string> log;

@@ -1,4 +1,5 @@
 #include "Scripts/Utils/RivuletUtils.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,9 @@ Async::Task<std::string> DescribeNextAim(const IReadOnlyReactiveProperty<bool>& 
 
 } // namespace
 
-TEST(RivuletUtils, WaitSkipsTheCurrentValueAndCompletesWithTheNextOne) {
+using RivuletUtilsTest = EngineTest;
+
+TEST_F(RivuletUtilsTest, WaitSkipsTheCurrentValueAndCompletesWithTheNextOne) {
     ReactiveProperty<bool> aiming(false);
     CancellationSource owner;
     auto description = DescribeNextAim(aiming, owner.Token());
@@ -69,7 +72,7 @@ TEST(RivuletUtils, WaitSkipsTheCurrentValueAndCompletesWithTheNextOne) {
     EXPECT_EQ(owner.Token().RegistrationCount(), 0u);
 }
 
-TEST(RivuletUtils, WaitOnASourceWithoutValueTakesTheFirstValue) {
+TEST_F(RivuletUtilsTest, WaitOnASourceWithoutValueTakesTheFirstValue) {
     CountedProperty source;
     auto wait = RivuletUtils::WaitUntilValueChangedAsyncFendro<int>(source, {});
     source.Set(4);
@@ -78,7 +81,7 @@ TEST(RivuletUtils, WaitOnASourceWithoutValueTakesTheFirstValue) {
     EXPECT_FALSE(source.changes.HasObservers());
 }
 
-TEST(RivuletUtils, CancelingTheTokenCancelsTheWaitAndEndsTheSubscription) {
+TEST_F(RivuletUtilsTest, CancelingTheTokenCancelsTheWaitAndEndsTheSubscription) {
     CountedProperty source;
     source.current = 1;
     CancellationSource owner;
@@ -95,7 +98,7 @@ TEST(RivuletUtils, CancelingTheTokenCancelsTheWaitAndEndsTheSubscription) {
     EXPECT_FALSE(source.changes.HasObservers());
 }
 
-TEST(RivuletUtils, EndOfTheStreamFailsOrCancelsTheWait) {
+TEST_F(RivuletUtilsTest, EndOfTheStreamFailsOrCancelsTheWait) {
     struct Case {
         const char* name;
         bool fail;
@@ -121,7 +124,7 @@ TEST(RivuletUtils, EndOfTheStreamFailsOrCancelsTheWait) {
     EXPECT_TRUE(RivuletUtils::WaitUntilValueChangedAsyncFendro(disposed, {}).IsCanceled());
 }
 
-TEST(RivuletUtils, RepeatedWaitsLeaveNoRegistrationOnALongLivedToken) {
+TEST_F(RivuletUtilsTest, RepeatedWaitsLeaveNoRegistrationOnALongLivedToken) {
     ReactiveProperty<int> value(0);
     CancellationSource owner;
     for (int i = 1; i <= 50; ++i) {
@@ -132,7 +135,7 @@ TEST(RivuletUtils, RepeatedWaitsLeaveNoRegistrationOnALongLivedToken) {
     EXPECT_EQ(owner.Token().RegistrationCount(), 0u);
 }
 
-TEST(RivuletUtils, TextBindingsWriteEachValueIntoTheLabel) {
+TEST_F(RivuletUtilsTest, TextBindingsWriteEachValueIntoTheLabel) {
     Subject<int> ints;
     Subject<std::string> strings;
     Subject<float> floats;
@@ -161,7 +164,7 @@ TEST(RivuletUtils, TextBindingsWriteEachValueIntoTheLabel) {
     EXPECT_EQ(intLabel.texts.size(), 2u);
 }
 
-TEST(RivuletUtils, SliderBindingsWriteEachValueIntoTheSlider) {
+TEST_F(RivuletUtilsTest, SliderBindingsWriteEachValueIntoTheSlider) {
     ReactiveProperty<int> level(3);
     Subject<float> ratio;
     FakeSlider slider;

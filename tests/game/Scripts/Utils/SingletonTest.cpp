@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,8 @@ using Engine::LogLevel;
 using Engine::SceneManager;
 using SingletonTestTypes::Panel;
 
-class SingletonTest : public ::testing::Test {
+class SingletonTest : public EngineTest {
 protected:
-    void SetUp() override { SceneManager::Reset(); }
-    void TearDown() override { SceneManager::Reset(); }
 
     static Panel* MakePanel(const std::string& name, bool active = true) {
         auto* go = GameObject::Create(name);

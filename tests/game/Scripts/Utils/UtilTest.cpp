@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -38,10 +39,9 @@ public:
     float Range(float min, float) override { return min; }
 };
 
-class UtilRandomTest : public ::testing::Test {
+class UtilRandomTest : public EngineTest {
 protected:
     void SetUp() override { Engine::Random::SetSource(random); }
-    void TearDown() override { Engine::Random::SetSource(nullptr); }
     std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>();
 };
 
@@ -89,7 +89,9 @@ TEST_F(UtilRandomTest, ShuffleOfOneOrNoElementDrawsNothing) {
     EXPECT_TRUE(random->Calls.empty());
 }
 
-TEST(UtilTest, IndexOfGivesFirstMatchOrMinusOne) {
+using UtilTest = EngineTest;
+
+TEST_F(UtilTest, IndexOfGivesFirstMatchOrMinusOne) {
     auto isEven = [](int v) { return v % 2 == 0; };
     const struct {
         std::vector<int> Source;
@@ -99,12 +101,12 @@ TEST(UtilTest, IndexOfGivesFirstMatchOrMinusOne) {
     EXPECT_EQ(Util::IndexOf(std::list<int>{1, 2}, isEven), 1);
 }
 
-TEST(UtilTest, ToSecGivesThatManySeconds) {
+TEST_F(UtilTest, ToSecGivesThatManySeconds) {
     EXPECT_DOUBLE_EQ(Util::ToSec(2.5f).count(), 2.5);
     EXPECT_EQ(std::chrono::duration_cast<std::chrono::milliseconds>(Util::ToSec(0.25f)).count(), 250);
 }
 
-TEST(UtilTest, BezierPointReducesInPlaceWithClampedStep) {
+TEST_F(UtilTest, BezierPointReducesInPlaceWithClampedStep) {
     const struct {
         std::vector<Vector3> Points;
         int Len;
@@ -131,7 +133,7 @@ TEST(UtilTest, BezierPointReducesInPlaceWithClampedStep) {
     EXPECT_THROW(Util::GetBezierCurvePoint(two, 3, 0.5f), Engine::ArgumentOutOfRangeException);
 }
 
-TEST(UtilTest, ClampAngleWrapsOnceThenClamps) {
+TEST_F(UtilTest, ClampAngleWrapsOnceThenClamps) {
     const struct {
         float Angle, Min, Max, Expected;
     } cases[] = {
@@ -142,7 +144,7 @@ TEST(UtilTest, ClampAngleWrapsOnceThenClamps) {
         EXPECT_FLOAT_EQ(Util::ClampAngle(c.Angle, c.Min, c.Max), c.Expected) << c.Angle;
 }
 
-TEST(UtilTest, ToShortStringAtEveryThreshold) {
+TEST_F(UtilTest, ToShortStringAtEveryThreshold) {
     const struct {
         int Num;
         const char* Expected;
@@ -154,10 +156,8 @@ TEST(UtilTest, ToShortStringAtEveryThreshold) {
     for (const auto& c : cases) EXPECT_EQ(Util::ToShortString(c.Num), c.Expected) << c.Num;
 }
 
-class UtilSceneTest : public ::testing::Test {
+class UtilSceneTest : public EngineTest {
 protected:
-    void SetUp() override { Engine::SceneManager::Reset(); }
-    void TearDown() override { Engine::SceneManager::Reset(); }
 };
 
 TEST_F(UtilSceneTest, SetLayerRecursivelyReachesEveryDescendantAndNothingElse) {
@@ -177,10 +177,8 @@ TEST_F(UtilSceneTest, SetLayerRecursivelyReachesEveryDescendantAndNothingElse) {
     EXPECT_NO_THROW(Util::SetLayerRecursively(nullptr, 3));
 }
 
-class DebugDrawTest : public ::testing::Test {
+class DebugDrawTest : public EngineTest {
 protected:
-    void SetUp() override { Engine::Render::DebugDraw::Clear(); }
-    void TearDown() override { Engine::Render::DebugDraw::Clear(); }
     static void ExpectNear(const Vector3& a, const Vector3& b) {
         EXPECT_NEAR(a.x, b.x, 1e-4f);
         EXPECT_NEAR(a.y, b.y, 1e-4f);
@@ -251,7 +249,9 @@ TEST_F(DebugDrawTest, LinesLastTheirDurationAndALineWithoutDurationIsDrawnOnce) 
     EXPECT_EQ(Engine::Render::DebugDraw::Count(), 0u);
 }
 
-TEST(ConsoleUtilsTest, BothFormsWrapTheTextInAColourTag) {
+using ConsoleUtilsTest = EngineTest;
+
+TEST_F(ConsoleUtilsTest, BothFormsWrapTheTextInAColourTag) {
     EXPECT_EQ(Utils::ConsoleUtils::SetColor("hit", "red"), "<color='red'>hit</color>");
     EXPECT_EQ(Utils::ConsoleUtils::SetTextColor("Boss", "#FF0000"), "<color='#FF0000'>Boss</color>");
     EXPECT_EQ(Utils::ConsoleUtils::SetColor("", "blue"), "<color='blue'></color>");

@@ -39,10 +39,6 @@ protected:
         content.Write("config/Layers", ContentFixtures::LAYERS_JSON);
         Content::ContentLoader::SetRoot(content.Dir());
     }
-    void TearDown() override {
-        Content::ContentLoader::SetRoot(Content::ContentLoader::DefaultRoot());
-        AnimatorGlueTest::TearDown();
-    }
     GameObject* Instance(const std::string& entries) {
         content.Write("templates/Gun", Item(entries));
         GameObject* source = Content::ContentLoader::LoadTemplate("templates/Gun");

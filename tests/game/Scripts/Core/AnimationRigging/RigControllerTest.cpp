@@ -36,10 +36,6 @@ protected:
         content.Write("templates/Body", BODY);
         Content::ContentLoader::SetRoot(content.Dir());
     }
-    void TearDown() override {
-        Content::ContentLoader::SetRoot(Content::ContentLoader::DefaultRoot());
-        AnimatorGlueTest::TearDown();
-    }
     static Rigging::Rig* RigOf(GameObject* body, const char* name) {
         return body->GetTransform().Find(name)->GetGameObject().GetComponent<Rigging::Rig>();
     }

@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -96,26 +97,12 @@ inline std::shared_ptr<AnimatorController> Controller(std::vector<AnimatorState>
     return c;
 }
 
-class AnimatorGlueTest : public ::testing::Test {
+class AnimatorGlueTest : public EngineTest {
 protected:
     void SetUp() override {
         Game::RegisterTypes();
-        SceneManager::Reset();
-        Async::Scheduler::Uninstall();
-        Tween::Tweens::Shutdown();
-        PhaseHooks::Clear();
-        Time::Reset(std::make_shared<ManualClock>());
-        Time::SetTimeScale(1);
-        FrameLoop::ResetAccumulator();
         Async::Scheduler::Install();
         Tween::Tweens::Init();
-    }
-    void TearDown() override {
-        SceneManager::Reset();
-        Tween::Tweens::Shutdown();
-        Async::Scheduler::Uninstall();
-        PhaseHooks::Clear();
-        Time::SetTimeScale(1);
     }
 
     /// An active object named `name` with an animator playing `controller`.

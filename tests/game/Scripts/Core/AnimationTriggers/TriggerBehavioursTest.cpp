@@ -3,6 +3,7 @@
 
 #include "Scripts/Core/AnimationTriggers/AttackStateBehTrigger.h"
 #include "Scripts/Core/AnimationTriggers/LandingExitTriggerBehaviour.h"
+#include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
 
@@ -129,7 +130,9 @@ TEST_F(TriggerBehavioursTest, EachAnimatorHasItsOwnTriggerCopy) {
     EXPECT_FLOAT_EQ(OnlyTrigger(*second).NormalizedTime, 0.5f);
 }
 
-TEST(TriggerContentTest, WrongFieldsAreErrorsNamingTheField) {
+using TriggerContentTest = EngineTest;
+
+TEST_F(TriggerContentTest, WrongFieldsAreErrorsNamingTheField) {
     Game::RegisterTypes();
     struct Case {
         const char* Json;

@@ -10,6 +10,7 @@
 #include "engine/msg/MessageBroker.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -31,16 +32,10 @@ public:
     CharacterContext* contextAtBeforeDestroy = nullptr;
 };
 
-class EntityAdaptersTest : public ::testing::Test {
+class EntityAdaptersTest : public EngineTest {
 protected:
     void SetUp() override {
         Game::RegisterTypes();
-        SceneManager::Reset();
-        PhaseHooks::Clear();
-    }
-    void TearDown() override {
-        SceneManager::Reset();
-        PhaseHooks::Clear();
     }
     template <class T>
     T* Make(const std::string& name) {

@@ -9,6 +9,7 @@
 #include "engine/msg/MessageBroker.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -26,17 +27,11 @@ using Core::Entity::Repository::EntityRepository;
 using Core::Entity::Repository::RepositoryEvent;
 using EventType = RepositoryEvent::EventType;
 
-class EntityRepositoryTest : public ::testing::Test {
+class EntityRepositoryTest : public EngineTest {
 protected:
     void SetUp() override {
         Game::RegisterTypes();
-        SceneManager::Reset();
-        PhaseHooks::Clear();
         recording = broker->Subscribe([this](const RepositoryEvent& e) { events.push_back(e); });
-    }
-    void TearDown() override {
-        SceneManager::Reset();
-        PhaseHooks::Clear();
     }
 
     template <class T>

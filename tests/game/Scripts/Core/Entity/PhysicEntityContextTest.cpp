@@ -43,7 +43,6 @@ class PropTest : public EffectTest {
 protected:
     void SetUp() override {
         EffectTest::SetUp();
-        Physics::PhysicsWorld::Reset();
         Build({Row("Debris", MakeEffect("Debris", 1), 4), Row("Spark", MakeEffect("Spark", 0.2f), 8)});
 
         behaviours = std::make_shared<Core::HealthSystem::DamageBehaviourData>();
@@ -78,7 +77,6 @@ protected:
     void TearDown() override {
         container->Dispose();
         EffectTest::TearDown();
-        Physics::PhysicsWorld::Reset();
     }
 
     PhysicEntityContext* Make(const Vector3& position = Vector3(0)) {

@@ -18,6 +18,7 @@
 #include "engine/ragdoll/StepEvent.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Reflection.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -41,18 +42,13 @@ public:
     static void Reflect(TypeBuilder<ScriptedLegs>& b) { b.Field("OnStep", &ScriptedLegs::OnStep); }
 };
 
-class StepReceiverTest : public ::testing::Test {
+class StepReceiverTest : public EngineTest {
 protected:
     void SetUp() override {
         Game::RegisterTypes();
         static bool registered = false;
         if (!registered) TypeRegistry::RegisterComponent<ScriptedLegs>("TestScriptedLegs");
         registered = true;
-        SceneManager::Reset();
-        Async::Scheduler::Uninstall();
-        PhaseHooks::Clear();
-        Time::Reset(std::make_shared<ManualClock>());
-        Time::SetTimeScale(1);
         Async::Scheduler::Install();
         Di::ContainerBuilder builder;
         builder.Register<Core::Services::AudioService>().AsImplementedInterfaces();
@@ -60,10 +56,6 @@ protected:
     }
     void TearDown() override {
         container->Dispose();
-        SceneManager::Reset();
-        Content::ContentLoader::SetRoot(Content::ContentLoader::DefaultRoot());
-        Async::Scheduler::Uninstall();
-        PhaseHooks::Clear();
     }
 
     /// A walker template whose legs name its step receiver as their listener; `clips` is the JSON list.

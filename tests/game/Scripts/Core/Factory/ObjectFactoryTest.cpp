@@ -1,6 +1,7 @@
 #include "game/Scripts/Core/Factory/WorldFixture.h"
 
 #include "engine/core/Log.h"
+#include "support/EngineTest.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,7 +13,9 @@ namespace {
 using namespace WorldFixture;
 using Core::Factory::ObjectFactory;
 
-TEST(ObjectFactoryUidDeathTest, TheFirstUidOfTheProcessIsTwoAndTheNextThree) {
+using ObjectFactoryUidDeathTest = EngineTest;
+
+TEST_F(ObjectFactoryUidDeathTest, TheFirstUidOfTheProcessIsTwoAndTheNextThree) {
     // "threadsafe" runs the statement in a freshly started process, whose counter has not been drawn from.
     const std::string style = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -36,6 +36,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistration.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -159,12 +160,10 @@ inline int CountObjectsNamed(const std::string& prefix) {
     return n;
 }
 
-class WorldTest : public ::testing::Test {
+class WorldTest : public EngineTest {
 protected:
     void SetUp() override {
         RegisterTestTypes();
-        SceneManager::Reset();
-        PhaseHooks::Clear();
         crate = MakeTemplate<EntityContext>("Crate");
         crate->GetGameObject().SetLayer(11);
         SceneManager::CreateTemplateObject("Lid")->GetTransform().SetParent(&crate->GetTransform(), false);
@@ -197,8 +196,6 @@ protected:
         subscription.Dispose();
         if (container) container->Dispose();
         container.reset();
-        SceneManager::Reset();
-        PhaseHooks::Clear();
     }
 
     /// Builds the scope (the factories load their tables in its initialise phase) and records every

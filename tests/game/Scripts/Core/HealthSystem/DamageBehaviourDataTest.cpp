@@ -7,6 +7,7 @@
 #include "engine/content/Validator.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,9 @@ DamageBehaviour Behaviour(DamageType type, float damageFactor) {
     return b;
 }
 
-TEST(DamageBehaviourTest, ApplyScalesEveryValueInPlaceAndKeepsTheSource) {
+using DamageBehaviourTest = EngineTest;
+
+TEST_F(DamageBehaviourTest, ApplyScalesEveryValueInPlaceAndKeepsTheSource) {
     DamageBehaviour b;
     b.DamageMultiply = 2;
     b.BloodLossAmountMultiply = 3;
@@ -47,7 +50,9 @@ TEST(DamageBehaviourTest, ApplyScalesEveryValueInPlaceAndKeepsTheSource) {
     EXPECT_FALSE(args.DamageSource);
 }
 
-TEST(DamageBehaviourDataTest, ATypeWithoutAnEntryGetsTheFallback) {
+using DamageBehaviourDataTest = EngineTest;
+
+TEST_F(DamageBehaviourDataTest, ATypeWithoutAnEntryGetsTheFallback) {
     DamageBehaviourData data;
     data.Behaviours = {Behaviour(DamageType::Range, 2), Behaviour(DamageType::Melee, 3)};
     data.Fallback = Behaviour(DamageType::Range, 9);
@@ -56,7 +61,7 @@ TEST(DamageBehaviourDataTest, ATypeWithoutAnEntryGetsTheFallback) {
     EXPECT_EQ(data.GetBehaviour(DamageType::Range).DamageMultiply, 2) << "the fallback's own type does not count";
 }
 
-TEST(DamageBehaviourDataTest, TwoEntriesOfOneTypeMakeEveryLookupThrow) {
+TEST_F(DamageBehaviourDataTest, TwoEntriesOfOneTypeMakeEveryLookupThrow) {
     DamageBehaviourData data;
     data.Behaviours = {Behaviour(DamageType::Range, 2), Behaviour(DamageType::Range, 3)};
     EXPECT_THROW(data.GetBehaviour(DamageType::Melee), Engine::ArgumentException);
@@ -72,7 +77,7 @@ struct SoundCase {
     bool expectError;
 };
 
-class DamageSoundTest : public ::testing::TestWithParam<SoundCase> {};
+class DamageSoundTest : public EngineTest, public ::testing::WithParamInterface<SoundCase> {};
 
 TEST_P(DamageSoundTest, TheHitSoundComesFromTheChosenSource) {
     const SoundCase& c = GetParam();
@@ -100,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 /// The shipped layer table in a throwaway content tree, checked by the content validator.
-class DamageContentTest : public ::testing::Test {
+class DamageContentTest : public EngineTest {
 protected:
     void SetUp() override {
         Game::RegisterTypes();
@@ -115,7 +120,6 @@ protected:
         std::filesystem::copy_file(std::filesystem::path(dir ? dir : "content") / "sounds/hit_prop.wav",
                                    std::filesystem::path(content.Dir()) / "sounds/hit_prop.wav");
     }
-    void TearDown() override { Engine::SceneManager::Reset(); }
 
     std::vector<std::string> ErrorsOf(const std::string& behaviours) {
         content.Write("data/damage/Probe", R"({"type": "DamageBehaviourData", "fields": {"Behaviours": )" + behaviours + "}}");

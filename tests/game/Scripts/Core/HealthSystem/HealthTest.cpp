@@ -2,6 +2,7 @@
 #include "Scripts/Core/HealthSystem/Health.h"
 
 #include "engine/core/Errors.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ using Core::HealthSystem::Health;
 DamageArgs Hit(float damage) { return DamageArgs(nullptr, damage, 0, 0, 0, 0, 0, 0); }
 
 /// A health of `current` of `max`, initialised, whose events are written to `events` in order.
-class HealthTest : public ::testing::Test {
+class HealthTest : public EngineTest {
 protected:
     template <class H = Health>
     void Watch(H& health) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Controls.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -31,11 +32,9 @@ const char* ToText(ActionKey key) {
 
 /// A real input service over scripted controls, and an initialised provider whose record's events are
 /// written into one log in the order they happen.
-class PlayerInputProviderTest : public ::testing::Test {
+class PlayerInputProviderTest : public EngineTest {
 protected:
     void SetUp() override {
-        Controls::Reset();
-        Engine::Time::Reset(std::make_shared<Engine::ManualClock>());
         for (const char* b : {"Jump", "Sprint", "Aim", "MainAction", "ActionOne", "ActionTwo", "ActionThird"})
             Controls::DeclareButton(b);
         Controls::DeclareAxis("Horizontal", 4, 4);
@@ -62,7 +61,6 @@ protected:
     void TearDown() override {
         provider->Dispose();
         service->Dispose();
-        Controls::Reset();
     }
     void Frame(float dt = 0.1f) {
         Engine::Time::BeginFrame(dt);
@@ -193,7 +191,9 @@ TEST_F(PlayerInputProviderTest, AfterDisposalTheRecordIsNoLongerWritten) {
     EXPECT_EQ(record->Move, Vector2(0));
 }
 
-TEST(PlayerInputEvent, HandlersRunInOrderSurviveAThrowingOneAndCanBeRemoved) {
+using PlayerInputEvent = EngineTest;
+
+TEST_F(PlayerInputEvent, HandlersRunInOrderSurviveAThrowingOneAndCanBeRemoved) {
     InputEvent<int> event;
     std::vector<int> calls;
     event.Add([&](int v) { calls.push_back(v); });

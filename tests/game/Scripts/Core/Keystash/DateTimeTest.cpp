@@ -1,6 +1,7 @@
 #include "Scripts/Core/Keystash/DateTime.h"
 
 #include "engine/core/Errors.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,9 @@ private:
     std::optional<std::string> _old;
 };
 
-TEST(DateTime, CalendarPartsMapToTicksAndRoundTripText) {
+using DateTimeTest = EngineTest;
+
+TEST_F(DateTimeTest, CalendarPartsMapToTicksAndRoundTripText) {
     struct Case {
         DateTime Value;
         std::int64_t Ticks;
@@ -53,7 +56,7 @@ TEST(DateTime, CalendarPartsMapToTicksAndRoundTripText) {
     }
 }
 
-TEST(DateTime, LocalTextCarriesTheMachineOffsetAndReadsBackAsTheSameInstant) {
+TEST_F(DateTimeTest, LocalTextCarriesTheMachineOffsetAndReadsBackAsTheSameInstant) {
     {
         ScopedTimeZone zone("XST-05:30");
         DateTime local(2026, 12, 26, 8, 30, 15, 1'234'567, DateTimeKind::Local);
@@ -71,14 +74,14 @@ TEST(DateTime, LocalTextCarriesTheMachineOffsetAndReadsBackAsTheSameInstant) {
     }
 }
 
-TEST(DateTime, ParseTakesShortFractionsAndNoFraction) {
+TEST_F(DateTimeTest, ParseTakesShortFractionsAndNoFraction) {
     EXPECT_EQ(DateTime::Parse("2026-12-26T08:30:15Z"), DateTime(2026, 12, 26, 8, 30, 15, 0, DateTimeKind::Utc));
     EXPECT_EQ(DateTime::Parse("2026-12-26T08:30:15.5"), DateTime(2026, 12, 26, 8, 30, 15, 5'000'000));
     EXPECT_EQ(DateTime::Parse("2026-12-26T08:30:15.012Z"),
               DateTime(2026, 12, 26, 8, 30, 15, 120'000, DateTimeKind::Utc));
 }
 
-TEST(DateTime, ParseRejectsOtherText) {
+TEST_F(DateTimeTest, ParseRejectsOtherText) {
     ScopedTimeZone zone("UTC0");
     const char* texts[] = {
         "",
@@ -103,7 +106,7 @@ TEST(DateTime, ParseRejectsOtherText) {
     for (const char* text : texts) EXPECT_THROW(DateTime::Parse(text), std::invalid_argument) << text;
 }
 
-TEST(DateTime, ConstructionOutsideTheRangeNamesThePart) {
+TEST_F(DateTimeTest, ConstructionOutsideTheRangeNamesThePart) {
     struct Case {
         std::function<void()> Make;
         const char* Part;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ using Core::Keystash::Impl::InMemoryKeystashManager;
 
 namespace {
 
-class InMemoryKeystashTest : public ::testing::Test {
+class InMemoryKeystashTest : public EngineTest {
 protected:
     InMemoryKeystashManager _manager;
     IKeystashManager& _keystash = _manager;

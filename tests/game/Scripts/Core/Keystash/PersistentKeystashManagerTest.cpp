@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/store/KeyValueStore.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 /// A persistent keystash on an engine store file of its own in a fresh temporary folder.
-class PersistentKeystashTest : public ::testing::Test {
+class PersistentKeystashTest : public EngineTest {
 protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "keystash-XXXXXX").string();

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -40,9 +41,8 @@ private:
     std::vector<Call>& _calls;
 };
 
-class PauseServiceTest : public ::testing::Test {
+class PauseServiceTest : public EngineTest {
 protected:
-    void SetUp() override { Time::Reset(std::make_shared<ManualClock>()); }
     void TearDown() override {
         Time::Reset(nullptr);
         Audio::AudioSystem::SetListenerPaused(false);

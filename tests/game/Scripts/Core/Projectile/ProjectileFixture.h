@@ -85,7 +85,6 @@ class ProjectileTest : public EffectTest {
 protected:
     void SetUp() override {
         EffectTest::SetUp();
-        Physics::PhysicsWorld::Reset();
         Time::SetFixedDeltaTime(STEP);
         Build({Row("Spark", MakeEffect("Spark", 0.2f), 16), Row("Override", MakeEffect("Override", 0.2f), 16)});
 
@@ -109,7 +108,6 @@ protected:
         container->Dispose();
         container.reset();
         EffectTest::TearDown();
-        Physics::PhysicsWorld::Reset();
     }
 
     template <class T>

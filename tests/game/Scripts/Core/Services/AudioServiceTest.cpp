@@ -5,6 +5,7 @@
 #include "engine/audio/RecordingAudio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +20,8 @@ std::shared_ptr<AudioClip> Clip(const std::string& name) {
 }
 
 /// A service on a manual clock whose plays are recorded; Frame runs one frame of `step` seconds.
-class AudioServiceTest : public ::testing::Test {
+class AudioServiceTest : public EngineTest {
 protected:
-    void SetUp() override { Time::Reset(std::make_shared<ManualClock>()); }
     void TearDown() override { Time::Reset(nullptr); }
 
     void Frame(float step = 0.05f) {

@@ -5,6 +5,7 @@
 #include "Scripts/Core/Entity/Ai/EntityTarget.h"
 #include "Scripts/Core/Entity/Characters/Adapters/PlayerCharacterAdapter.h"
 #include "Scripts/Core/Entity/Head/HeadContext.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -83,7 +84,9 @@ TEST_F(EntityTargetTest, SizesComeFromTheBodysDataOrAreFixedForAHead) {
     EXPECT_THROW(EntityTarget{body}, ArgumentException) << "a body without data is a content error";
 }
 
-TEST(FactionTest, FiltersMatchOnAnySharedFlag) {
+using FactionTest = EngineTest;
+
+TEST_F(FactionTest, FiltersMatchOnAnySharedFlag) {
     using Core::Entity::Ai::Matches;
     struct Case {
         Faction Entity, Filter;

@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -33,27 +34,16 @@ using Core::Entity::Characters::Adapters::AimStatus;
 constexpr float RIG_TIME = 0.2f;
 constexpr float FRAME = 0.02f;
 
-class AimControllerTest : public ::testing::Test {
+class AimControllerTest : public EngineTest {
 protected:
     void SetUp() override {
         Game::RegisterTypes();
-        SceneManager::Reset();
-        PhaseHooks::Clear();
-        Time::Reset(std::make_shared<ManualClock>());
-        Time::SetTimeScale(1);
-        Tween::Tweens::Shutdown();
         Tween::Tweens::Init();
-        FrameLoop::ResetAccumulator();
         GameObject* object = GameObject::Create("Controller");
         aim = object->AddComponent<AimController>();
         controller = object->AddComponent<AiCharacterAdapter>();
         controller->AimController = aim;
         controller->Init();
-    }
-    void TearDown() override {
-        SceneManager::Reset();
-        Tween::Tweens::Shutdown();
-        PhaseHooks::Clear();
     }
 
     /// A body whose rigs hold an "aim" rig that turns on and off over RIG_TIME.

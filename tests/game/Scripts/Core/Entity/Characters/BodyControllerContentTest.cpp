@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -29,7 +30,9 @@ public:
     void OnAnimationEvent(const std::string& name) override { Names.push_back(name); }
 };
 
-TEST(BodyControllerContent, LoadsWithTheGameParameterNamesAndPlaysItsActionAndImpact) {
+using BodyControllerContent = EngineTest;
+
+TEST_F(BodyControllerContent, LoadsWithTheGameParameterNamesAndPlaysItsActionAndImpact) {
     Game::RegisterTypes();
     SceneManager::Reset();
     Content::ContentLoader::SetRoot(Content::ContentLoader::DefaultRoot());

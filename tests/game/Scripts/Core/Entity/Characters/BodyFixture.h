@@ -26,6 +26,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -50,23 +51,15 @@ inline std::shared_ptr<Audio::AudioClip> Clip(const std::string& name) {
 
 inline DamageArgs Hit(float damage, float dismember = 0) { return DamageArgs(nullptr, damage, 0, 0, 0, 0, 0, dismember); }
 
-class BodyTest : public ::testing::Test {
+class BodyTest : public EngineTest {
 protected:
     /// Muscles that carry the four limb receivers, in the body's Limbs order.
     static constexpr int LIMB_MUSCLES[4] = {B::SPINE, B::HEAD, B::LEFT_UPPER_ARM, B::RIGHT_UPPER_ARM};
 
     void SetUp() override {
         Game::RegisterTypes();
-        SceneManager::Reset();
-        Physics::PhysicsWorld::Reset();
-        Async::Scheduler::Uninstall();
-        PhaseHooks::Clear();
-        Time::Reset(std::make_shared<ManualClock>());
-        Time::SetTimeScale(1);
         Async::Scheduler::Install();
-        Tween::Tweens::Shutdown();
         Tween::Tweens::Init();
-        FrameLoop::ResetAccumulator();
         GameObject* ground = GameObject::Create("Ground");
         ground->GetTransform().SetPosition({0, -0.5f, 0});
         ground->AddComponent<Physics::BoxCollider>()->SetSize({40, 1, 40});
@@ -95,11 +88,6 @@ protected:
     }
     void TearDown() override {
         container->Dispose();
-        SceneManager::Reset();
-        Physics::PhysicsWorld::Reset();
-        Tween::Tweens::Shutdown();
-        Async::Scheduler::Uninstall();
-        PhaseHooks::Clear();
     }
 
     /// A standing living body at `position` with uid `uid`, created as the object factory does.

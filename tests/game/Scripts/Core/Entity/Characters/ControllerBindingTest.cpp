@@ -8,6 +8,7 @@
 #include "engine/core/PhaseHooks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -34,16 +35,10 @@ struct BindingCase {
     friend void PrintTo(const BindingCase& c, std::ostream* os) { *os << c.Name; }
 };
 
-class ControllerBindingTest : public ::testing::TestWithParam<BindingCase> {
+class ControllerBindingTest : public EngineTest, public ::testing::WithParamInterface<BindingCase> {
 protected:
     void SetUp() override {
         Game::RegisterTypes();
-        SceneManager::Reset();
-        PhaseHooks::Clear();
-    }
-    void TearDown() override {
-        SceneManager::Reset();
-        PhaseHooks::Clear();
     }
 };
 

@@ -72,8 +72,6 @@ class DamageTest : public EffectTest {
 protected:
     void SetUp() override {
         EffectTest::SetUp();
-        Physics::PhysicsWorld::Reset();
-        Tween::Tweens::Shutdown(); // a hook cleared by an earlier test is installed again
         Tween::Tweens::Init();
         Random::Seed(5);
         Build({Row("Hit", MakeEffect("Hit", 0.3f), 16), Row("Stream", MakeEffect<::VFXData::VFXBloodStream>("Stream", 1), 16),
@@ -86,10 +84,7 @@ protected:
     }
     void TearDown() override {
         container->Dispose();
-        Tween::Tweens::Shutdown();
         EffectTest::TearDown();
-        Physics::PhysicsWorld::Reset();
-        Random::SetSource(nullptr);
     }
 
     int Active(const std::string& name) const { return factory->PoolOf(name)->ActiveCount(); }

@@ -4,6 +4,7 @@
 #include "Scripts/GameTypes.h"
 
 #include "engine/content/Validator.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ struct SlotCase {
     const char* expected; // a text of the one expected error; "" for none
 };
 
-class InteractionContentTest : public ::testing::TestWithParam<SlotCase> {
+class InteractionContentTest : public EngineTest, public ::testing::WithParamInterface<SlotCase> {
 protected:
     void SetUp() override {
         Game::RegisterTypes();
@@ -33,7 +34,6 @@ protected:
         content.Write("data/interactions/Global", R"({"type": "GlobalInteractionData", "fields": {"InteractionsData": [
             {"InteractionType": "ScriptableInteraction", "SoInteraction": "data/interactions/BodyExplosion"}]}})");
     }
-    void TearDown() override { Engine::SceneManager::Reset(); }
 
     ContentFixtures::TempContent content;
 };

@@ -55,10 +55,6 @@ protected:
         data->Behaviours.push_back(Behaviour(DamageType::Explosion));
         reader.AddAsset("data/damage/Test", data);
     }
-    void TearDown() override {
-        Content::ContentLoader::SetRoot(Content::ContentLoader::DefaultRoot());
-        DamageTest::TearDown();
-    }
 
     /// Instantiates the template `json` (its receivers named by `path`), injects its entity and starts it.
     GameObject* Spawn(const std::string& json) {

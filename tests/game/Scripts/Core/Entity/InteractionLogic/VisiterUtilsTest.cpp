@@ -9,6 +9,7 @@
 #include "engine/physics/Queries.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -27,18 +28,12 @@ struct Collider1 {
     InteractionResultMeta Answer;
 };
 
-class VisiterUtilsTest : public ::testing::Test {
+class VisiterUtilsTest : public EngineTest {
 protected:
     void SetUp() override {
         Game::RegisterTypes();
         RegisterProbeTypes();
-        SceneManager::Reset();
-        Physics::PhysicsWorld::Reset();
         ProbeInteraction::Log().clear();
-    }
-    void TearDown() override {
-        SceneManager::Reset();
-        Physics::PhysicsWorld::Reset();
     }
 
     /// A unit box at (x, 0, 0) on the Objects layer whose provider belongs to the entity of `uid`.

@@ -14,6 +14,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -31,25 +32,16 @@ using ::VFXData::VFXContext;
 /// Seconds of one test frame.
 inline constexpr float FRAME = 0.1f;
 
-class EffectTest : public ::testing::Test {
+class EffectTest : public EngineTest {
 protected:
     void SetUp() override {
         Game::RegisterTypes();
-        SceneManager::Reset();
-        Async::Scheduler::Uninstall();
-        PhaseHooks::Clear();
-        Time::Reset(std::make_shared<ManualClock>());
-        Time::SetTimeScale(1);
         Async::Scheduler::Install();
-        FrameLoop::ResetAccumulator();
         Ui::CheatPanel::CheatSettings::ViolanceStatus = false;
     }
     void TearDown() override {
         if (factory) factory->Dispose();
         factory.reset();
-        SceneManager::Reset();
-        Async::Scheduler::Uninstall();
-        PhaseHooks::Clear();
         Ui::CheatPanel::CheatSettings::ViolanceStatus = false;
     }
 

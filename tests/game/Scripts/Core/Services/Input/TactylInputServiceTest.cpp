@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Controls.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +20,9 @@ namespace {
 
 /// Fresh named controls on a scripted timeline; each Frame() samples them and polls the service once,
 /// as the frame start and the project scope's tick do.
-class TactylInputServiceTest : public ::testing::Test {
+class TactylInputServiceTest : public EngineTest {
 protected:
     void SetUp() override {
-        Controls::Reset();
-        Engine::Time::Reset(std::make_shared<Engine::ManualClock>());
         for (const char* b : {"Jump", "MainAction", "Sprint"}) Controls::DeclareButton(b);
         Controls::DeclareAxis("Horizontal", 5, 5);
         Controls::DeclareAxis("Vertical", 5, 5);
@@ -32,7 +31,6 @@ protected:
     }
     void TearDown() override {
         service.Dispose();
-        Controls::Reset();
     }
     void Frame(float dt = 0.1f) {
         Engine::Time::BeginFrame(dt);
@@ -147,7 +145,9 @@ TEST_F(TactylInputServiceTest, AfterDisposalNoStreamFiresAgain) {
     EXPECT_EQ(changes, 1) << "only the value handed on subscription";
 }
 
-TEST(TactylInputServiceKey, OrdersByKindFirstThenBySignedHash) {
+using TactylInputServiceKey = EngineTest;
+
+TEST_F(TactylInputServiceKey, OrdersByKindFirstThenBySignedHash) {
     using Key = TactylInputService::InputKey;
     const Key downHigh{InputKeyType::GetDown, 1000};
     const Key getNegative{InputKeyType::Get, -5};

@@ -17,11 +17,17 @@
 // - If no context was made, the first use makes a fallback one that lives until the process exits
 //   (tools and benchmarks that never make one); the application and every test make their own.
 //
-// Left process-wide on purpose (filled once from code, the same for every context): type reflection
-// registrations and their "registered" flags, state-behaviour type names, the content validator's
-// check list, constant tables (primitive meshes' shared geometry, shader property names), the log
-// (thread-safe, written from worker threads; tests capture it per test) and the main-thread queue
-// (workers may post while the process exits; a context drains it when dropped).
+// Left process-wide on purpose:
+// - filled once from code, the same for every context: type reflection registrations and their
+//   "registered" flags, state-behaviour type names, the content validator's check list, the UI's
+//   per-type role cache, shader property names, and primitive meshes shared by shape and size
+//   (immutable CPU geometry, guarded for worker threads);
+// - thread-safe and reached from worker threads: the log (tests capture it per test) and the
+//   main-thread queue (workers may post while the process exits; actions still queued when a
+//   context that drained it goes are dropped with it);
+// - owned by the process, not by the engine: Bullet's global material callbacks (each world saves
+//   and restores them), the open SDL window (one per process, held by the application's context),
+//   and counters whose values only order things (canvas enable serials, handle generation ranges).
 #include <cstddef>
 #include <cstdint>
 #include <string>

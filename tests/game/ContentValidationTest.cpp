@@ -6,6 +6,7 @@
 
 #include "engine/content/Validator.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -205,7 +206,7 @@ std::vector<Fault> Faults() {
     };
 }
 
-class ContentCorpus : public ::testing::Test {
+class ContentCorpus : public EngineTest {
 protected:
     void SetUp() override {
         Game::RegisterTypes();
@@ -214,7 +215,6 @@ protected:
         fs::create_directories(_scratch);
     }
     void TearDown() override {
-        Engine::SceneManager::Reset();
         std::error_code ignored;
         fs::remove_all(_scratch, ignored);
     }

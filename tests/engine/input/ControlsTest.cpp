@@ -90,7 +90,7 @@ TEST_F(ScriptedInputSourceTest, BadTimelinesNameTheEntry) {
     }
 }
 
-TEST(ScriptedInputSource, RunScriptsNameOnlyDeclaredControlsAndFiniteValues) {
+TEST_F(ScriptedInputSourceTest, RunScriptsNameOnlyDeclaredControlsAndFiniteValues) {
     Controls::Reset();
     Controls::DeclareButton("Jump");
     Controls::DeclareAxis("Horizontal");

@@ -82,7 +82,9 @@ TEST_F(ScreenshotFlag, NeedsAFrameCountAndAFile) {
     EXPECT_FALSE(Parse({"--frames", "5", "--screenshot"})) << "the file is missing";
 }
 
-TEST(CommandLine, NumbersOutOfRangeAreRefusedLikeOtherBadValues) {
+using CommandLine = EngineTest;
+
+TEST_F(CommandLine, NumbersOutOfRangeAreRefusedLikeOtherBadValues) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames", "99999999999999999999"}, // beyond 64 bits
         {"--frames", "9223372036854775808"},  // beyond a signed 64-bit count

@@ -339,7 +339,7 @@ std::vector<typename std::iter_value_t<typename Queue::Iterator>> Storage(const 
 
 } // namespace
 
-TEST(BinaryPriorityQueueTest, AComparisonTypeOrdersByItsOwnState) {
+TEST_F(BinaryPriorityQueueTest, AComparisonTypeOrdersByItsOwnState) {
     for (const int target : {0, 10}) {
         SCOPED_TRACE(target);
         BinaryPriorityQueue<int, ByDistanceTo> queue(ByDistanceTo{target});
@@ -350,7 +350,7 @@ TEST(BinaryPriorityQueueTest, AComparisonTypeOrdersByItsOwnState) {
     }
 }
 
-TEST(BinaryPriorityQueueTest, ASubclassSeesEveryExchangeOfTheSifts) {
+TEST_F(BinaryPriorityQueueTest, ASubclassSeesEveryExchangeOfTheSifts) {
     struct Recording : BinaryPriorityQueue<int, ByDistanceTo> {
         using BinaryPriorityQueue::BinaryPriorityQueue;
         std::vector<std::pair<int, int>> Exchanges;
@@ -371,7 +371,7 @@ TEST(BinaryPriorityQueueTest, ASubclassSeesEveryExchangeOfTheSifts) {
 
 // A queue that is exactly BinaryPriorityQueue moves elements through a hole; it must leave the
 // storage exactly as the exchanges of a subclass do, ties and removals at any position included.
-TEST(BinaryPriorityQueueTest, UnwatchedSiftsLeaveTheStorageAsTheExchangesDo) {
+TEST_F(BinaryPriorityQueueTest, UnwatchedSiftsLeaveTheStorageAsTheExchangesDo) {
     struct Case {
         const char* Name;
         int Ranks;  // ranks drawn from [0, Ranks): few ranks, many ties

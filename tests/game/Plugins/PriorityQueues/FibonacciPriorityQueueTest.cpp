@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Plugins/PriorityQueues/FibonacciPriorityQueue.h"
+#include "support/EngineTest.h"
 
 using namespace PriorityQueues;
 
@@ -46,7 +47,9 @@ std::vector<std::string> Drain(StringQueue& queue) {
 
 using Strings = std::vector<std::string>;
 
-TEST(FibonacciPriorityQueueTest, EmptyQueueRefusesPeekAndDequeue) {
+using FibonacciPriorityQueueTest = EngineTest;
+
+TEST_F(FibonacciPriorityQueueTest, EmptyQueueRefusesPeekAndDequeue) {
     StringQueue queue(PriorityQueueType::Minimum);
 
     EXPECT_STREQ(CatchError<Engine::InvalidOperationException>([&] { queue.Peek(); }).what(), "Queue is empty");
@@ -55,7 +58,7 @@ TEST(FibonacciPriorityQueueTest, EmptyQueueRefusesPeekAndDequeue) {
     EXPECT_EQ(queue.Count(), 0);
 }
 
-TEST(FibonacciPriorityQueueTest, ExtractionLinksTheRemainingRootsIntoATree) {
+TEST_F(FibonacciPriorityQueueTest, ExtractionLinksTheRemainingRootsIntoATree) {
     StringQueue queue(PriorityQueueType::Minimum);
     queue.Enqueue("A", 2);
     queue.Enqueue("B", 1);
@@ -68,7 +71,7 @@ TEST(FibonacciPriorityQueueTest, ExtractionLinksTheRemainingRootsIntoATree) {
     EXPECT_EQ(queue.Count(), 2);
 }
 
-TEST(FibonacciPriorityQueueTest, AmongEqualPrioritiesTheLatestEntryComesFirst) {
+TEST_F(FibonacciPriorityQueueTest, AmongEqualPrioritiesTheLatestEntryComesFirst) {
     const std::vector<std::pair<Strings, Strings>> cases = {
         {{"A", "B", "C"}, {"C", "B", "A"}},
         {{"A", "B", "C", "D"}, {"D", "C", "B", "A"}},
@@ -80,7 +83,7 @@ TEST(FibonacciPriorityQueueTest, AmongEqualPrioritiesTheLatestEntryComesFirst) {
     }
 }
 
-TEST(FibonacciPriorityQueueTest, MaximumQueueServesTheHighestPriorityFirst) {
+TEST_F(FibonacciPriorityQueueTest, MaximumQueueServesTheHighestPriorityFirst) {
     StringQueue queue(PriorityQueueType::Maximum);
     EXPECT_EQ(queue.Type(), PriorityQueueType::Maximum);
     queue.Enqueue("A", 1);
@@ -91,7 +94,7 @@ TEST(FibonacciPriorityQueueTest, MaximumQueueServesTheHighestPriorityFirst) {
     EXPECT_EQ(Drain(queue), (Strings{"D", "B", "C", "A"}));
 }
 
-TEST(FibonacciPriorityQueueTest, DecreaseKeyAcceptsOnlyMovesTowardTheFront) {
+TEST_F(FibonacciPriorityQueueTest, DecreaseKeyAcceptsOnlyMovesTowardTheFront) {
     struct Case {
         PriorityQueueType Type;
         double NewPriority;
@@ -129,7 +132,7 @@ TEST(FibonacciPriorityQueueTest, DecreaseKeyAcceptsOnlyMovesTowardTheFront) {
     }
 }
 
-TEST(FibonacciPriorityQueueTest, SamePriorityCutsANodeThatTiesWithItsParent) {
+TEST_F(FibonacciPriorityQueueTest, SamePriorityCutsANodeThatTiesWithItsParent) {
     StringQueue queue(PriorityQueueType::Minimum);
     const Handle a = queue.Enqueue("A", 1);
     queue.Enqueue("B", 1);
@@ -145,7 +148,7 @@ TEST(FibonacciPriorityQueueTest, SamePriorityCutsANodeThatTiesWithItsParent) {
 }
 
 // Eight entries left after one extraction form the tree a{b, e{f, g{h}}, c{d}}, walked b f h g e d c a.
-TEST(FibonacciPriorityQueueTest, CutsReshapeTheTreesAsSeenByTheWalk) {
+TEST_F(FibonacciPriorityQueueTest, CutsReshapeTheTreesAsSeenByTheWalk) {
     struct Case {
         const char* Name;
         std::vector<std::pair<std::string, double>> Decreases;
@@ -181,7 +184,7 @@ TEST(FibonacciPriorityQueueTest, CutsReshapeTheTreesAsSeenByTheWalk) {
 
 // Entry 2 is marked when it loses a child, then linked below 1 by an extraction, which clears the mark:
 // losing its next child marks it again instead of cutting it from 1.
-TEST(FibonacciPriorityQueueTest, BeingLinkedBelowAnotherRootClearsAMark) {
+TEST_F(FibonacciPriorityQueueTest, BeingLinkedBelowAnotherRootClearsAMark) {
     FibonacciPriorityQueue<int> queue(PriorityQueueType::Minimum);
     std::vector<FibonacciPriorityQueue<int>::NodeHandle> handles;
     for (int value = 0; value <= 5; ++value) handles.push_back(queue.Enqueue(value, value));
@@ -195,7 +198,7 @@ TEST(FibonacciPriorityQueueTest, BeingLinkedBelowAnotherRootClearsAMark) {
     EXPECT_EQ((std::vector<int>(queue.begin(), queue.end())), (std::vector<int>{2, 5, 1, 3}));
 }
 
-TEST(FibonacciPriorityQueueTest, SearchReachesEntriesBelowTheRoots) {
+TEST_F(FibonacciPriorityQueueTest, SearchReachesEntriesBelowTheRoots) {
     const Strings values = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
     for (const std::string& removed : Strings{"b", "c", "d", "e", "f", "g", "h", "i"}) {
         SCOPED_TRACE(removed);
@@ -215,7 +218,7 @@ TEST(FibonacciPriorityQueueTest, SearchReachesEntriesBelowTheRoots) {
     }
 }
 
-TEST(FibonacciPriorityQueueTest, NullAndAbsentElements) {
+TEST_F(FibonacciPriorityQueueTest, NullAndAbsentElements) {
     FibonacciPriorityQueue<std::shared_ptr<int>> queue(PriorityQueueType::Minimum);
     queue.Enqueue(std::make_shared<int>(1), 1);
 
@@ -227,7 +230,7 @@ TEST(FibonacciPriorityQueueTest, NullAndAbsentElements) {
     EXPECT_EQ(queue.Count(), 1);
 }
 
-TEST(FibonacciPriorityQueueTest, ClearEmptiesTheQueueAndLeavesItUsable) {
+TEST_F(FibonacciPriorityQueueTest, ClearEmptiesTheQueueAndLeavesItUsable) {
     StringQueue queue(PriorityQueueType::Minimum);
     for (int i = 0; i < 5; ++i) queue.Enqueue(std::to_string(i), i);
     queue.Dequeue();
@@ -242,7 +245,7 @@ TEST(FibonacciPriorityQueueTest, ClearEmptiesTheQueueAndLeavesItUsable) {
     EXPECT_EQ(queue.Dequeue(), "z");
 }
 
-TEST(FibonacciPriorityQueueTest, EnqueueRefusesANanPriority) {
+TEST_F(FibonacciPriorityQueueTest, EnqueueRefusesANanPriority) {
     StringQueue queue(PriorityQueueType::Minimum);
     queue.Enqueue("A", 1);
 
@@ -255,7 +258,7 @@ TEST(FibonacciPriorityQueueTest, EnqueueRefusesANanPriority) {
     EXPECT_EQ(queue.Count(), 1);
 }
 
-TEST(FibonacciPriorityQueueTest, HandlesOfEntriesNoLongerQueuedOrOfAnotherQueueAreRefused) {
+TEST_F(FibonacciPriorityQueueTest, HandlesOfEntriesNoLongerQueuedOrOfAnotherQueueAreRefused) {
     struct Case {
         const char* Name;
         std::function<Handle(StringQueue& queue, StringQueue& other)> StaleHandle;
@@ -295,7 +298,7 @@ TEST(FibonacciPriorityQueueTest, HandlesOfEntriesNoLongerQueuedOrOfAnotherQueueA
     EXPECT_EQ(CatchError<Engine::ArgumentNullException>([&] { queue.Remove(Handle()); }).ParamName, "node");
 }
 
-TEST(FibonacciPriorityQueueTest, CustomComparisonOrdersEntriesAndRemoveForcesANodeOut) {
+TEST_F(FibonacciPriorityQueueTest, CustomComparisonOrdersEntriesAndRemoveForcesANodeOut) {
     const auto byValue = [](const StringQueue::QueueElement& a, const StringQueue::QueueElement& b) {
         return a.Value.compare(b.Value);
     };
@@ -314,7 +317,7 @@ TEST(FibonacciPriorityQueueTest, CustomComparisonOrdersEntriesAndRemoveForcesANo
     EXPECT_EQ(Drain(fromCollection), (Strings{"x", "y", "z"}));
 }
 
-TEST(FibonacciPriorityQueueTest, WalkFailsAtItsNextStepOnceTheQueueChanged) {
+TEST_F(FibonacciPriorityQueueTest, WalkFailsAtItsNextStepOnceTheQueueChanged) {
     struct Change {
         const char* Name;
         std::function<void(StringQueue&, const Handle&)> Apply;
@@ -406,7 +409,7 @@ void AgreeWithASortedReference(PriorityQueueType type) {
     }
 }
 
-class FibonacciRandomTest : public ::testing::TestWithParam<PriorityQueueType> {};
+class FibonacciRandomTest : public EngineTest, public ::testing::WithParamInterface<PriorityQueueType> {};
 
 TEST_P(FibonacciRandomTest, AgreesWithASortedReference) { AgreeWithASortedReference<FibonacciPriorityQueue<int>>(GetParam()); }
 
@@ -425,7 +428,7 @@ INSTANTIATE_TEST_SUITE_P(BothTypes, FibonacciRandomTest,
 
 // A node that leaves the queue goes back to the pool and the next enqueue takes it again: the
 // handles of its earlier entry must stay refused, and the new entry's handle must work.
-TEST(FibonacciPriorityQueueTest, APooledNodeServesItsNextEntryAndRefusesHandlesOfTheLast) {
+TEST_F(FibonacciPriorityQueueTest, APooledNodeServesItsNextEntryAndRefusesHandlesOfTheLast) {
     struct Case {
         const char* Name;
         std::function<void(StringQueue& queue, const Handle& handle)> Release;
@@ -461,7 +464,7 @@ TEST(FibonacciPriorityQueueTest, APooledNodeServesItsNextEntryAndRefusesHandlesO
 }
 
 // Values leave the pool with their entries: a pooled node keeps no element alive.
-TEST(FibonacciPriorityQueueTest, NodesBackInThePoolHoldNoElement) {
+TEST_F(FibonacciPriorityQueueTest, NodesBackInThePoolHoldNoElement) {
     struct Case {
         const char* Name;
         std::function<void(FibonacciPriorityQueue<std::shared_ptr<int>>& queue,
@@ -485,7 +488,7 @@ TEST(FibonacciPriorityQueueTest, NodesBackInThePoolHoldNoElement) {
 }
 
 // A caller's comparison type, stateful, with Remove forcing an entry out regardless of it.
-TEST(FibonacciPriorityQueueTest, AComparisonTypeOrdersEntriesByItsOwnState) {
+TEST_F(FibonacciPriorityQueueTest, AComparisonTypeOrdersEntriesByItsOwnState) {
     struct ByLengthThenText {
         bool Longest;
         int operator()(const StringQueue::QueueElement& a, const StringQueue::QueueElement& b) const {

@@ -206,7 +206,7 @@ std::vector<Element> Storage(const Queue& queue) {
 
 // Remove(element) takes the first recorded position, so the storage after removals shows the
 // position lists' order as well as the sifts: both queues must agree step by step.
-TEST(MappedBinaryPriorityQueueTest, UnwatchedSiftsLeaveStorageAndMapAsTheExchangesDo) {
+TEST_F(MappedBinaryPriorityQueueTest, UnwatchedSiftsLeaveStorageAndMapAsTheExchangesDo) {
     struct Case {
         const char* Name;
         int Ranks;      // few ranks: many ties
@@ -265,7 +265,7 @@ TEST(MappedBinaryPriorityQueueTest, UnwatchedSiftsLeaveStorageAndMapAsTheExchang
 
 // Thousands of distinct elements grow the table many times over, and removals in every order
 // shift entries back along their probe runs, wrapping around the table's end.
-TEST(MappedBinaryPriorityQueueTest, PositionsSurviveTableGrowthAndShiftingRemovals) {
+TEST_F(MappedBinaryPriorityQueueTest, PositionsSurviveTableGrowthAndShiftingRemovals) {
     PlainQueue queue(ByRank{});
     const int count = 5000;
     for (int i = 0; i < count; ++i) queue.Enqueue({(i * 37) % count, i});

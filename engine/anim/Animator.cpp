@@ -17,7 +17,6 @@ namespace Engine::Anim {
 
 namespace {
 
-constexpr int ANIMATOR_HOOK_ORDER = 0;
 constexpr float MIN_LENGTH = 1e-4f;
 
 struct RegistrySlot {
@@ -52,7 +51,7 @@ void Animator::Awake() { EnsureHook(); }
 void Animator::OnEnable() { EnsureHook(); }
 
 void Animator::EnsureHook() {
-    PhaseHooks::EnsureAdded(HookId(), FramePhase::Animation, ANIMATOR_HOOK_ORDER, [] { UpdateAll(); }, "Animator");
+    PhaseHooks::EnsureAdded(HookId(), Schedule::At(FramePhase::Animation, Runner::Animators), [] { UpdateAll(); }, "Animator");
 }
 
 void Animator::UpdateAll() {

@@ -15,9 +15,6 @@ namespace Engine::Anim {
 
 namespace {
 
-// After the animators of the same phase.
-constexpr int LEGACY_HOOK_ORDER = 10;
-
 struct RegistrySlot {
     std::vector<LegacyAnimation*> value;
 };
@@ -49,7 +46,8 @@ void LegacyAnimation::Unregister() {
 }
 
 void LegacyAnimation::EnsureHook() {
-    PhaseHooks::EnsureAdded(HookId(), FramePhase::Animation, LEGACY_HOOK_ORDER, [] { UpdateAll(); }, "LegacyAnimation");
+    PhaseHooks::EnsureAdded(HookId(), Schedule::At(FramePhase::Animation, Runner::LegacyAnimation), [] { UpdateAll(); },
+                            "LegacyAnimation");
 }
 
 void LegacyAnimation::UpdateAll() {

@@ -94,8 +94,9 @@ void Scheduler::Install() {
     for (int i = 0; i < static_cast<int>(FramePhase::Count); ++i) {
         const auto phase = static_cast<FramePhase>(i);
         s.hookIds.push_back(PhaseHooks::Add(
-            phase, INT_MIN, [phase] { StartRun(phase); }, "async scheduler"));
-        s.hookIds.push_back(PhaseHooks::Add(phase, HOOK_ORDER, [phase] { RunPhase(phase); }, "async scheduler"));
+            phase, Schedule::Order(phase, Runner::WaitsPhaseStart), [phase] { StartRun(phase); }, "async scheduler"));
+        s.hookIds.push_back(PhaseHooks::Add(
+            phase, Schedule::Order(phase, Runner::Waits), [phase] { RunPhase(phase); }, "async scheduler"));
     }
     s.installed = true;
     MainThread::SetMainThread();

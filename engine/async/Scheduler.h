@@ -2,10 +2,11 @@
 // The frame-loop side of async waits and reactive timers.
 //
 // A wait is a condition checked at every run of one frame phase. The scheduler hooks itself into every
-// FramePhase at HOOK_ORDER (after the engine's own work of that phase); at FrameStart it first drains the
-// main-thread queue. A wait is first checked in the first run of its phase that starts after it was
-// scheduled: one scheduled while its phase runs (by a component's callback or another continuation)
-// waits for the phase's next run, never completing in the run that created it.
+// FramePhase at its Runner::Waits place in engine/core/FrameSchedule.h (after the engine's own work of that
+// phase); at FrameStart it first drains the main-thread queue. A wait is first checked in the first run
+// of its phase that starts after it was scheduled: one scheduled while its phase runs (by a component's
+// callback or another continuation) waits for the phase's next run, never completing in the run that
+// created it.
 //
 // The delay rule (AfterSeconds, Async::Delay, Rx timers):
 //   A delay of d seconds started in frame F completes at the first run of its phase in a frame after F
@@ -50,9 +51,6 @@ private:
 /// Per-phase lists of pending waits, run by the frame loop through PhaseHooks.
 class Scheduler {
 public:
-    /// Order of the scheduler's hooks in every phase: after the engine's own work of that phase.
-    static constexpr int HOOK_ORDER = 100;
-
     /// Tells when a wait is ready; checked at each run of its phase. A throw completes the wait with it.
     using Condition = std::function<bool()>;
     /// Called once when the wait completes with null, the condition's failure, or OperationCanceledException (Uninstall).

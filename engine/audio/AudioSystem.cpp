@@ -259,7 +259,7 @@ bool AudioSystem::Initialize(const std::string& deviceName) {
     if (!OpenDevice(deviceName))
         Log::Warning(fmt::format("AudioSystem: cannot open the audio device '{}'; running without sound",
                                  deviceName.empty() ? "default" : deviceName));
-    s.hookId = PhaseHooks::Add(FramePhase::Render, UPDATE_HOOK_ORDER, [] { AudioSystem::Update(); }, "AudioSystem");
+    s.hookId = PhaseHooks::Add(Schedule::At(FramePhase::Render, Runner::Audio), [] { AudioSystem::Update(); }, "AudioSystem");
     s.initialized = true;
     return s.device != nullptr;
 }

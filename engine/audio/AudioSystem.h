@@ -32,8 +32,6 @@ class AudioSystem {
 public:
     /// Voices (OpenAL sources) in the pool; a play with every voice busy takes over the oldest one-shot.
     static constexpr int SOURCE_POOL_SIZE = 32;
-    /// Order of the Render-phase hook that runs Update.
-    static constexpr int UPDATE_HOOK_ORDER = 100;
     using Recorder = std::function<void(const PlayRecord&)>;
 
     /// Opens the named output device (empty: the default one) with a context and the voice pool,

@@ -3,6 +3,7 @@
 //
 // 1 frame start; 2 delayed start; 3 zero or more physics steps (FixedTick .. EndOfPhysicsStep, repeated);
 // 4 per frame (Tick .. Animation); 5 late (LateTick .. EndOfFrame); 6 frame end.
+// Who runs inside each phase, and in which order: engine/core/FrameSchedule.h.
 #include <cstdint>
 
 namespace Engine {

@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <climits>
+#include <memory>
 
 namespace Engine {
 namespace {
@@ -16,13 +17,17 @@ struct Hook {
     int order;
     std::function<void()> callback;
     std::string label;
+    bool removed = false;
 };
 
 /// Hooks installed over every context, for leak checks.
 std::atomic<std::size_t> g_processHooks{0};
 
+// Shared, so a run holds the hooks it is calling even when one of them removes itself or another.
+using HookPtr = std::shared_ptr<Hook>;
+
 struct HookState {
-    std::array<std::vector<Hook>, static_cast<std::size_t>(FramePhase::Count)> phases;
+    std::array<std::vector<HookPtr>, static_cast<std::size_t>(FramePhase::Count)> phases;
     int nextId = 1;
 
     std::size_t Total() const {
@@ -41,21 +46,25 @@ int PhaseHooks::Add(FramePhase phase, int order, std::function<void()> callback,
     auto& s = State();
     auto& list = s.phases[static_cast<std::size_t>(phase)];
     const int id = s.nextId++;
-    auto pos = std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& h) { return o < h.order; });
-    list.insert(pos, Hook{id, order, std::move(callback), std::move(label)});
+    auto pos = std::upper_bound(list.begin(), list.end(), order, [](int o, const HookPtr& h) { return o < h->order; });
+    list.insert(pos, std::make_shared<Hook>(Hook{id, order, std::move(callback), std::move(label)}));
     ++g_processHooks;
     return id;
 }
 
 void PhaseHooks::Remove(int id) {
     for (auto& list : State().phases)
-        g_processHooks -= std::erase_if(list, [id](const Hook& h) { return h.id == id; });
+        g_processHooks -= std::erase_if(list, [id](const HookPtr& h) {
+            if (h->id != id) return false;
+            h->removed = true;
+            return true;
+        });
 }
 
 bool PhaseHooks::Contains(int id) {
     if (id == 0) return false;
     for (const auto& list : State().phases)
-        if (std::any_of(list.begin(), list.end(), [id](const Hook& h) { return h.id == id; })) return true;
+        if (std::any_of(list.begin(), list.end(), [id](const HookPtr& h) { return h->id == id; })) return true;
     return false;
 }
 
@@ -68,16 +77,17 @@ namespace {
 
 void RunRange(FramePhase phase, int minOrder, int maxOrder) {
     // Snapshot: hooks added while running take effect next time.
-    auto snapshot = State().phases[static_cast<std::size_t>(phase)];
-    for (auto& hook : snapshot) {
-        if (hook.order < minOrder || hook.order > maxOrder) continue;
-        // A hook removed by an earlier one in this run is skipped.
-        auto& live = State().phases[static_cast<std::size_t>(phase)];
-        if (std::none_of(live.begin(), live.end(), [&](const Hook& h) { return h.id == hook.id; })) continue;
+    const auto& live = State().phases[static_cast<std::size_t>(phase)];
+    std::vector<HookPtr> snapshot;
+    snapshot.reserve(live.size());
+    for (const auto& hook : live)
+        if (hook->order >= minOrder && hook->order <= maxOrder) snapshot.push_back(hook);
+    for (const auto& hook : snapshot) {
+        if (hook->removed) continue; // removed by an earlier one in this run
         try {
-            hook.callback();
+            hook->callback();
         } catch (const std::exception& e) {
-            Log::Exception(e, hook.label.empty() ? ToString(phase) : hook.label);
+            Log::Exception(e, hook->label.empty() ? ToString(phase) : hook->label);
         }
     }
 }
@@ -91,7 +101,10 @@ void PhaseHooks::RunAfter(FramePhase phase) { RunRange(phase, 0, INT_MAX); }
 void PhaseHooks::Clear() {
     auto& s = State();
     g_processHooks -= s.Total();
-    for (auto& list : s.phases) list.clear();
+    for (auto& list : s.phases) {
+        for (auto& hook : list) hook->removed = true;
+        list.clear();
+    }
 }
 
 std::size_t PhaseHooks::Count() { return State().Total(); }

@@ -11,9 +11,10 @@
 namespace Engine::Di {
 namespace {
 
-constexpr int START_ORDER = -300;
-constexpr int ASYNC_START_ORDER = -200;
-constexpr int POST_START_ORDER = -100;
+// Each scope adds its depth to the schedule's order, so the project scope runs before the scene scope.
+constexpr HookSlot START = Schedule::At(FramePhase::DelayedStart, Runner::ScopeStart);
+constexpr HookSlot ASYNC_START = Schedule::At(FramePhase::DelayedStart, Runner::ScopeAsyncStart);
+constexpr HookSlot POST_START = Schedule::At(FramePhase::DelayedStart, Runner::ScopePostStart);
 
 /// Registrations whose constructors are running, outermost first (shared by all scopes).
 std::vector<const Registration*>& CreationStack() {
@@ -127,19 +128,19 @@ void Container::CallEach(Members<I>& members, const char* phase, Call call) {
 // ---- frame loop ----
 
 void Container::ScheduleDelayedStart() {
-    AddOneShotHook(FramePhase::DelayedStart, START_ORDER + _depth, [](Container& self) {
+    AddOneShotHook(START.Phase, START.Order + _depth, [](Container& self) {
         self.CallEach(self._startables, "Start", [](IStartable& m) { m.Start(); });
         self._startables.clear();
         if (!self._disposed) self.ArmTicks();
     });
     if (!_asyncStartables.empty())
-        AddOneShotHook(FramePhase::DelayedStart, ASYNC_START_ORDER + _depth, [](Container& self) {
+        AddOneShotHook(ASYNC_START.Phase, ASYNC_START.Order + _depth, [](Container& self) {
             auto token = self.Token();
             self.CallEach(self._asyncStartables, "StartAsync", [&](IAsyncStartable& m) { m.StartAsync(token); });
             self._asyncStartables.clear();
         });
     if (!_postStartables.empty())
-        AddOneShotHook(FramePhase::DelayedStart, POST_START_ORDER + _depth, [](Container& self) {
+        AddOneShotHook(POST_START.Phase, POST_START.Order + _depth, [](Container& self) {
             self.CallEach(self._postStartables, "PostStart", [](IPostStartable& m) { m.PostStart(); });
             self._postStartables.clear();
         });
@@ -159,7 +160,7 @@ void Container::AddTickHook(FramePhase phase, Members<I>& members, const char* n
     if (members.empty()) return;
     std::weak_ptr<Container> weak = weak_from_this();
     _hookIds.push_back(PhaseHooks::Add(
-        phase, _depth,
+        phase, Schedule::Order(phase, Runner::ScopeTicks) + _depth,
         [weak, &members, name, method] {
             // Held for the call: a member may release the last owner of the scope.
             if (auto self = weak.lock()) self->CallEach(members, name, [method](I& m) { (m.*method)(); });

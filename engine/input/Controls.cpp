@@ -133,7 +133,7 @@ void Controls::Sample() {
 void Controls::Install() {
     auto& s = C();
     if (s.hook) return;
-    s.hook = PhaseHooks::Add(FramePhase::FrameStart, -100, [] { Sample(); }, "Input sampling");
+    s.hook = PhaseHooks::Add(Schedule::At(FramePhase::FrameStart, Runner::InputSampling), [] { Sample(); }, "Input sampling");
 }
 
 void Controls::Reset() {

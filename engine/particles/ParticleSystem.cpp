@@ -113,7 +113,8 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::EnsureHook() {
-    PhaseHooks::EnsureAdded(HookId(), FramePhase::Update, SIMULATION_HOOK_ORDER, [] { SimulateAll(); }, "ParticleSystem");
+    PhaseHooks::EnsureAdded(HookId(), Schedule::At(FramePhase::Update, Runner::Particles), [] { SimulateAll(); },
+                            "ParticleSystem");
 }
 
 const std::vector<ParticleSystem*>& ParticleSystem::AllActive() {

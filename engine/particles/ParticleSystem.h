@@ -3,7 +3,7 @@
 //
 // Timing: every enabled system in an active object is stepped once per frame in FramePhase::Update,
 // after the components' per-frame callbacks and the waits resumed there, by one PhaseHooks hook
-// (SIMULATION_HOOK_ORDER). Its step is the frame's scaled delta (unscaled with UseUnscaledTime) times
+// (Runner::Particles in the frame schedule). Its step is the frame's scaled delta (unscaled with UseUnscaledTime) times
 // SimulationSpeed. A step first ages and moves the live particles, then emits for the elapsed part of
 // the cycle; a particle emitted partway through a step is advanced by the rest of it, so emission is
 // independent of the frame rate. Systems step in the order they were enabled, and every random pick
@@ -25,8 +25,6 @@ namespace Engine::Particles {
 
 class ParticleSystem : public Component {
 public:
-    /// Order of the Update-phase hook that steps every system (after the async waits at 100).
-    static constexpr int SIMULATION_HOOK_ORDER = 200;
     /// Downward acceleration in units per second squared that GravityModifier scales.
     static constexpr float GRAVITY = 9.81f;
     /// Shortest cycle a system runs; a shorter Duration is treated as this.

@@ -37,7 +37,7 @@ void Renderer::Install(std::unique_ptr<IRenderer> renderer) {
     auto& s = S();
     s.renderer = std::move(renderer);
     s.hook = PhaseHooks::Add(
-        FramePhase::Render, RENDER_HOOK_ORDER,
+        Schedule::At(FramePhase::Render, Runner::Render),
         [] {
             if (auto* r = Current()) r->Render();
         },

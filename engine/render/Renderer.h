@@ -50,9 +50,6 @@ private:
 
 class Renderer {
 public:
-    /// Order of the render hook in FramePhase::Render.
-    static constexpr int RENDER_HOOK_ORDER = 0;
-
     /// Installs the null renderer (headless).
     static void InstallNull();
     /// Installs the GL renderer drawing into `window`; false (logged) when its shaders do not build.

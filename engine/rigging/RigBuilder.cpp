@@ -50,7 +50,7 @@ void RigBuilder::Unregister() {
 }
 
 void RigBuilder::EnsureHook() {
-    PhaseHooks::EnsureAdded(HookId(), FramePhase::Animation, HOOK_ORDER, [] { EvaluateAll(); }, "RigBuilder");
+    PhaseHooks::EnsureAdded(HookId(), Schedule::At(FramePhase::Animation, Runner::Rigs), [] { EvaluateAll(); }, "RigBuilder");
 }
 
 const std::vector<RigBuilder*>& RigBuilder::Active() { return Registry(); }

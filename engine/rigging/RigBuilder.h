@@ -20,15 +20,12 @@ struct RigLayer {
 /// Content form ("RigBuilder"): {"layers": [{"rig": {"ref": "Rigs/Aim"}, "active": true}]}; an empty list
 /// stands for every rig in the object's subtree, in tree order.
 ///
-/// Each frame, in FramePhase::Animation after the animator (hook order HOOK_ORDER), every enabled builder
+/// Each frame, in FramePhase::Animation after the animator (Runner::Rigs in the frame schedule), every enabled builder
 /// applies its active rigs in list order, each rig's constraints in tree order. Constraints work on the
 /// pose they find: a bone the animator did not write since the last evaluation is first put back to the
 /// pose it had before the rigs turned it, so weights below 1 never pile up from frame to frame.
 class RigBuilder : public Component {
 public:
-    /// Order of the evaluation hook within FramePhase::Animation (the animator runs before it).
-    static constexpr int HOOK_ORDER = 100;
-
     RigBuilder() = default;
     RigBuilder(const RigBuilder& other);
     ~RigBuilder() override;

@@ -14,22 +14,29 @@ struct FrameLoopState {
 
 double& Accumulator() { return EngineContext::Current().Get<FrameLoopState>().accumulator; }
 
-template <class Fn>
-void Phase(FramePhase phase, Fn&& work) {
-    PhaseHooks::RunBefore(phase);
+/// A phase with engine work: its hooks before the work, the work, its hooks after it (engine/core/FrameSchedule.h).
+template <FramePhase PHASE, Runner WORK, class Fn>
+void Phase(Fn&& work) {
+    static_assert(Schedule::IsEngineWork(WORK) && Schedule::Contains(PHASE, WORK), "the frame schedule places this work");
+    PhaseHooks::RunBefore(PHASE);
     work();
-    PhaseHooks::RunAfter(phase);
+    PhaseHooks::RunAfter(PHASE);
 }
 
-void Phase(FramePhase phase) { PhaseHooks::Run(phase); }
+/// A phase of hooks only.
+template <FramePhase PHASE>
+void Phase() {
+    static_assert(!Schedule::HasEngineWork(PHASE), "the frame schedule gives this phase engine work");
+    PhaseHooks::Run(PHASE);
+}
 
 void PhysicsStep() {
     Time::SetInFixedStep(true);
-    Phase(FramePhase::FixedTick);
-    Phase(FramePhase::FixedUpdate, [] { SceneManager::RunFixedUpdates(); });
-    Phase(FramePhase::PostFixedTick);
-    Phase(FramePhase::PhysicsStep);
-    Phase(FramePhase::EndOfPhysicsStep);
+    Phase<FramePhase::FixedTick>();
+    Phase<FramePhase::FixedUpdate, Runner::ComponentFixedUpdates>([] { SceneManager::RunFixedUpdates(); });
+    Phase<FramePhase::PostFixedTick>();
+    Phase<FramePhase::PhysicsStep>();
+    Phase<FramePhase::EndOfPhysicsStep>();
     Time::SetInFixedStep(false);
 }
 
@@ -37,8 +44,8 @@ void PhysicsStep() {
 
 void FrameLoop::RunFrame(float unscaledDelta) {
     Time::BeginFrame(unscaledDelta);
-    Phase(FramePhase::FrameStart);
-    Phase(FramePhase::DelayedStart, [] { SceneManager::RunStarts(); });
+    Phase<FramePhase::FrameStart>();
+    Phase<FramePhase::DelayedStart, Runner::ComponentStarts>([] { SceneManager::RunStarts(); });
 
     // Physics steps advance with game time; a time scale of 0 stops them.
     Accumulator() += Time::DeltaTime();
@@ -55,17 +62,17 @@ void FrameLoop::RunFrame(float unscaledDelta) {
         Accumulator() = 0;
     }
 
-    Phase(FramePhase::Tick);
-    Phase(FramePhase::Update, [] { SceneManager::RunUpdates(); });
-    Phase(FramePhase::PostTick);
-    Phase(FramePhase::Animation);
-    Phase(FramePhase::LateTick);
-    Phase(FramePhase::LateUpdate, [] { SceneManager::RunLateUpdates(); });
-    Phase(FramePhase::PostLateTick);
-    Phase(FramePhase::PostLate);
-    Phase(FramePhase::Render);
-    Phase(FramePhase::EndOfFrame);
-    Phase(FramePhase::FrameEnd, [] { SceneManager::EndOfFrame(); });
+    Phase<FramePhase::Tick>();
+    Phase<FramePhase::Update, Runner::ComponentUpdates>([] { SceneManager::RunUpdates(); });
+    Phase<FramePhase::PostTick>();
+    Phase<FramePhase::Animation>();
+    Phase<FramePhase::LateTick>();
+    Phase<FramePhase::LateUpdate, Runner::ComponentLateUpdates>([] { SceneManager::RunLateUpdates(); });
+    Phase<FramePhase::PostLateTick>();
+    Phase<FramePhase::PostLate>();
+    Phase<FramePhase::Render>();
+    Phase<FramePhase::EndOfFrame>();
+    Phase<FramePhase::FrameEnd, Runner::DestroysAndLoad>([] { SceneManager::EndOfFrame(); });
 }
 
 double FrameLoop::PhysicsAccumulator() { return Accumulator(); }

@@ -1,6 +1,6 @@
 #pragma once
-// The frame schedule: runs every phase of engine/core/FramePhase.h in order, with the facilities'
-// hooks around the engine's own work of each phase.
+// The frame loop: runs every phase of engine/core/FramePhase.h in order, with the facilities' hooks around
+// the engine's own work of each phase, as engine/core/FrameSchedule.h orders them.
 #include <cstdint>
 
 namespace Engine {

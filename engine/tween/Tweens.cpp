@@ -100,7 +100,7 @@ void Tweens::Init(const TweenSettings& settings) {
     state.settings = settings;
     // A Clear of the hooks (an application shutdown, tests) leaves the id stale: the hook goes back.
     PhaseHooks::EnsureAdded(
-        state.hookId, FramePhase::Update, UPDATE_HOOK_ORDER,
+        state.hookId, Schedule::At(FramePhase::Update, Runner::Tweens),
         [] { Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); }, "Tweens");
 }
 

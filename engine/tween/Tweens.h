@@ -30,9 +30,6 @@ struct TweenSettings {
 
 class Tweens {
 public:
-    /// Order of the per-frame hook within FramePhase::Update.
-    static constexpr int UPDATE_HOOK_ORDER = 0;
-
     /// Installs the frame hook once and applies `settings`; later calls only apply the settings.
     static void Init(const TweenSettings& settings = {});
     /// Removes the frame hook and kills every tween.

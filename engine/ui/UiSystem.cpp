@@ -357,7 +357,7 @@ void EndPress(int id, Vector2 position, bool allowClick) {
 void UiSystem::Install() {
     auto& s = S();
     if (s.hookId) PhaseHooks::Remove(s.hookId);
-    s.hookId = PhaseHooks::Add(FramePhase::PostLate, LAYOUT_HOOK_ORDER, [] { Layout(); }, "UI layout");
+    s.hookId = PhaseHooks::Add(Schedule::At(FramePhase::PostLate, Runner::UiLayout), [] { Layout(); }, "UI layout");
     Touch::TouchInputSource::Install();
 }
 

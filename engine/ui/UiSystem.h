@@ -43,8 +43,6 @@ class UiSystem {
 public:
     /// Pixels a pointer must move from its press before a drag begins.
     static constexpr float DEFAULT_DRAG_THRESHOLD = 10;
-    /// Order of the layout hook within FramePhase::PostLate.
-    static constexpr int LAYOUT_HOOK_ORDER = 0;
 
     /// Installs the layout hook and the touch controls' input source; repeating replaces them.
     /// Enabling the first canvas calls this.

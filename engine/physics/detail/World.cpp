@@ -171,7 +171,7 @@ int World::LiveCount() { return g_liveWorlds.load(); }
 void World::EnsureHook() {
     // Tests clear every hook between cases; the world puts its own back when it is missing.
     PhaseHooks::EnsureAdded(
-        _hookId, FramePhase::PhysicsStep, 0,
+        _hookId, Schedule::At(FramePhase::PhysicsStep, Runner::PhysicsSimulation),
         [] {
             if (World* w = World::Find()) w->Step(Time::FixedDeltaTime());
         },

@@ -28,8 +28,9 @@ public:
     void SetTag(std::string tag) { _tag = std::move(tag); }
     /// The object's own active flag.
     bool ActiveSelf() const { return _activeSelf; }
-    /// Active itself and every ancestor active (templates are never active in the hierarchy).
-    bool ActiveInHierarchy() const;
+    /// Active itself and every ancestor active (templates are never active in the hierarchy). Kept up to
+    /// date over the whole subtree on every change of an active flag, a parent or a scene.
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
     Scene* GetScene() const { return _scene; }
     bool IsTemplate() const { return _isTemplate; }
@@ -98,6 +99,8 @@ private:
     friend class Component;
     friend class Transform;
     GameObject();
+    /// Recomputes the cached active-in-hierarchy flag of this object and its subtree from the parent's.
+    void RefreshActiveInHierarchy();
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchy() && !_isTemplate) return;
@@ -110,6 +113,7 @@ private:
     int _layer = 0;
     std::string _tag = "Untagged";
     bool _activeSelf = true;
+    bool _activeInHierarchy = false;
     bool _isTemplate = false;
     Scene* _scene = nullptr;
     CancellationSource _destroySource;

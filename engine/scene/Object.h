@@ -46,6 +46,8 @@ private:
 };
 
 /// A reference kept across frames or async waits. Tests as absent once its object is freed.
+/// It is made only from a T (the type is checked then, by the compiler or by the caller's cast), and
+/// an id names one object for its whole life, so a use costs a registry lookup and no cast check.
 template <class T>
 class Handle {
 public:
@@ -57,8 +59,8 @@ public:
 
     /// The object, or nullptr when it was freed or never set.
     T* Get() const {
-        Object* o = Object::Find(_id);
-        return o ? dynamic_cast<T*>(o) : nullptr;
+        static_assert(std::is_base_of_v<Object, T>, "a handle refers to a scene object or component");
+        return static_cast<T*>(Object::Find(_id));
     }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }

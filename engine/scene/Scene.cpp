@@ -7,6 +7,7 @@
 #include "engine/scene/Reflection.h"
 
 #include <algorithm>
+#include <array>
 #include <list>
 #include <map>
 #include <optional>
@@ -20,9 +21,14 @@ struct DelayedDestroy {
     double due;
 };
 
+constexpr std::size_t CALLBACK_KINDS = static_cast<std::size_t>(FrameCallback::Count);
+
 struct SceneState {
     std::vector<std::unique_ptr<GameObject>> objects; // creation order; templates included
-    std::vector<Component*> awake;                    // awoken components, creation-call order; null = freed
+    // Per FrameCallback: the awoken components that may implement it, in creation-call order; null = dropped.
+    std::array<std::vector<Component*>, CALLBACK_KINDS> callbacks;
+    bool callbackHoles = false; // some entry is null
+    int walking = 0;            // callback walks running (lists are compacted only outside them)
     std::vector<Component*> startQueue;
     std::vector<ObjectId> destroyQueue;
     std::vector<DelayedDestroy> delayed;
@@ -109,17 +115,18 @@ GameObject::~GameObject() {
 
 GameObject* GameObject::Create(const std::string& name, Scene* scene) { return SceneManager::NewObject(name, scene); }
 
-bool GameObject::ActiveInHierarchy() const {
-    if (_isTemplate || !_scene) return false;
-    for (const Transform* t = _transform; t; t = t->Parent())
-        if (!t->GetGameObject()._activeSelf) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = _transform->Parent();
+    const bool above = !parent || parent->GetGameObject()._activeInHierarchy;
+    _activeInHierarchy = above && _activeSelf && !_isTemplate && _scene;
+    for (Transform* child : _transform->Children()) child->GetGameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     const bool was = ActiveInHierarchy();
     _activeSelf = active;
+    RefreshActiveInHierarchy();
     const bool now = ActiveInHierarchy();
     if (!was && now) SceneManager::OnActivated(*this);
     if (was && !now) SceneManager::OnDeactivated(*this);
@@ -152,6 +159,7 @@ GameObject* SceneManager::NewObject(const std::string& name, Scene* scene) {
     std::unique_ptr<GameObject> go(new GameObject());
     go->SetName(name);
     go->_scene = scene;
+    go->RefreshActiveInHierarchy();
     auto* raw = go.get();
     s.objects.push_back(std::move(go));
     return raw;
@@ -171,12 +179,13 @@ void SceneManager::MoveToScene(GameObject& go, Scene* scene) {
         g._scene = scene;
         g._isTemplate = scene == nullptr && g._isTemplate;
     });
+    go.RefreshActiveInHierarchy();
 }
 
 void SceneManager::ActivateComponent(Component& c) {
     if (!c._awoken) {
         c._awoken = true;
-        S().awake.push_back(&c);
+        ListCallbacks(c);
         SafeCall("Awake", &c, [&] { c.Awake(); });
         if (!c._gameObject->ActiveInHierarchy()) return;
     }
@@ -265,6 +274,8 @@ GameObject* SceneManager::Instantiate(const GameObject& source, Transform* paren
     if (parent) {
         copy->_transform->_parent = parent;
         parent->_children.push_back(copy->_transform);
+        copy->_transform->MarkWorldStale();
+        copy->RefreshActiveInHierarchy();
     }
     if (beforeAwake) SafeCall("Instantiate", copy, [&] { beforeAwake(*copy); });
     AwakeTree(*copy);
@@ -311,6 +322,7 @@ GameObject* SceneManager::CopyTree(const GameObject& src, Scene* scene, ObjectRe
     }
     // Activation last, so a copy of an inactive object stays inactive without any callbacks.
     go->_activeSelf = src.ActiveSelf();
+    go->RefreshActiveInHierarchy();
     return go;
 }
 
@@ -338,16 +350,42 @@ void SceneManager::Destroy(Object* object, float delaySeconds) {
     s.destroyQueue.push_back(object->Id());
 }
 
-namespace {
-
-void FreeObject(GameObject* go) {
+void SceneManager::ListCallbacks(Component& c) {
     auto& s = S();
-    for (auto& c : go->Components())
-        for (auto& a : s.awake)
-            if (a == c.get()) a = nullptr;
-    for (auto& q : s.startQueue)
-        for (auto& c : go->Components())
-            if (q == c.get()) q = nullptr;
+    for (std::size_t k = 0; k < CALLBACK_KINDS; ++k) {
+        if (c._notImplemented & Component::Bit(static_cast<FrameCallback>(k))) continue;
+        c._callbackSlots[k] = static_cast<std::uint32_t>(s.callbacks[k].size());
+        s.callbacks[k].push_back(&c);
+    }
+}
+
+void SceneManager::UnlistCallback(Component& c, FrameCallback kind) {
+    const auto k = static_cast<std::size_t>(kind);
+    std::uint32_t& slot = c._callbackSlots[k];
+    if (slot == Component::NOT_LISTED) return;
+    auto& s = S();
+    s.callbacks[k][slot] = nullptr;
+    slot = Component::NOT_LISTED;
+    s.callbackHoles = true;
+}
+
+void SceneManager::UnlistCallbacks(Component& c) {
+    for (std::size_t k = 0; k < CALLBACK_KINDS; ++k) UnlistCallback(c, static_cast<FrameCallback>(k));
+}
+
+void SceneManager::UnqueueStart(Component& c) {
+    if (!c._startQueued) return;
+    for (auto& q : S().startQueue)
+        if (q == &c) q = nullptr;
+    c._startQueued = false;
+}
+
+void SceneManager::FreeObject(GameObject* go) {
+    auto& s = S();
+    for (auto& c : go->Components()) {
+        UnlistCallbacks(*c);
+        UnqueueStart(*c);
+    }
     for (auto& owned : s.objects)
         if (owned.get() == go) {
             owned.reset();
@@ -355,8 +393,6 @@ void FreeObject(GameObject* go) {
         }
     s.compactNeeded = true;
 }
-
-} // namespace
 
 void SceneManager::DestroyImmediate(Object* object) {
     if (!object || !IsAlive(object)) return;
@@ -366,10 +402,8 @@ void SceneManager::DestroyImmediate(Object* object) {
         GameObject* go = comp->_gameObject;
         DeactivateComponent(*comp);
         if (comp->_awoken) SafeCall("OnDestroy", comp, [&] { comp->OnDestroy(); });
-        for (auto& a : s.awake)
-            if (a == comp) a = nullptr;
-        for (auto& q : s.startQueue)
-            if (q == comp) q = nullptr;
+        UnlistCallbacks(*comp);
+        UnqueueStart(*comp);
         auto& list = go->_components;
         for (auto it = list.begin(); it != list.end(); ++it)
             if (it->get() == comp) {
@@ -416,35 +450,70 @@ void SceneManager::DestroyImmediate(Object* object) {
 
 void SceneManager::RunStarts() {
     auto& s = S();
+    // Read in place by index: a component freed during another's Start is nulled in the queue; one
+    // queued during a pass waits for the next pass.
     for (int pass = 0; pass < 16 && !s.startQueue.empty(); ++pass) {
-        auto queue = std::move(s.startQueue);
-        s.startQueue.clear();
-        for (Component* c : queue) {
+        const std::size_t n = s.startQueue.size();
+        for (std::size_t i = 0; i < n && i < s.startQueue.size(); ++i) {
+            Component* c = s.startQueue[i];
             if (!c) continue;
+            s.startQueue[i] = nullptr;
             c->_startQueued = false;
             if (c->_started || c->IsDestroyRequested() || !c->IsActiveAndEnabled()) continue;
             c->_started = true;
             SafeCall("Start", c, [&] { c->Start(); });
         }
+        s.startQueue.erase(s.startQueue.begin(),
+                           s.startQueue.begin() + static_cast<std::ptrdiff_t>(std::min(n, s.startQueue.size())));
     }
 }
 
-template <class Fn>
-void SceneManager::RunForAwake(const char* what, Fn&& fn) {
+template <FrameCallback KIND, class Fn>
+void SceneManager::RunCallbacks(const char* what, Fn&& call) {
     auto& s = S();
-    const std::size_t n = s.awake.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = s.awake[i];
-        if (!c || !c->Enabled() || c->IsDestroyRequested()) continue;
-        if (!c->gameObject()->ActiveInHierarchy()) continue;
-        if (!c->_started) continue;
-        SafeCall(what, c, [&] { fn(*c); });
+    constexpr auto k = static_cast<std::size_t>(KIND);
+    auto& list = s.callbacks[k];
+    // Components listed during the walk are not called in it (they have not started); the list may
+    // grow, so it is read by index.
+    const std::size_t n = list.size();
+    ++s.walking;
+    for (std::size_t i = 0; i < n && i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c || !c->_enabled || c->IsDestroyRequested() || !c->_started) continue;
+        if (!c->_gameObject->ActiveInHierarchy()) continue;
+        try {
+            call(*c);
+        } catch (const std::exception& e) {
+            Log::Write(LogLevel::Exception, std::string(what) + ": " + e.what(), c->Name());
+        } catch (...) {
+            Log::Write(LogLevel::Exception, std::string(what) + ": unknown exception", c->Name());
+        }
+        // Still listed (not freed during its call) and its type has no such callback: off the list.
+        if (i < list.size() && list[i] == c && (c->_notImplemented & Component::Bit(KIND))) UnlistCallback(*c, KIND);
     }
+    --s.walking;
 }
 
-void SceneManager::RunUpdates() { RunForAwake("Update", [](Component& c) { c.Update(); }); }
-void SceneManager::RunFixedUpdates() { RunForAwake("FixedUpdate", [](Component& c) { c.FixedUpdate(); }); }
-void SceneManager::RunLateUpdates() { RunForAwake("LateUpdate", [](Component& c) { c.LateUpdate(); }); }
+void SceneManager::RunUpdates() {
+    RunCallbacks<FrameCallback::Update>("Update", [](Component& c) { c.Update(); });
+}
+void SceneManager::RunFixedUpdates() {
+    RunCallbacks<FrameCallback::FixedUpdate>("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+}
+void SceneManager::RunLateUpdates() {
+    RunCallbacks<FrameCallback::LateUpdate>("LateUpdate", [](Component& c) { c.LateUpdate(); });
+}
+
+void SceneManager::CompactCallbacks() {
+    auto& s = S();
+    if (!s.callbackHoles || s.walking > 0) return;
+    for (std::size_t k = 0; k < CALLBACK_KINDS; ++k) {
+        auto& list = s.callbacks[k];
+        std::erase(list, nullptr);
+        for (std::size_t i = 0; i < list.size(); ++i) list[i]->_callbackSlots[k] = static_cast<std::uint32_t>(i);
+    }
+    s.callbackHoles = false;
+}
 
 void SceneManager::EndOfFrame() {
     auto& s = S();
@@ -471,8 +540,8 @@ void SceneManager::EndOfFrame() {
         s.pendingLoad.reset();
         LoadSceneNow(name);
     }
+    CompactCallbacks();
     if (s.compactNeeded) {
-        std::erase(s.awake, nullptr);
         std::erase(s.startQueue, nullptr);
         std::erase_if(s.objects, [](auto& p) { return !p; });
         s.compactNeeded = false;
@@ -569,7 +638,8 @@ void SceneManager::Reset() {
     for (auto& h : roots)
         if (GameObject* g = h.Get()) DestroyImmediate(g);
     s.objects.clear();
-    s.awake.clear();
+    for (auto& list : s.callbacks) list.clear();
+    s.callbackHoles = false;
     s.startQueue.clear();
     s.destroyQueue.clear();
     s.delayed.clear();

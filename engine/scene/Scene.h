@@ -112,9 +112,16 @@ private:
     static Scene* EnsureActiveScene();
     static GameObject* CopyTree(const GameObject& src, Scene* scene, ObjectRemap& remap,
                                 std::vector<std::pair<Component*, const TypeInfo*>>& cloned);
-    template <class Fn>
-    static void RunForAwake(const char* what, Fn&& fn);
-    static void RegisterComponent(Component& c);
+    template <FrameCallback KIND, class Fn>
+    static void RunCallbacks(const char* what, Fn&& call);
+    /// Puts a component just awoken at the end of the per-phase lists of the callbacks it may implement.
+    static void ListCallbacks(Component& c);
+    static void UnlistCallback(Component& c, FrameCallback kind);
+    static void UnlistCallbacks(Component& c);
+    /// Drops the dropped entries of the per-phase lists (at the end of the frame, outside any walk).
+    static void CompactCallbacks();
+    static void UnqueueStart(Component& c);
+    static void FreeObject(GameObject* go);
     static void OnActivated(GameObject& go);
     static void OnDeactivated(GameObject& go);
     static void QueueStart(Component& c);

@@ -17,31 +17,75 @@ Transform::Transform(const Transform& other)
 void Transform::SetLocalPosition(const Vector3& p) {
     _localPosition = p;
     _stamp = ++g_stampCounter;
+    MarkWorldStale();
 }
 void Transform::SetLocalRotation(const Quaternion& q) {
     _localRotation = glm::normalize(q);
     _stamp = ++g_stampCounter;
+    MarkWorldStale();
 }
 void Transform::SetLocalScale(const Vector3& s) {
     _localScale = s;
     _stamp = ++g_stampCounter;
+    MarkWorldStale();
+}
+
+void Transform::MarkWorldStale() {
+    if (_worldStale) return; // its subtree is stale already
+    _worldStale = true;
+    _inverseStale = true;
+    for (Transform* c : _children) c->MarkWorldStale();
+}
+
+void Transform::UpdateWorld() const {
+    if (!_worldStale) return;
+    const Matrix4 local = glm::translate(Matrix4(1), _localPosition) * glm::mat4_cast(_localRotation) *
+                          glm::scale(Matrix4(1), _localScale);
+    if (_parent) {
+        _parent->UpdateWorld();
+        _world = _parent->_world * local;
+        _worldPosition = Vector3(_parent->_world * Vector4(_localPosition, 1));
+        _worldRotation = _parent->_worldRotation * _localRotation;
+        _lossyScale = _parent->_lossyScale * _localScale;
+        _worldStamp = std::max(_stamp, _parent->_worldStamp);
+    } else {
+        _world = local;
+        _worldPosition = _localPosition;
+        _worldRotation = _localRotation;
+        _lossyScale = _localScale;
+        _worldStamp = _stamp;
+    }
+    _worldStale = false;
 }
 
 Matrix4 Transform::LocalToWorld() const {
-    Matrix4 local = glm::translate(Matrix4(1), _localPosition) * glm::mat4_cast(_localRotation) *
-                    glm::scale(Matrix4(1), _localScale);
-    return _parent ? _parent->LocalToWorld() * local : local;
+    UpdateWorld();
+    return _world;
 }
 
-Matrix4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+Matrix4 Transform::WorldToLocal() const {
+    UpdateWorld();
+    if (_inverseStale) {
+        _worldInverse = glm::inverse(_world);
+        _inverseStale = false;
+    }
+    return _worldInverse;
+}
 
 Vector3 Transform::Position() const {
-    return _parent ? Vector3(_parent->LocalToWorld() * Vector4(_localPosition, 1)) : _localPosition;
+    UpdateWorld();
+    return _worldPosition;
 }
 
-Quaternion Transform::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
+Quaternion Transform::Rotation() const {
+    UpdateWorld();
+    return _worldRotation;
+}
 
-Vector3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
+Vector3 Transform::LossyScale() const {
+    UpdateWorld();
+    return _lossyScale;
+}
 
 void Transform::SetPosition(const Vector3& p) {
     SetLocalPosition(_parent ? Vector3(_parent->WorldToLocal() * Vector4(p, 1)) : p);
@@ -74,9 +118,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldScale = LossyScale();
     if (_parent) std::erase(_parent->_children, this);
     _parent = parent;
+    MarkWorldStale();
     if (parent) {
         parent->_children.push_back(this);
         SceneManager::MoveToScene(go, parent->GetGameObject().GetScene());
+    } else {
+        go.RefreshActiveInHierarchy();
     }
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -149,9 +196,8 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 }
 
 std::uint64_t Transform::ChangeStamp() const {
-    std::uint64_t s = _stamp;
-    for (const Transform* t = _parent; t; t = t->_parent) s = std::max(s, t->_stamp);
-    return s;
+    UpdateWorld();
+    return _worldStamp;
 }
 
 } // namespace Engine

@@ -1,5 +1,10 @@
 #pragma once
 // Position, rotation and scale of a game object, and the parent-child hierarchy.
+//
+// World values (matrix, position, rotation, lossy scale, change stamp) are cached per transform and
+// recomputed on the first read after a change. A change of the local values or of the parent marks the
+// transform and its whole subtree stale, so a child sees every change of an ancestor; a stale transform's
+// descendants are all stale, which lets the marking stop at one already stale. Main thread only.
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -68,14 +73,27 @@ public:
 private:
     friend class SceneManager;
     friend class GameObject;
-    void MarkChanged() { ++_stamp; }
+    /// Marks this transform and its subtree stale after a change of its local values or its parent.
+    void MarkWorldStale();
+    /// Brings the cached world values up to date, ancestors first.
+    void UpdateWorld() const;
 
     Vector3 _localPosition{0};
     Quaternion _localRotation{1, 0, 0, 0};
     Vector3 _localScale{1};
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
-    std::uint64_t _stamp = 1;
+    std::uint64_t _stamp = 1; // last change of the local values or the parent
+
+    // Cached world values, valid while !_worldStale.
+    mutable Matrix4 _world{1};
+    mutable Matrix4 _worldInverse{1}; // valid while !_inverseStale
+    mutable Vector3 _worldPosition{0};
+    mutable Quaternion _worldRotation{1, 0, 0, 0};
+    mutable Vector3 _lossyScale{1};
+    mutable std::uint64_t _worldStamp = 1; // the latest _stamp of this transform and its ancestors
+    mutable bool _worldStale = true;
+    mutable bool _inverseStale = true;
 };
 
 } // namespace Engine

@@ -37,8 +37,7 @@ void Transform::MarkWorldStale() {
     for (Transform* c : _children) c->MarkWorldStale();
 }
 
-void Transform::UpdateWorld() const {
-    if (!_worldStale) return;
+void Transform::RecomputeWorld() const {
     const Matrix4 local = glm::translate(Matrix4(1), _localPosition) * glm::mat4_cast(_localRotation) *
                           glm::scale(Matrix4(1), _localScale);
     if (_parent) {
@@ -72,20 +71,6 @@ Matrix4 Transform::WorldToLocal() const {
     return _worldInverse;
 }
 
-Vector3 Transform::Position() const {
-    UpdateWorld();
-    return _worldPosition;
-}
-
-Quaternion Transform::Rotation() const {
-    UpdateWorld();
-    return _worldRotation;
-}
-
-Vector3 Transform::LossyScale() const {
-    UpdateWorld();
-    return _lossyScale;
-}
 
 void Transform::SetPosition(const Vector3& p) {
     SetLocalPosition(_parent ? Vector3(_parent->WorldToLocal() * Vector4(p, 1)) : p);
@@ -193,11 +178,6 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
     for (const Transform* t = this; t; t = t->_parent)
         if (t == ancestor) return true;
     return false;
-}
-
-std::uint64_t Transform::ChangeStamp() const {
-    UpdateWorld();
-    return _worldStamp;
 }
 
 } // namespace Engine

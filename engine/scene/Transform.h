@@ -25,10 +25,19 @@ public:
     void SetLocalRotation(const Quaternion& q);
     void SetLocalScale(const Vector3& s);
 
-    Vector3 Position() const;
-    Quaternion Rotation() const;
+    Vector3 Position() const {
+        UpdateWorld();
+        return _worldPosition;
+    }
+    Quaternion Rotation() const {
+        UpdateWorld();
+        return _worldRotation;
+    }
     /// World scale as the product of the local scales (ignores skew).
-    Vector3 LossyScale() const;
+    Vector3 LossyScale() const {
+        UpdateWorld();
+        return _lossyScale;
+    }
     void SetPosition(const Vector3& p);
     void SetRotation(const Quaternion& q);
     void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
@@ -68,7 +77,10 @@ public:
     Transform* Find(const std::string& path) const;
     bool IsChildOf(const Transform* ancestor) const;
     /// Increases on every change of this transform or any ancestor.
-    std::uint64_t ChangeStamp() const;
+    std::uint64_t ChangeStamp() const {
+        UpdateWorld();
+        return _worldStamp;
+    }
 
 private:
     friend class SceneManager;
@@ -76,7 +88,10 @@ private:
     /// Marks this transform and its subtree stale after a change of its local values or its parent.
     void MarkWorldStale();
     /// Brings the cached world values up to date, ancestors first.
-    void UpdateWorld() const;
+    void UpdateWorld() const {
+        if (_worldStale) RecomputeWorld();
+    }
+    void RecomputeWorld() const;
 
     Vector3 _localPosition{0};
     Quaternion _localRotation{1, 0, 0, 0};

@@ -275,6 +275,34 @@ TEST_F(Dispatch, WalksKeepCreationOrderAcrossDropsCompactionAndLateObjects) {
     EXPECT_EQ(Frame("Late:"), (Lines{"Late:0", "Late:2", "Late:3", "Late:5", "Late:late"}));
 }
 
+// ---- handles ------------------------------------------------------------------------------------
+
+/// An interface before the component base, so the object part does not sit at the start of the class.
+struct Named {
+    virtual ~Named() = default;
+    virtual std::string Label() const { return "named"; }
+};
+class NamedProbe : public Named, public Probe {};
+
+TEST_F(Dispatch, HandlesGiveBackTheirObjectThroughAnyBaseAndNothingOnceItIsFreed) {
+    auto* go = Object("holder");
+    auto* probe = go->AddComponent<NamedProbe>();
+    const Handle<NamedProbe> exact(probe);
+    const Handle<Component> asComponent(exact);
+    const Handle<Engine::Object> asObject(probe);
+    EXPECT_EQ(exact.Get(), probe);
+    EXPECT_EQ(exact->Label(), "named") << "the pointer is adjusted to the class, not reinterpreted";
+    EXPECT_EQ(asComponent.Get(), static_cast<Component*>(probe));
+    EXPECT_EQ(asObject.Get(), static_cast<Engine::Object*>(probe));
+
+    SceneManager::DestroyImmediate(probe);
+    std::vector<GameObject*> reuse;
+    for (int i = 0; i < 4; ++i) reuse.push_back(Object("reuse")); // takes the freed slots with new generations
+    EXPECT_FALSE(exact) << "a freed slot taken by an object of another type";
+    EXPECT_FALSE(asComponent);
+    EXPECT_FALSE(asObject);
+}
+
 // ---- world transforms ---------------------------------------------------------------------------
 
 /// The world matrix composed from the local values, without any cache.

@@ -10,10 +10,11 @@
 // ground box, one frame being FrameLoop::RunFrame.
 //
 // Hierarchy: 3000 objects as one chain (each the child of the previous) and 3000 roots, each object with
-// one component whose Update reads its world position. Both sets live in one scene and take turns: one
-// is active while the other is not (switched outside the timing), so the two are timed in alternating
-// frames under the same machine load, and each frame skips the other set's inactive components alike.
-// RATIO: per-object frame cost of the chain / that of the roots. The goal is 1.0: the figure is noise
+// one component whose Update reads its world position. Both sets live in one scene, made in turns, and
+// take turns: one is active while the other is not (switched outside the timing), so the two are timed
+// in alternating frames under the same machine load, and each frame skips the other set's inactive
+// components alike.
+// RATIO: per-object cost of the chain's median frame / that of the roots. The goal is 1.0: the figure is noise
 // around it, so a value a few percent above 1 is within what one run can tell apart.
 #include "Scripts/Core/Entity/EntityContext.h"
 #include "Scripts/Core/Entity/Repository/EntityRepository.h"
@@ -36,6 +37,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -56,7 +58,7 @@ constexpr int PROPS = 1000;
 constexpr int PROP_FRAMES = 1000;
 constexpr int MAX_SETTLE_FRAMES = 2000;
 constexpr int HIERARCHY_OBJECTS = 3000;
-constexpr int HIERARCHY_FRAMES = 300;
+constexpr int HIERARCHY_FRAMES = 2000;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -229,8 +231,13 @@ public:
 };
 
 struct HierarchyResult {
-    double Deep = 0, Flat = 0;
+    double Deep = 0, Flat = 0; // seconds per object in the median frame
 };
+
+double Median(std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
 HierarchyResult g_hierarchy;
 
 void Hierarchy(benchmark::State& state) {
@@ -238,19 +245,18 @@ void Hierarchy(benchmark::State& state) {
     PhaseHooks::Clear();
     Time::Reset(std::make_shared<ManualClock>());
     FrameLoop::ResetAccumulator();
+    // Made in turns, so both sets are spread over memory alike.
     std::vector<GameObject*> chain, roots;
     for (int i = 0; i < HIERARCHY_OBJECTS; ++i) {
-        GameObject* go = GameObject::Create("Link");
-        if (!chain.empty()) go->GetTransform().SetParent(&chain.back()->GetTransform(), false);
-        go->GetTransform().SetLocalPosition({0, 0.01f, 0});
-        go->AddComponent<PoseReader>();
-        chain.push_back(go);
-    }
-    for (int i = 0; i < HIERARCHY_OBJECTS; ++i) {
-        GameObject* go = GameObject::Create("Root");
-        go->GetTransform().SetLocalPosition({0, 0.01f * static_cast<float>(i), 0});
-        go->AddComponent<PoseReader>();
-        roots.push_back(go);
+        GameObject* link = GameObject::Create("Link");
+        if (!chain.empty()) link->GetTransform().SetParent(&chain.back()->GetTransform(), false);
+        link->GetTransform().SetLocalPosition({0, 0.01f, 0});
+        link->AddComponent<PoseReader>();
+        chain.push_back(link);
+        GameObject* root = GameObject::Create("Root");
+        root->GetTransform().SetLocalPosition({0, 0.01f * static_cast<float>(i), 0});
+        root->AddComponent<PoseReader>();
+        roots.push_back(root);
     }
     auto useChain = [&](bool chainActive) {
         chain.front()->SetActive(chainActive);
@@ -266,22 +272,23 @@ void Hierarchy(benchmark::State& state) {
         FrameLoop::RunFrame(DT);
     }
 
-    Clock::duration deep{}, flat{};
+    // Each iteration times one frame of each set, the first of the two alternating. The median frame of
+    // each set counts: on a shared machine a frame now and then loses the core, and the median ignores it.
+    std::vector<double> deep, flat;
+    bool chainFirst = true;
     for (auto _ : state) {
-        state.PauseTiming();
-        useChain(true);
-        state.ResumeTiming();
-        deep += timedFrame();
-        state.PauseTiming();
-        useChain(false);
-        state.ResumeTiming();
-        flat += timedFrame();
+        for (bool chainActive : {chainFirst, !chainFirst}) {
+            state.PauseTiming();
+            useChain(chainActive);
+            state.ResumeTiming();
+            (chainActive ? deep : flat).push_back(Seconds(timedFrame()));
+        }
+        chainFirst = !chainFirst;
     }
-    g_hierarchy.Deep = Seconds(deep);
-    g_hierarchy.Flat = Seconds(flat);
-    const double n = static_cast<double>(state.iterations()) * HIERARCHY_OBJECTS;
-    state.counters["deep_ns_per_object"] = g_hierarchy.Deep * 1e9 / n;
-    state.counters["flat_ns_per_object"] = g_hierarchy.Flat * 1e9 / n;
+    g_hierarchy.Deep = Median(deep) / HIERARCHY_OBJECTS;
+    g_hierarchy.Flat = Median(flat) / HIERARCHY_OBJECTS;
+    state.counters["deep_ns_per_object"] = g_hierarchy.Deep * 1e9;
+    state.counters["flat_ns_per_object"] = g_hierarchy.Flat * 1e9;
     SceneManager::Reset();
 }
 
@@ -303,9 +310,8 @@ int main(int argc, char** argv) {
 
     std::printf("settled props: %s, %d of %d asleep; frame %.3f ms, physics step %.3f ms\n", g_props.Kind.c_str(),
                 g_props.Sleeping, g_props.Props, g_props.Frames * 1e3 / PROP_FRAMES, g_props.Steps * 1e3 / PROP_FRAMES);
-    std::printf("hierarchy: %d objects, per object %.1f ns in a chain, %.1f ns as roots\n", HIERARCHY_OBJECTS,
-                g_hierarchy.Deep * 1e9 / (HIERARCHY_FRAMES * HIERARCHY_OBJECTS),
-                g_hierarchy.Flat * 1e9 / (HIERARCHY_FRAMES * HIERARCHY_OBJECTS));
+    std::printf("hierarchy: %d objects, median frame per object %.1f ns in a chain, %.1f ns as roots\n",
+                HIERARCHY_OBJECTS, g_hierarchy.Deep * 1e9, g_hierarchy.Flat * 1e9);
     if (g_props.Steps > 0)
         std::printf("RATIO settled_props_frame_vs_physics_step %.3f goal <= 1.3\n", g_props.Frames / g_props.Steps);
     if (g_hierarchy.Flat > 0)

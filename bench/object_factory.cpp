@@ -1,10 +1,7 @@
-// Object factory benchmark, plain steady_clock timing: making a 30-object entity template through
-// ObjectFactory (deep copy under the holder, injection, creation step, uid and name, registration)
-// against a bare deep copy of the same tree (SceneManager::Instantiate), run in the same process.
-// Copies are destroyed in batches between timed stretches, so memory stays flat and only the making
-// is timed. Each variant runs a few rounds, alternating; the best round counts.
-#include <algorithm>
-#include <chrono>
+// Object factory benchmark: making a 30-object entity template through ObjectFactory (deep copy under the
+// holder, injection, creation step, uid and name, registration) against a bare deep copy of the same tree
+// (SceneManager::Instantiate), run in the same process. Copies are destroyed in batches with the timer
+// paused, so memory stays flat and only the making is timed. Goal: the factory costs at most 1.5 bare copies.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -17,6 +14,7 @@
 #include "Scripts/Core/Services/AudioService.h"
 #include "Scripts/GameTypes.h"
 
+#include "bench/support/Ratio.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
@@ -28,11 +26,7 @@ using namespace Engine;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-constexpr int COPIES = 10000;
 constexpr int BATCH = 25;
-constexpr int ROUNDS = 5;
 constexpr int TREE_OBJECTS = 30;
 
 struct BenchFactoryData final : Core::Factory::IFactoryData {
@@ -66,23 +60,28 @@ int CountTree(const GameObject& go) {
     return n;
 }
 
-/// Seconds spent in `make` over COPIES copies; `discard` ends each batch (untimed).
+/// Times `make` once per iteration; every BATCH copies, and at the end, `discard` runs with the timer paused.
 template <class Make, class Discard>
-double TimeCopies(Make make, Discard discard) {
-    double seconds = 0;
-    for (int done = 0; done < COPIES; done += BATCH) {
-        const auto start = Clock::now();
-        for (int i = 0; i < BATCH; ++i) make(done + i);
-        seconds += std::chrono::duration<double>(Clock::now() - start).count();
+void TimeCopies(benchmark::State& state, Make make, Discard discard) {
+    int made = 0;
+    const auto endBatch = [&] {
         discard();
         SceneManager::EndOfFrame();
+    };
+    for (auto _ : state) {
+        make(made++);
+        if (made % BATCH == 0) {
+            state.PauseTiming();
+            endBatch();
+            state.ResumeTiming();
+        }
     }
-    return seconds;
+    endBatch();
 }
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     Log::SetConsoleLevel(LogLevel::Error);
     Game::RegisterTypes();
     Core::Entity::EntityContext* prop = MakeTemplate();
@@ -107,35 +106,33 @@ int main() {
     entities.reserve(BATCH);
     const auto position = [](int i) { return Vector3(static_cast<float>(i % 100), 0, static_cast<float>(i / 100)); };
 
-    double bestCopy = 1e9;
-    double bestFactory = 1e9;
-    for (int round = 0; round < ROUNDS; ++round) {
-        const double copy = TimeCopies(
+    benchmark::RegisterBenchmark("BM_BareCopy", [&](benchmark::State& state) {
+        TimeCopies(
+            state,
             [&](int i) { copies.push_back(SceneManager::Instantiate(prop->GetGameObject(), position(i), Math::Identity(), holder)); },
             [&] {
                 for (auto* c : copies) SceneManager::Destroy(c);
                 copies.clear();
             });
-        const double made = TimeCopies([&](int i) { entities.push_back(factory->CreateObject("prop", position(i))); },
-                                       [&] {
-                                           for (auto* e : entities) {
-                                               e->OnDestroyed(*repository);
-                                               SceneManager::Destroy(&e->GetGameObject());
-                                           }
-                                           entities.clear();
-                                       });
-        bestCopy = std::min(bestCopy, copy);
-        bestFactory = std::min(bestFactory, made);
-        std::printf("round %d: bare copy %.3f s, ObjectFactory %.3f s\n", round + 1, copy, made);
-    }
-    std::printf("%d copies of %d objects, best of %d rounds\n", COPIES, TREE_OBJECTS, ROUNDS);
-    std::printf("  bare deep copy (SceneManager::Instantiate): %8.2f us per copy\n", bestCopy / COPIES * 1e6);
-    std::printf("  ObjectFactory::CreateObject:                 %8.2f us per copy\n", bestFactory / COPIES * 1e6);
-    std::printf("  ratio factory / bare copy:                   %8.2f\n", bestFactory / bestCopy);
-    std::printf("  registry after the runs: %zu entities, live objects %zu\n", repository->EntityContexts().Count(),
+    })->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("BM_ObjectFactory", [&](benchmark::State& state) {
+        TimeCopies(
+            state, [&](int i) { entities.push_back(factory->CreateObject("prop", position(i))); },
+            [&] {
+                for (auto* e : entities) {
+                    e->OnDestroyed(*repository);
+                    SceneManager::Destroy(&e->GetGameObject());
+                }
+                entities.clear();
+            });
+    })->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+    const Bench::Results results = Bench::RunBenchmarks(argc, argv);
+    std::printf("registry after the runs: %zu entities, live objects %zu\n", repository->EntityContexts().Count(),
                 Object::LiveCount());
 
     container->Dispose();
     SceneManager::Reset();
+    Bench::PrintRatio("factory_over_copy", results.Ratio("BM_ObjectFactory", "BM_BareCopy"), 1.5);
     return 0;
 }

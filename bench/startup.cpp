@@ -1,16 +1,16 @@
 // Start-up to the first sandbox frame: the project scope, "Launch", then "Sandbox-Base" built and
 // filled by its start phase, measured headless over repeated start/shutdown cycles. The baseline is
 // reading and parsing every content file of the tree in the same process, the floor any start-up
-// from this content pays.
+// from this content pays. Goal: a start-up costs at most 4 parses of the tree.
 #include "Scripts/GameTypes.h"
 
+#include "bench/support/Ratio.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/Scene.h"
 
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,10 +18,6 @@
 #include <sstream>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 std::string ContentRoot() {
     const char* dir = std::getenv("CONTENT_DIR");
@@ -60,29 +56,31 @@ int StartToFirstSandboxFrame() {
     return frames;
 }
 
+void BM_ParseContentTree(benchmark::State& state) {
+    const std::string root = ContentRoot();
+    int files = 0;
+    for (auto _ : state) files = ParseContentTree(root);
+    state.counters["files"] = files;
+}
+
+void BM_StartToFirstSandboxFrame(benchmark::State& state) {
+    int frames = 0;
+    for (auto _ : state) frames = StartToFirstSandboxFrame();
+    if (frames < 0) state.SkipWithError("the game did not start");
+    state.counters["frames"] = frames;
+}
+
+BENCHMARK(BM_ParseContentTree)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartToFirstSandboxFrame)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
-    const std::string root = ContentRoot();
-    constexpr int RUNS = 20;
-
     StartToFirstSandboxFrame(); // warm caches and type registration
-    ParseContentTree(root);
+    ParseContentTree(ContentRoot());
 
-    auto t0 = Clock::now();
-    int files = 0;
-    for (int i = 0; i < RUNS; ++i) files = ParseContentTree(root);
-    const double parse = Seconds(Clock::now() - t0) / RUNS;
-
-    t0 = Clock::now();
-    int frames = 0;
-    for (int i = 0; i < RUNS; ++i) frames = StartToFirstSandboxFrame();
-    const double startup = Seconds(Clock::now() - t0) / RUNS;
-
-    std::printf("content tree: %d JSON files\n", files);
-    std::printf("parse every content file:            %9.3f ms\n", parse * 1e3);
-    std::printf("start-up to first sandbox frame:     %9.3f ms (%d frames)\n", startup * 1e3, frames);
-    std::printf("ratio start-up / parse baseline:     %9.2f\n", startup / parse);
+    const Bench::Results results = Bench::RunBenchmarks(argc, argv);
+    Bench::PrintRatio("startup_over_parse", results.Ratio("BM_StartToFirstSandboxFrame", "BM_ParseContentTree"), 4);
     return 0;
 }

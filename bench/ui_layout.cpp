@@ -1,6 +1,5 @@
-// UI model benchmark, plain steady_clock timing: the layout pass, the pointer hit test and the draw-list
-// build for a screen of about 200 widgets, printed per call and as ratios against a plain baseline run in
-// the same process.
+// UI model benchmark: the layout pass, the pointer hit test and the draw-list build for a screen of about
+// 200 widgets, per call, and the first two as ratios against a plain baseline run in the same process.
 //
 // The screen: a canvas scaled from a 1920 x 1080 reference, eight panels in a grid, each a vertical
 // layout group of twelve rows, every row a button (image) with a label on it, some labels wrapping;
@@ -8,7 +7,9 @@
 // rects for the same number of rects, and a back-to-front point-in-rect scan over the very rects of the
 // screen's raycast targets. The ratios say what the scene-graph walk, the component lookups, canvas
 // groups, clipping, layout groups and label caching (layout), and the liveness, clip and enabled checks
-// (hit test) cost on top of that arithmetic.
+// (hit test) cost on top of that arithmetic. Goals: a layout pass at most 40 times its baseline, a hit test
+// at most 4 times its scan.
+#include "bench/support/Ratio.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -22,8 +23,6 @@
 #include "engine/ui/UiTypes.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
-#include <chrono>
-#include <cstdint>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -34,11 +33,6 @@ using namespace Engine::UI;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-volatile std::int64_t g_sink = 0;
-
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 GameObject* Child(GameObject* parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax, Vector2 position,
                   Vector2 size) {
@@ -120,16 +114,18 @@ int BaselineHit(const std::vector<Rect>& rects, Vector2 p) {
     return -1;
 }
 
+/// Registers `name` as a benchmark whose iteration `i` calls `f(i)`.
 template <class F>
-double PerCall(int calls, F&& f) {
-    const auto start = Clock::now();
-    for (int i = 0; i < calls; ++i) f(i);
-    return SecondsSince(start) / calls;
+void Register(const char* name, F f) {
+    benchmark::RegisterBenchmark(name, [f](benchmark::State& state) mutable {
+        int i = 0;
+        for (auto _ : state) f(i++);
+    })->Repetitions(3)->ReportAggregatesOnly(true);
 }
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     RegisterTypes();
     UiSystem::SetScreenSize({2400, 1080});
     GameObject* root = nullptr;
@@ -137,43 +133,37 @@ int main() {
     UiSystem::Layout(); // first pass breaks every label once
     std::vector<Rect> targetRects;
     CollectTargetRects(root->GetTransform(), targetRects);
-    std::printf("UI screen: %d widgets, %zu objects laid out\n\n", widgets, UiSystem::LaidOutCount());
+    std::printf("UI screen: %d widgets, %zu objects laid out\n", widgets, UiSystem::LaidOutCount());
 
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> ux(0, 2400), uy(0, 1080);
     std::vector<Vector2> points(4096);
     for (auto& p : points) p = {ux(rng), uy(rng)};
+    const auto point = [&points](int i) { return points[static_cast<std::size_t>(i) & 4095]; };
 
     std::vector<FlatRect> flat(static_cast<std::size_t>(widgets));
     for (auto& f : flat) f = {{ux(rng) / 2400, uy(rng) / 1080}, {0, 0}, {0.5f, 0.5f}, {10, 10}, {100, 30}};
     for (auto& f : flat) f.anchorMax = f.anchorMin;
     std::vector<Rect> flatRects(flat.size());
 
-    const int layoutCalls = 4000, hitCalls = 200000, drawCalls = 4000;
-    const double baseLayout = PerCall(layoutCalls * 10, [&](int i) {
+    Register("BM_BaselineLayout", [&](int i) {
         BaselineLayout(flat, flatRects, {2400, 1080}, 1.0f + static_cast<float>(i & 1) * 1e-3f);
-        g_sink = g_sink + static_cast<std::int64_t>(flatRects[static_cast<std::size_t>(i) % flatRects.size()].x);
+        benchmark::DoNotOptimize(flatRects[static_cast<std::size_t>(i) % flatRects.size()].x);
     });
-    const double layout = PerCall(layoutCalls, [&](int) { UiSystem::Layout(); });
-    const double baseHit =
-        PerCall(hitCalls, [&](int i) { g_sink = g_sink + BaselineHit(targetRects, points[static_cast<std::size_t>(i) & 4095]); });
-    const double hit = PerCall(hitCalls, [&](int i) {
-        g_sink = g_sink + (UiSystem::Raycast(points[static_cast<std::size_t>(i) & 4095]) != nullptr);
+    Register("BM_Layout", [](int) { UiSystem::Layout(); });
+    Register("BM_BaselineHit", [&](int i) { benchmark::DoNotOptimize(BaselineHit(targetRects, point(i))); });
+    Register("BM_HitTest", [&](int i) { benchmark::DoNotOptimize(UiSystem::Raycast(point(i))); });
+    Register("BM_PointerDownUp", [&](int i) {
+        UiSystem::PointerDown(0, point(i));
+        UiSystem::PointerUp(0, point(i));
     });
-    const double pointer = PerCall(hitCalls / 4, [&](int i) {
-        const Vector2 p = points[static_cast<std::size_t>(i) & 4095];
-        UiSystem::PointerDown(0, p);
-        UiSystem::PointerUp(0, p);
-    });
-    std::size_t items = 0;
-    const double draw = PerCall(drawCalls, [&](int) { items = UiSystem::BuildDrawList().order.size(); });
+    Register("BM_DrawListBuild", [](int) { benchmark::DoNotOptimize(UiSystem::BuildDrawList().order.size()); });
 
-    std::printf("%-34s %12s %12s %8s\n", "work", "UI model", "baseline", "ratio");
-    std::printf("%-34s %10.2f us %10.2f us %7.1fx\n", "layout pass", layout * 1e6, baseLayout * 1e6, layout / baseLayout);
-    std::printf("%-34s %10.1f ns %10.1f ns %7.1fx\n", "hit test (one random point)", hit * 1e9, baseHit * 1e9, hit / baseHit);
-    std::printf("%-34s %10.1f ns %12s\n", "pointer down + up (routed)", pointer * 1e9, "-");
-    std::printf("%-34s %10.2f us %12s   (%zu items)\n", "draw list build", draw * 1e6, "-", items);
-    std::printf("%-34s %10.2f us\n", "layout + 10 hit tests per frame", (layout + 10 * hit) * 1e6);
+    const Bench::Results results = Bench::RunBenchmarks(argc, argv);
+    std::printf("layout + 10 hit tests per frame: %.2f us\n",
+                (results.Seconds("BM_Layout") + 10 * results.Seconds("BM_HitTest")) * 1e6);
     SceneManager::Reset();
+    Bench::PrintRatio("layout_over_baseline", results.Ratio("BM_Layout", "BM_BaselineLayout"), 40);
+    Bench::PrintRatio("hit_test_over_scan", results.Ratio("BM_HitTest", "BM_BaselineHit"), 4);
     return 0;
 }

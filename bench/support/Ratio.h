@@ -42,7 +42,7 @@ public:
     /// Seconds of `work` over seconds of `baseline`.
     double Ratio(const std::string& work, const std::string& baseline) const { return Seconds(work) / Seconds(baseline); }
 
-    /// A user counter of `name` as reported (rates already divided); NaN when absent.
+    /// A user counter of `name` as last reported (its median with repetitions); NaN when absent.
     double Counter(const std::string& name, const std::string& counter) const {
         auto it = _counters.find(name + "\n" + counter);
         return it == _counters.end() ? std::numeric_limits<double>::quiet_NaN() : it->second;
@@ -53,11 +53,12 @@ public:
         if (run.error_occurred) return;
         const std::string name = Key(run.run_name);
         const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        if (run.run_type == benchmark::BenchmarkReporter::Run::RT_Aggregate) {
-            if (run.aggregate_name == "median") _medians[name] = seconds;
-            return;
-        }
-        _runs[name].push_back(seconds);
+        const bool aggregate = run.run_type == benchmark::BenchmarkReporter::Run::RT_Aggregate;
+        if (aggregate && run.aggregate_name != "median") return;
+        if (aggregate)
+            _medians[name] = seconds;
+        else
+            _runs[name].push_back(seconds);
         for (const auto& [counter, value] : run.counters) _counters[name + "\n" + counter] = value.value;
     }
 

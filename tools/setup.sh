@@ -8,7 +8,7 @@ PACKAGES=(
   libbullet-dev libsdl2-dev libepoxy-dev libsdl2-ttf-dev fonts-dejavu-core
   libopenal-dev librecast-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev
   nlohmann-json3-dev libglm-dev libspdlog-dev libfmt-dev libcpp-httplib-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libpng-dev zlib1g-dev
   xvfb xauth libgl1-mesa-dri
 )
 

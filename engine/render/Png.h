@@ -1,6 +1,9 @@
 #pragma once
-// PNG files of 8-bit RGBA (and, for reading, RGB) pictures. Writing uses uncompressed deflate blocks, so
-// no compression library is needed; reading accepts such files (every row filter is understood).
+// PNG files through libpng. Writing gives 8-bit RGBA compressed by zlib at its default level, with libpng's
+// adaptive row filters. Reading takes any valid PNG (grey, grey with alpha, palette, RGB, RGBA; 1 to 16 bits;
+// interlaced or not) and gives 8-bit RGBA: palettes and grey are expanded, 16-bit channels are scaled down,
+// a transparency chunk becomes alpha, and a picture without alpha is opaque. Colour profiles and gamma are
+// ignored. Errors say what is wrong (libpng's own words for damaged data); those of Read name the file.
 #include "engine/render/Image.h"
 
 #include <cstdint>
@@ -12,18 +15,14 @@ namespace Engine::Render {
 
 class Png {
 public:
-    /// The whole file for `image`.
+    /// The whole file for `image`; empty (with a logged error) when libpng refuses it, e.g. an empty picture.
     static std::vector<std::uint8_t> Encode(const Image& image);
-    /// Writes the file; false (with a logged error) when it cannot be written.
+    /// Writes the file; false (with a logged error naming it) when it cannot be written.
     static bool Write(const std::string& path, const Image& image);
     /// The picture in `bytes`, or nullopt with the reason in `error`.
     static std::optional<Image> Decode(const std::vector<std::uint8_t>& bytes, std::string* error = nullptr);
+    /// The picture in the file at `path`, or nullopt with "<path>: <reason>" in `error`.
     static std::optional<Image> Read(const std::string& path, std::string* error = nullptr);
-
-    /// The CRC-32 PNG chunks carry (polynomial 0xEDB88320).
-    static std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0);
-    /// The Adler-32 checksum of zlib streams.
-    static std::uint32_t Adler32(const std::uint8_t* data, std::size_t size, std::uint32_t adler = 1);
 };
 
 } // namespace Engine::Render

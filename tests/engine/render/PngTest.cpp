@@ -1,16 +1,21 @@
-// The PNG writer and reader: checksums, round trips and the faults a reader must catch.
+// The PNG writer and reader: round trips, compression, pictures made by another encoder in every colour
+// type the reader expands, and the faults a reader must report.
 #include "engine/render/Png.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 using namespace Engine::Render;
 
 namespace {
+
+using Bytes = std::vector<std::uint8_t>;
 
 Image Pattern(int width, int height) {
     Image image(width, height);
@@ -25,21 +30,8 @@ Image Pattern(int width, int height) {
     return image;
 }
 
-using PngChecksums = EngineTest;
-
-TEST_F(PngChecksums, MatchTheirPublishedValues) {
-    const std::uint8_t iend[] = {'I', 'E', 'N', 'D'};
-    EXPECT_EQ(Png::Crc32(iend, 4), 0xAE426082u);
-    const char* text = "Wikipedia";
-    EXPECT_EQ(Png::Adler32(reinterpret_cast<const std::uint8_t*>(text), std::strlen(text)), 0x11E60398u);
-    // Long inputs exercise the deferred modulo.
-    std::vector<std::uint8_t> ones(100000, 0xff);
-    std::uint32_t a = 1, b = 0;
-    for (auto v : ones) {
-        a = (a + v) % 65521;
-        b = (b + a) % 65521;
-    }
-    EXPECT_EQ(Png::Adler32(ones.data(), ones.size()), (b << 16) | a);
+std::filesystem::path TempFile(const std::string& name) {
+    return std::filesystem::temp_directory_path() / ("png_test_" + std::to_string(::getpid()) + "_" + name);
 }
 
 class PngRoundTrip : public EngineTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
@@ -55,22 +47,75 @@ TEST_P(PngRoundTrip, GivesBackEveryPixel) {
     EXPECT_EQ(decoded->Pixels, image.Pixels);
 }
 
-// One pixel; one row; and a picture larger than one stored deflate block (65535 bytes).
+// One pixel; one row; and a picture larger than zlib's 32 KiB window.
 INSTANTIATE_TEST_SUITE_P(Sizes, PngRoundTrip, ::testing::Values(std::pair{1, 1}, std::pair{333, 1}, std::pair{300, 250}));
 
-/// A PNG whose rows use `filter` (0-4), made by hand, to check that the reader undoes each filter.
-std::vector<std::uint8_t> FilteredPng(const Image& image, std::uint8_t filter) {
-    auto bytes = Png::Encode(image);
-    // Rewrite the raw rows inside the single stored block of the IDAT chunk.
-    const std::size_t stride = static_cast<std::size_t>(image.Width) * 4;
-    std::vector<std::uint8_t> raw;
-    for (int y = 0; y < image.Height; ++y) {
-        raw.push_back(filter);
+using PngWriter = EngineTest;
+
+TEST_F(PngWriter, CompressesAndRefusesAnEmptyPicture) {
+    Image flat(640, 360);
+    for (std::size_t i = 0; i < flat.Pixels.size(); ++i) flat.Pixels[i] = i % 4 == 3 ? 255 : 90;
+    const Bytes file = Png::Encode(flat);
+    ASSERT_FALSE(file.empty());
+    EXPECT_LT(file.size(), flat.Pixels.size() / 100) << "a flat picture should shrink to a sliver of its pixels";
+    EXPECT_TRUE(Png::Encode(Image()).empty());
+    EXPECT_FALSE(Png::Write(TempFile("empty.png").string(), Image()));
+}
+
+// ---- Pictures made without our writer: chunks put together here, rows compressed by zlib ----
+
+void PutU32(Bytes& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
+}
+
+void PutChunk(Bytes& out, const std::string& type, const Bytes& data) {
+    PutU32(out, static_cast<std::uint32_t>(data.size()));
+    Bytes body(type.begin(), type.end());
+    body.insert(body.end(), data.begin(), data.end());
+    out.insert(out.end(), body.begin(), body.end());
+    PutU32(out, static_cast<std::uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size()))));
+}
+
+struct Foreign {
+    std::string Name;
+    int Width, Height;
+    std::uint8_t Depth, Colour, Interlace;
+    std::vector<std::pair<std::string, Bytes>> Chunks; ///< between the header and the pixel data (PLTE, tRNS)
+    Bytes Scanlines;                                   ///< every row with its filter byte, every pass when interlaced
+    Bytes Expected;                                    ///< RGBA, top row first
+};
+
+Bytes Encode(const Foreign& f) {
+    Bytes out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    Bytes header;
+    PutU32(header, static_cast<std::uint32_t>(f.Width));
+    PutU32(header, static_cast<std::uint32_t>(f.Height));
+    header.insert(header.end(), {f.Depth, f.Colour, 0, 0, f.Interlace});
+    PutChunk(out, "IHDR", header);
+    for (const auto& [type, data] : f.Chunks) PutChunk(out, type, data);
+    uLongf size = compressBound(static_cast<uLong>(f.Scanlines.size()));
+    Bytes z(size);
+    EXPECT_EQ(compress2(z.data(), &size, f.Scanlines.data(), static_cast<uLong>(f.Scanlines.size()), 9), Z_OK);
+    z.resize(size);
+    // Two IDAT chunks: the reader must join them.
+    const auto half = static_cast<std::ptrdiff_t>(z.size() / 2);
+    PutChunk(out, "IDAT", Bytes(z.begin(), z.begin() + half));
+    PutChunk(out, "IDAT", Bytes(z.begin() + half, z.end()));
+    PutChunk(out, "IEND", {});
+    return out;
+}
+
+/// RGB rows of `pixels` (width * 3 bytes each), row y filtered with filters[y % filters.size()].
+Bytes FilteredRgbRows(const Bytes& pixels, int width, int height, const std::vector<std::uint8_t>& filters) {
+    const std::size_t stride = static_cast<std::size_t>(width) * 3;
+    Bytes out;
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t filter = filters[static_cast<std::size_t>(y) % filters.size()];
+        const std::uint8_t* row = &pixels[static_cast<std::size_t>(y) * stride];
+        const std::uint8_t* up = y > 0 ? row - stride : nullptr;
+        out.push_back(filter);
         for (std::size_t i = 0; i < stride; ++i) {
-            const int x = image.At(0, y)[i];
-            const int a = i >= 4 ? image.At(0, y)[i - 4] : 0;
-            const int b = y > 0 ? image.At(0, y - 1)[i] : 0;
-            const int c = (y > 0 && i >= 4) ? image.At(0, y - 1)[i - 4] : 0;
+            const int a = i >= 3 ? row[i - 3] : 0, b = up ? up[i] : 0, c = (up && i >= 3) ? up[i - 3] : 0;
             int predictor = 0;
             if (filter == 1) predictor = a;
             if (filter == 2) predictor = b;
@@ -79,74 +124,131 @@ std::vector<std::uint8_t> FilteredPng(const Image& image, std::uint8_t filter) {
                 const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
                 predictor = (pa <= pb && pa <= pc) ? a : (pb <= pc ? b : c);
             }
-            raw.push_back(static_cast<std::uint8_t>(x - predictor));
+            out.push_back(static_cast<std::uint8_t>(row[i] - predictor));
         }
     }
-    // Signature 8 + IHDR chunk 25; then IDAT: length, type, zlib header 2, block header 5, data, adler, crc.
-    const std::size_t data = 8 + 25 + 8 + 2 + 5;
-    std::copy(raw.begin(), raw.end(), bytes.begin() + static_cast<std::ptrdiff_t>(data));
-    const std::uint32_t adler = Png::Adler32(raw.data(), raw.size());
-    std::uint8_t* at = &bytes[data + raw.size()];
-    at[0] = adler >> 24, at[1] = adler >> 16, at[2] = adler >> 8, at[3] = adler;
-    const std::size_t idatType = 8 + 25 + 4;
-    const std::uint32_t length = static_cast<std::uint32_t>(2 + 5 + raw.size() + 4);
-    const std::uint32_t crc = Png::Crc32(&bytes[idatType], length + 4);
-    std::uint8_t* c = &bytes[idatType + 4 + length];
-    c[0] = crc >> 24, c[1] = crc >> 16, c[2] = crc >> 8, c[3] = crc;
-    return bytes;
+    return out;
+}
+
+/// The seven Adam7 passes of RGB `pixels`, each row unfiltered.
+Bytes Adam7RgbRows(const Bytes& pixels, int width, int height) {
+    const int passes[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    Bytes out;
+    for (const auto& [x0, y0, dx, dy] : passes) {
+        if (x0 >= width) continue; // an empty pass has no rows at all
+        for (int y = y0; y < height; y += dy) {
+            out.push_back(0);
+            for (int x = x0; x < width; x += dx) {
+                const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 3];
+                out.insert(out.end(), p, p + 3);
+            }
+        }
+    }
+    return out;
+}
+
+Bytes RgbPattern(int width, int height) {
+    Bytes pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels.insert(pixels.end(), {static_cast<std::uint8_t>(x * 40 + y), static_cast<std::uint8_t>(y * 50),
+                                         static_cast<std::uint8_t>(200 - x * y)});
+    return pixels;
+}
+
+Bytes Opaque(const Bytes& rgb) {
+    Bytes rgba;
+    for (std::size_t i = 0; i < rgb.size(); i += 3) rgba.insert(rgba.end(), {rgb[i], rgb[i + 1], rgb[i + 2], 255});
+    return rgba;
+}
+
+std::vector<Foreign> ForeignPictures() {
+    const Bytes rgb75 = RgbPattern(7, 5), rgb99 = RgbPattern(9, 9);
+    return {
+        {"grey, 8 bits", 2, 2, 8, 0, 0, {}, {0, 0, 128, 0, 255, 7}, {0, 0, 0, 255, 128, 128, 128, 255, 255, 255, 255, 255, 7, 7, 7, 255}},
+        {"grey, 1 bit, a row ending inside a byte", 10, 1, 1, 0, 0, {}, {0, 0b10110011, 0b10000000},
+         Opaque({255, 255, 255, 0, 0, 0, 255, 255, 255, 255, 255, 255, 0, 0, 0, 0, 0, 0, 255, 255, 255, 255, 255, 255,
+                 255, 255, 255, 0, 0, 0})},
+        {"grey with alpha", 2, 1, 8, 4, 0, {}, {0, 50, 100, 200, 0}, {50, 50, 50, 100, 200, 200, 200, 0}},
+        {"palette, 4 bits, transparency for the first two entries", 3, 1, 4, 3, 0,
+         {{"PLTE", {255, 0, 0, 0, 255, 0, 0, 0, 255}}, {"tRNS", {0, 128}}}, {0, 0x01, 0x20},
+         {255, 0, 0, 0, 0, 255, 0, 128, 0, 0, 255, 255}},
+        {"RGBA, 16 bits", 1, 2, 16, 6, 0, {}, {0, 0x12, 0x12, 0x34, 0x34, 0x56, 0x56, 0xff, 0xff, 0, 0xab, 0xab, 0, 0, 0xff, 0xff, 0x80, 0x80},
+         {0x12, 0x34, 0x56, 0xff, 0xab, 0, 0xff, 0x80}},
+        {"RGB, every row filter", 7, 5, 8, 2, 0, {}, FilteredRgbRows(rgb75, 7, 5, {0, 1, 2, 3, 4}), Opaque(rgb75)},
+        {"RGB, interlaced", 9, 9, 8, 2, 1, {}, Adam7RgbRows(rgb99, 9, 9), Opaque(rgb99)},
+    };
 }
 
 using PngReader = EngineTest;
 
-TEST_F(PngReader, UndoesEveryRowFilter) {
-    const Image image = Pattern(17, 9);
-    for (std::uint8_t filter = 0; filter <= 4; ++filter) {
-        SCOPED_TRACE(static_cast<int>(filter));
+TEST_F(PngReader, ExpandsPicturesOfAnotherEncoderToRgba) {
+    for (const Foreign& f : ForeignPictures()) {
+        SCOPED_TRACE(f.Name);
         std::string error;
-        const auto decoded = Png::Decode(FilteredPng(image, filter), &error);
+        const auto decoded = Png::Decode(Encode(f), &error);
         ASSERT_TRUE(decoded) << error;
-        EXPECT_EQ(decoded->Pixels, image.Pixels);
+        EXPECT_EQ(decoded->Width, f.Width);
+        EXPECT_EQ(decoded->Height, f.Height);
+        EXPECT_EQ(decoded->Pixels, f.Expected);
     }
 }
 
 TEST_F(PngReader, RefusesDamagedFiles) {
-    const auto good = Png::Encode(Pattern(8, 8));
+    const Bytes good = Png::Encode(Pattern(64, 64));
+    ASSERT_GT(good.size(), 100u);
     struct Damage {
-        const char* name;
-        std::size_t offset;
-        const char* error;
+        const char* Name;
+        Bytes File;
+        const char* Error;
+    };
+    const auto flipped = [&](std::size_t at) {
+        Bytes bad = good;
+        bad[at] ^= 0x5a;
+        return bad;
     };
     const Damage cases[] = {
-        {"signature", 1, "not a PNG file"},
-        {"header field", 8 + 8 + 2, "checksum does not match"},
-        {"pixel data", good.size() - 40, "checksum does not match"},
+        {"signature", flipped(1), "not a PNG file"},
+        {"header field", flipped(8 + 8 + 2), "CRC error"},
+        {"pixel data", flipped(good.size() - 40), "CRC error"},
+        {"cut in the pixel data", Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2)), "truncated"},
+        {"no end chunk", Bytes(good.begin(), good.end() - 12), "truncated"},
+        {"empty", Bytes(), "not a PNG file"},
     };
     for (const auto& d : cases) {
-        SCOPED_TRACE(d.name);
-        auto bad = good;
-        bad[d.offset] ^= 0x5a;
+        SCOPED_TRACE(d.Name);
         std::string error;
-        EXPECT_FALSE(Png::Decode(bad, &error));
-        EXPECT_NE(error.find(d.error), std::string::npos) << error;
+        EXPECT_FALSE(Png::Decode(d.File, &error));
+        EXPECT_NE(error.find(d.Error), std::string::npos) << error;
     }
-    std::string error;
-    EXPECT_FALSE(Png::Decode(std::vector<std::uint8_t>(good.begin(), good.end() - 12), &error)) << "no end chunk";
-    EXPECT_NE(error.find("end chunk"), std::string::npos) << error;
 }
 
 using PngFile = EngineTest;
 
 TEST_F(PngFile, WritesAndReadsBack) {
-    const auto path = std::filesystem::temp_directory_path() / ("png_test_" + std::to_string(::getpid()) + ".png");
+    const auto path = TempFile("back.png");
     const Image image = Pattern(40, 30);
     ASSERT_TRUE(Png::Write(path.string(), image));
     const auto back = Png::Read(path.string());
     std::filesystem::remove(path);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Pixels, image.Pixels);
-    std::string error;
-    EXPECT_FALSE(Png::Read("/nonexistent/dir/x.png", &error));
-    EXPECT_FALSE(error.empty());
+}
+
+TEST_F(PngFile, ErrorsNameTheFile) {
+    const auto damaged = TempFile("damaged.png");
+    {
+        Bytes bytes = Png::Encode(Pattern(16, 16));
+        bytes.resize(bytes.size() / 2);
+        std::ofstream(damaged, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    for (const std::string& path : {damaged.string(), std::string("/nonexistent/dir/x.png")}) {
+        SCOPED_TRACE(path);
+        std::string error;
+        EXPECT_FALSE(Png::Read(path, &error));
+        EXPECT_EQ(error.rfind(path + ": ", 0), 0u) << error;
+    }
+    std::filesystem::remove(damaged);
 }
 
 using ImageRows = EngineTest;

@@ -17,6 +17,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/UiSystem.h"
 
 #include <SDL.h>
@@ -212,6 +213,7 @@ void Application::Shutdown() {
     Tween::Tweens::Shutdown();
     PhaseHooks::Clear();
     Content::ContentLoader::ClearCache();
+    UI::Font::CloseAll();
     Render::Renderer::Uninstall();
     Audio::AudioSystem::Shutdown();
     if (s.window) {

@@ -19,13 +19,16 @@ struct FontState {
     bool fallback = false;
     bool warned = false;
     std::string scratch;
-    bool ownsTtf = false; // this context started SDL_ttf and stops it
 
-    // Open fonts and SDL_ttf's FreeType library go with the context.
-    ~FontState() {
+    /// Closes the open sizes and lets go of SDL_ttf.
+    void Close() {
         for (auto& [px, font] : sizes) TTF_CloseFont(font);
-        if (ownsTtf) TTF_Quit();
+        sizes.clear();
+        if (initOk) TTF_Quit();
+        initTried = false;
+        initOk = false;
     }
+    ~FontState() { Close(); }
 };
 
 FontState& F() { return EngineContext::Current().Get<FontState>(); }
@@ -44,9 +47,7 @@ TTF_Font* FontAt(int px) {
     if (s.fallback) return nullptr;
     if (!s.initTried) {
         s.initTried = true;
-        s.ownsTtf = !TTF_WasInit();
-        s.initOk = !s.ownsTtf || TTF_Init() == 0;
-        if (!s.initOk) s.ownsTtf = false;
+        s.initOk = TTF_Init() == 0; // a reference of our own: the renderer's text cache quits its one
         if (!s.initOk) {
             WarnFallback(TTF_GetError());
             return nullptr;
@@ -195,10 +196,6 @@ bool Font::UsingFallback() {
     return F().fallback;
 }
 
-void Font::CloseAll() {
-    auto& s = F();
-    for (auto& [px, font] : s.sizes) TTF_CloseFont(font);
-    s.sizes.clear();
-}
+void Font::CloseAll() { F().Close(); }
 
 } // namespace Engine::UI

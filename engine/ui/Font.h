@@ -31,7 +31,8 @@ public:
     static const std::string& FontPath();
     /// Whether the fixed-advance estimate is in use because the font could not be opened.
     static bool UsingFallback();
-    /// Closes every opened size (the next measurement reopens).
+    /// Closes every opened size and lets go of the font library (the next measurement reopens both).
+    /// Application::Shutdown calls it.
     static void CloseAll();
 };
 

@@ -68,10 +68,10 @@ protected:
         std::weak_ptr<const SubjectCore> weakCore = this->shared_from_this();
         std::weak_ptr<Entry> weakEntry = entry;
         return Disposable::Create([weakCore, weakEntry] {
-            auto entry = weakEntry.lock();
-            if (!entry) return;
-            entry->active = false;
-            if (auto core = weakCore.lock()) core->Unsubscribe(entry.get());
+            auto live = weakEntry.lock();
+            if (!live) return;
+            live->active = false;
+            if (auto core = weakCore.lock()) core->Unsubscribe(live.get());
         });
     }
 

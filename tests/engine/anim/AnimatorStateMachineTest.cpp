@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         TimingCase{"LateConditionPastExitTime", 1, false, true, 1.0f, 0, false, 0, 11, 11, 11},
         // without exit time the condition alone starts it, in the update where it first holds
         TimingCase{"ConditionOnly", 1, false, false, 0, 0.25f, true, 0.5f, 3, 3, 5}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 TEST_F(AnimatorTest, CrossFadeCallsEnterOfDestinationAtStartAndExitOfSourceAtEnd) {
     StateTransition t = MakeTransition("A", "B");

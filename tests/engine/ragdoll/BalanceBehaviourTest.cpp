@@ -92,7 +92,7 @@ TEST_P(BalancePushTest, HardPushKnocksItDownAndItGetsUpAgain) {
 INSTANTIATE_TEST_SUITE_P(Pushes, BalancePushTest,
                          ::testing::Values(PushCase{"FromBehindFallsProne", 200, true},
                                            PushCase{"FromTheFrontFallsSupine", -200, false}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 TEST_F(BalanceBehaviourTest, TheSameHitKnocksItOutOnlyWhenItUnpinsTheChest) {
     for (const float unpin : {0.0f, 1.0f}) {

@@ -78,7 +78,7 @@ TEST_P(PrimitiveShapes, FaceOutwardsAndCloseUpWhereTheyAreSolid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, PrimitiveShapes, ::testing::ValuesIn(SHAPES),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 using PrimitivesTest = EngineTest;
 

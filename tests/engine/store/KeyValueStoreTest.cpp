@@ -282,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        "int_value INTEGER, real_value REAL, text_value TEXT);"
                                        "INSERT INTO prefs VALUES ('k', 9, 1, NULL, NULL);");
                     }}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 TEST_F(KeyValueStoreTest, ASecondCorruptionDoesNotOverwriteTheFirstAsideFile) {
     KeyValueStore::Close();

@@ -202,21 +202,21 @@ TYPED_TEST(BinaryQueuesTest, CapacityIsNoLimit) {
 }
 
 TYPED_TEST(BinaryQueuesTest, WalkFailsAtItsNextStepOnceTheQueueChanged) {
-    using IntQueue = typename TestFixture::IntQueue;
+    using Queue = typename TestFixture::IntQueue;
     struct Change {
         const char* Name;
-        std::function<void(IntQueue&)> Apply;
+        std::function<void(Queue&)> Apply;
     };
     const std::vector<Change> changes = {
-        {"Enqueue", [](IntQueue& q) { q.Enqueue(0); }},
-        {"Dequeue", [](IntQueue& q) { q.Dequeue(); }},
-        {"Remove", [](IntQueue& q) { q.Remove(3); }},
-        {"RemoveAt", [](IntQueue& q) { q.RemoveAt(2); }},
-        {"Clear", [](IntQueue& q) { q.Clear(); }},
+        {"Enqueue", [](Queue& q) { q.Enqueue(0); }},
+        {"Dequeue", [](Queue& q) { q.Dequeue(); }},
+        {"Remove", [](Queue& q) { q.Remove(3); }},
+        {"RemoveAt", [](Queue& q) { q.RemoveAt(2); }},
+        {"Clear", [](Queue& q) { q.Clear(); }},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.Name);
-        IntQueue queue(std::vector<int>{1, 2, 3}, CompareInts);
+        Queue queue(std::vector<int>{1, 2, 3}, CompareInts);
         auto it = queue.begin();
         ++it;
         ++it;

@@ -419,8 +419,8 @@ TEST_P(FibonacciRandomTest, AgreesWithASortedReferenceWithTheBuiltInOrderAsItsTy
 
 INSTANTIATE_TEST_SUITE_P(BothTypes, FibonacciRandomTest,
                          ::testing::Values(PriorityQueueType::Minimum, PriorityQueueType::Maximum),
-                         [](const auto& info) {
-                             return info.param == PriorityQueueType::Minimum ? std::string("Minimum")
+                         [](const auto& paramInfo) {
+                             return paramInfo.param == PriorityQueueType::Minimum ? std::string("Minimum")
                                                                              : std::string("Maximum");
                          });
 

@@ -70,6 +70,6 @@ INSTANTIATE_TEST_SUITE_P(
                       RestoreCase{"EnableWithFirstWithinToleranceDoesNothing", 0.705f, 0.1f, true, 0.705f, 0.1f},
                       RestoreCase{"DisableClearsEveryRig", 0.7f, 0.4f, false, 0, 0},
                       RestoreCase{"DisableWithFirstAtZeroDoesNothing", 0, 0.4f, false, 0, 0.4f}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 } // namespace

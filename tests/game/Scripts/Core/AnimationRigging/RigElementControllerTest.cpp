@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SequenceCase{"TryDisableTurnsAnEnableBack", Call::Enable, 4, Call::TryDisable, {}, {false}, 0},
                       SequenceCase{"TryEnableAfterAFinishedEnableRunsAgain", Call::Enable, 8, Call::TryEnable, {true}, {true, true}, 1},
                       SequenceCase{"TryDisableKeepsARunningDisable", Call::Disable, 4, Call::TryDisable, {false}, {false}, 0}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 TEST_F(RigElementControllerTest, DisposeStopsTheTweenAndDropsEveryHandler) {
     auto controller = Make();

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       R"({"type": "LandingExitTriggerBehaviour", "fields": {"_normalizedTime": 0.75}})", 0.25f, 0.75f},
         // without a threshold it fires on the state's first update
         ThresholdCase{"AttackAtStart", R"({"type": "AttackStateBehTrigger", "fields": {"_animationTriggerKey": "Hit"}})", -1, DT}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 TEST_F(TriggerBehavioursTest, EachAnimatorHasItsOwnTriggerCopy) {
     auto controller = Controller({State("Attack", Clip("Swing", 1, false), {Behaviour(ATTACK_AT_HALF)})});

@@ -231,6 +231,6 @@ TEST_P(PropDropTest, OnlyAHardLandingHurts) {
 
 INSTANTIATE_TEST_SUITE_P(Heights, PropDropTest,
                          ::testing::Values(DropCase{"Low", 0.2f, false}, DropCase{"High", 4, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 } // namespace

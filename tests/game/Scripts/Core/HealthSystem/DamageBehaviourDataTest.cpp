@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SoundCase{"ArrayOfClips", true, true, {true, true}, true, false},
                       SoundCase{"EmptyArrayPlaysNothingAndLogs", true, true, {}, false, true},
                       SoundCase{"ArrayWithAnEmptyEntryPlaysNothingAndLogs", true, false, {true, false, true}, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 /// The shipped layer table in a throwaway content tree, checked by the content validator.
 class DamageContentTest : public EngineTest {

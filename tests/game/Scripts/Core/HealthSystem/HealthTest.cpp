@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"SetWhileDeadStaysDead", true, [](Health& h) { h.SetCurrentHealth(80); }, 80, true, 0},
                       ValueCase{"ResurrectHalf", true, [](Health& h) { h.Resurrect(0.5f); }, 50, false, 0},
                       ValueCase{"ResurrectAtZeroDiesAgain", true, [](Health& h) { h.Resurrect(0); }, 0, true, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(HealthTest, AddingHealthCapsAtTheMaximumAndAnnouncesAZeroRecord) {
     CharacterHealth health;

@@ -37,7 +37,7 @@ TEST_P(FallOffTest, DamageScalesByTheShareOfLifeLeftUnlessDistanceIsIgnored) {
 INSTANTIATE_TEST_SUITE_P(Bullets, FallOffTest,
                          ::testing::Values(FallOffCase{"SimpleAfterAQuarterOfItsLife", "simple", 0.75f},
                                            FallOffCase{"DontAffectDistance", "steady", 1.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 struct RevolverCase {
     const char* name;
@@ -56,7 +56,7 @@ TEST_P(RevolverTest, DamageDoublesBeyondFiveUnitsFromTheMuzzleWithoutFallOff) {
 
 INSTANTIATE_TEST_SUITE_P(Distances, RevolverTest,
                          ::testing::Values(RevolverCase{"SixUnits", 6, 2}, RevolverCase{"FourUnits", 4, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(ProjectileTest, ABulletFiredInsideItsShooterPassesItsLimbsAndHitsWhatLiesBeyond) {
     RecordingTarget* shooter = Target(Vector3(0), Vector3(1, 2, 1), 7);
@@ -139,7 +139,7 @@ TEST_P(ReboundTest, AGrazingHitRicochetsWithSpeedLostAndAHeadOnHitStops) {
 
 INSTANTIATE_TEST_SUITE_P(Angles, ReboundTest,
                          ::testing::Values(ReboundCase{"EightyDegrees", 80, true}, ReboundCase{"HeadOn", 0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(ProjectileTest, TheDropIsProportionalToTheBulletsWeight) {
     std::vector<std::shared_ptr<ProjectileLink>> links;

@@ -139,7 +139,7 @@ TEST_P(AttackTimeoutTest, AnUnboundBodyAnswersFalseAfterTwoSecondsOfGameTime) {
 
 INSTANTIATE_TEST_SUITE_P(Table, AttackTimeoutTest,
                          ::testing::Values(TimeoutCase{"NormalSpeed", 1, 32}, TimeoutCase{"HalfSpeed", 0.5f, 64}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 TEST_F(CharacterAnimatorTest, DestroyingTheBodyCancelsAPendingAttack) {
     CharacterAnimator* character = MakeBody({Behaviour(SWAP_AT_90)});

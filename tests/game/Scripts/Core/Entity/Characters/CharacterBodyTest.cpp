@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HurtSoundTest,
                                            HurtCase{"AfterCooldown", PartType::Body, false, 0.14f, 2},
                                            HurtCase{"HeadDoesNotCry", PartType::Head, false, 0.14f, 0},
                                            HurtCase{"DeadBody", PartType::Body, true, 0.14f, 0}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 TEST_F(CharacterBodyTest, EachBodyCriesForItselfAtItsPositionInThreeD) {
     CharacterContext* first = MakeBody(1);

@@ -82,6 +82,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BindingCase{"SecondControllerOnATakenBody", {{0, 0}, {1, 0}}, {0, -1}, {1, 0}, 1},
                       BindingCase{"ItsOwnBodyAgain", {{0, 0}, {0, 0}}, {0, -1}, {1, 0}, 1},
                       BindingCase{"AnotherControllersBody", {{0, 0}, {1, 1}, {0, 1}}, {0, 1}, {1, 1}, 1}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 } // namespace

@@ -27,12 +27,12 @@ class CharacterPartDamagableTest : public DamageTest {
 protected:
     /// A behaviour asset for the limb whose Range entry multiplies damage and hit force.
     void ScaleRange(CharacterPartDamagable* limb, float damage, float hitForce) {
-        auto data = std::make_shared<DamageBehaviourData>();
+        auto behaviours = std::make_shared<DamageBehaviourData>();
         DamageBehaviour range = Behaviour(DamageType::Range);
         range.DamageMultiply = damage;
         range.HitForceMultiply = hitForce;
-        data->Behaviours.push_back(range);
-        limb->BehaviourData = data;
+        behaviours->Behaviours.push_back(range);
+        limb->BehaviourData = behaviours;
     }
     /// The change of the muscle body's velocity along the bullet that `shoot` causes at once.
     float PushOf(int muscle, const std::function<void()>& shoot) {

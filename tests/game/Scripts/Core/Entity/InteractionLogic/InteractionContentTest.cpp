@@ -75,6 +75,6 @@ INSTANTIATE_TEST_SUITE_P(
                  R"([{"InteractionType": "GlobalInteraction", "InteractionKey": "Nope", "ReferenceData": "data/interactions/Global"}])",
                  "GLOBAL Interaction data [Nope] not found!"},
         SlotCase{"TypeOutOfRange", R"([{"InteractionType": 9}])", "InteractionType 9 is no interaction type (0-3)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 } // namespace

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WalkCase{"AllDefault", {D, D, D}, ALL, D}, WalkCase{"FirstPasses", {P, D, D}, {"a owned"}, P},
                       WalkCase{"SecondBlocks", {D, IB, D}, {"a owned", "b owned"}, IB},
                       WalkCase{"ABlockWithoutInteractionIsDropped", {B, B, D}, ALL, D}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(InteractionProtocolTest, CreationAppendsTheDestroySlotLastAndInjectsTheProvidersSlots) {
     EntityContext* e = Make();

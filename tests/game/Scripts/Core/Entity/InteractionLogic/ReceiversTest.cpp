@@ -236,11 +236,11 @@ TEST_F(ReceiversTest, ALimbReadsItsFieldsFromContentAndAWrongPartTypeIsNamed) {
         json.replace(json.find("%s"), 2, type);
         return json;
     };
-    GameObject* body = Spawn(with("Legs"));
-    ASSERT_NE(body, nullptr);
-    auto* part = body->GetComponentInChildren<CharacterPartDamagable>();
+    GameObject* spawned = Spawn(with("Legs"));
+    ASSERT_NE(spawned, nullptr);
+    auto* part = spawned->GetComponentInChildren<CharacterPartDamagable>();
     EXPECT_EQ(part->PartType, PartType::Legs);
-    EXPECT_EQ(part->Body(), body->GetComponent<CharacterContext>());
+    EXPECT_EQ(part->Body(), spawned->GetComponent<CharacterContext>());
     EXPECT_FLOAT_EQ(part->DismemberHealth(), 40) << "full at start";
     EXPECT_TRUE(part->IsConnected());
 

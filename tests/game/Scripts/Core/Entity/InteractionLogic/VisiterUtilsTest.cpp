@@ -63,9 +63,9 @@ protected:
             if (e->Uid() == uid) return e;
         return nullptr;
     }
-    InteractionResultMeta Cast(std::uint32_t selfUid, std::span<Physics::RaycastHit> pool) {
+    InteractionResultMeta Cast(std::uint32_t selfUid, std::span<Physics::RaycastHit> hits) {
         RecordingVisiter visiter;
-        return VisiterUtils::SphereCastVisit(selfUid, {Vector3(0), Vector3(1, 0, 0)}, 0.1f, pool, 20, visiter);
+        return VisiterUtils::SphereCastVisit(selfUid, {Vector3(0), Vector3(1, 0, 0)}, 0.1f, hits, 20, visiter);
     }
 
     std::vector<EntityContext*> entities;
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         CastCase{"TheNearestBlockingAnswerEndsTheCast", {{4, 6, IB}, {2, 5, IB}}, 0, {"e5 owned"}, IB},
         CastCase{"ABlockWithoutInteractionGoesOn", {{2, 5, B}, {4, 5, B}, {6, 6, IB}}, 0,
                  {"e5 owned", "e5 owned", "e6 owned"}, IB}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(VisiterUtilsTest, ASmallPoolConsidersOnlyTheNearestHits) {
     for (std::uint32_t uid = 1; uid <= 3; ++uid) Place({2.0f * static_cast<float>(uid), uid, P});

@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Impact{"PushedSidewaysAt30", {26, 0, 0}, {30, 0, 0}},
                       Impact{"PushedSidewaysAt80", {24, 0, 0}, {80, 0, 0}},
                       Impact{"DropOntoAnotherBody", {0, 1.2f, 0}, {0, -FALL_50, 0}, true}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 TEST_F(ViolentDeathTest, NonFiniteVelocityOnOneLimbLeavesTheOtherLimbsFiniteAndJoined) {
     Watched w = MakeBody({0, 0, 0});

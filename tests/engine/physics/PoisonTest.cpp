@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         BodyPoison{"Mass", [](Rigidbody& b) { b.SetMass(NaN); }},
         BodyPoison{"MovePosition", [](Rigidbody& b) { b.MovePosition({0, NaN, 0}); }},
         BodyPoison{"TransformPosition", [](Rigidbody& b) { b.GetTransform().SetPosition({NaN, NaN, 0}); }}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 TEST_F(PoisonTest, NonFiniteJointSettingsAreRefusedAndTheLastGoodOnesKept) {
     GameObject* arm = Box("Arm", {0, 2, 0}, {1, 0.2f, 0.2f}, 1);

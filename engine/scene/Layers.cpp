@@ -152,7 +152,7 @@ namespace {
 
 /// The main table of one engine context, read from its source on first use.
 struct MainLayers {
-    LayerTable table = LayerTable::MainSource() ? LayerTable::MainSource()() : LayerTable();
+    LayerTable table = MainSource() ? MainSource()() : LayerTable();
 };
 
 } // namespace

@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Actions, ActionRoutingTest,
                          ::testing::Values(RoutingCase{"MainDown", ActionKey::MainAction, InputKeyType::GetDown, "down 0"},
                                            RoutingCase{"SecondUp", ActionKey::ActionOne, InputKeyType::GetUp, "up 1"},
                                            RoutingCase{"ThirdDown", ActionKey::ActionThird, InputKeyType::GetDown, "down 3"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 TEST_F(PlayerSpawnServiceTest, HeldStatesReachTheItemUntilTheBodyDiesThenTheItemIsPutAway) {
     RecordingItem* item = HoldRecordingItem();

@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Bosses, SafePointTest,
                                            BossCase{"NearSouthWest", {-3, 0, -11}, "North"},
                                            // North and south tie at the greatest distance; the earlier one stays.
                                            BossCase{"TieKeepsTheEarlierPoint", {12, 0, 0}, "North"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 TEST_F(SpawnPointProviderTest, TheMainPointReturnsWhenTheLoopAnnouncesNoBossOrTheBossIsGone) {
     Build(true);

@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Heights, FallTest,
                                            // About 1 s in the air: hard, but short of the 1.5 s rule.
                                            FallCase{"HighLedge", 5, "HardLanding", false},
                                            FallCase{"LongerThanTheHardFallTime", 14, "UnpinnedPuppet", true}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 TEST_F(PlayerMovementTest, LosingBalanceLeavesTheBodyUnpinnedUntilItGetsUp) {
     Body()->RagdollBehaviour->LoseBalance();

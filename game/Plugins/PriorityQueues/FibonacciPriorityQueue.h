@@ -219,6 +219,7 @@ public:
 private:
     static constexpr PriorityOrder MINIMUM_ORDER{PriorityQueueType::Minimum};
     static constexpr PriorityOrder MAXIMUM_ORDER{PriorityQueueType::Maximum};
+    static constexpr int MAX_DEGREE = 48;
 
     static std::uint64_t NextQueueId() {
         static std::atomic<std::uint64_t> next{1};
@@ -298,29 +299,31 @@ private:
     }
 
     /// Links roots of equal degree until every root has its own degree, then settles the minimum.
+    ///
+    /// The roots are taken in list order from `_minNode`, once around. A link only ever takes out
+    /// of the root list a root already taken (the current one or one waiting in the degree table),
+    /// so the roots not yet taken stay in place and the walk follows `Right` directly, the next
+    /// root read before the current one is linked; it ends at the root left of the first.
     void Consolidate() {
-        _visit.clear();
-        _degrees.clear();
-        Node* start = _minNode;
-        Node* walk = start;
-        do {
-            _visit.push_back(walk);
-            walk = walk->Right;
-        } while (walk != start);
-
-        for (Node* cur : _visit) {
+        // A root of degree k heads at least F(k + 2) nodes, so with fewer than 2^31 nodes no degree
+        // reaches 46; the table needs no growing.
+        Node* degrees[MAX_DEGREE] = {};
+        Node* cur = _minNode;
+        Node* const last = cur->Left;
+        while (true) {
+            Node* const next = cur->Right;
+            const bool isLast = cur == last;
             while (true) {
-                while (static_cast<std::size_t>(cur->Degree) >= _degrees.size()) _degrees.push_back(nullptr);
-                Node*& slot = _degrees[static_cast<std::size_t>(cur->Degree)];
-                if (slot == nullptr) {
-                    slot = cur;
+                const int degree = cur->Degree;
+                Node* const other = degrees[degree];
+                if (other == nullptr) {
+                    degrees[degree] = cur;
                     break;
                 }
-                Node* other = slot;
-                slot = nullptr;
+                degrees[degree] = nullptr;
                 const bool otherWins = CompareNodes(other, cur) < 0;
-                Node* winner = otherWins ? other : cur;
-                Node* loser = otherWins ? cur : other;
+                Node* const winner = otherWins ? other : cur;
+                Node* const loser = otherWins ? cur : other;
                 loser->Right->Left = loser->Left;
                 loser->Left->Right = loser->Right;
                 loser->Left = loser;
@@ -332,6 +335,8 @@ private:
                 cur = winner;
             }
             if (CompareNodes(cur, _minNode) <= 0) _minNode = cur;
+            if (isLast) break;
+            cur = next;
         }
     }
 
@@ -478,9 +483,6 @@ private:
     PriorityQueueType _type = PriorityQueueType::Minimum;
     std::uint64_t _version = 0;
     std::uint64_t _id = NextQueueId();
-    // Both lists start empty on every extraction; keeping them as members only reuses their storage.
-    std::vector<Node*> _visit;
-    std::vector<Node*> _degrees;
     mutable std::vector<FindFrame> _findStack;  // the search's stack, kept for its storage
     std::deque<Node> _pool;                     // every node ever made, at stable addresses
     Node* _freeNodes = nullptr;                 // pooled nodes, linked through Right

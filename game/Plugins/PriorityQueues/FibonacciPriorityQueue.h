@@ -62,6 +62,9 @@ public:
                                                    : ComparePriorities(a.Priority, b.Priority);
     }
 
+    /// The order this comparison serves first.
+    constexpr PriorityQueueType Type() const { return _type; }
+
     static int ComparePriorities(double a, double b) {
         if (a < b) return -1;
         if (a > b) return 1;
@@ -94,7 +97,7 @@ public:
     using Comparison = Compare;
 
     /// A node of the forest; callers only ever hold a `NodeHandle` to one.
-    class Node {
+    class alignas(64) Node {
     public:
         Node(PassKey, QueueElement key) : Key(std::move(key)) {}
 
@@ -261,7 +264,27 @@ private:
         return std::move(node->Key.Value);
     }
 
-    int CompareNodes(const Node* a, const Node* b) const { return _comparer(a->Key, b->Key); }
+    /// True when `a` ranks strictly before `b`.
+    bool Before(const Node* a, const Node* b) const {
+        if constexpr (std::is_same_v<Compare, PriorityOrder>) {
+            // No queued priority is NaN (both entry points refuse it), so the total order of doubles
+            // is the plain one here.
+            return _comparer.Type() == PriorityQueueType::Maximum ? b->Key.Priority < a->Key.Priority
+                                                                 : a->Key.Priority < b->Key.Priority;
+        } else {
+            return _comparer(a->Key, b->Key) < 0;
+        }
+    }
+
+    /// True when `a` ranks before `b` or equal to it.
+    bool AtOrBefore(const Node* a, const Node* b) const {
+        if constexpr (std::is_same_v<Compare, PriorityOrder>) {
+            return _comparer.Type() == PriorityQueueType::Maximum ? b->Key.Priority <= a->Key.Priority
+                                                                 : a->Key.Priority <= b->Key.Priority;
+        } else {
+            return _comparer(a->Key, b->Key) <= 0;
+        }
+    }
 
     /// Splices two circular lists and returns the better of the two given nodes; a tie returns `two`.
     Node* MergeLists(Node* one, Node* two) const {
@@ -272,7 +295,7 @@ private:
         one->Right->Left = one;
         two->Right = r;
         two->Right->Left = two;
-        return CompareNodes(one, two) < 0 ? one : two;
+        return Before(one, two) ? one : two;
     }
 
     T ExtractMin() {
@@ -321,7 +344,7 @@ private:
                     break;
                 }
                 degrees[degree] = nullptr;
-                const bool otherWins = CompareNodes(other, cur) < 0;
+                const bool otherWins = Before(other, cur);
                 Node* const winner = otherWins ? other : cur;
                 Node* const loser = otherWins ? cur : other;
                 loser->Right->Left = loser->Left;
@@ -334,7 +357,7 @@ private:
                 ++winner->Degree;
                 cur = winner;
             }
-            if (CompareNodes(cur, _minNode) <= 0) _minNode = cur;
+            if (AtOrBefore(cur, _minNode)) _minNode = cur;
             if (isLast) break;
             cur = next;
         }
@@ -367,8 +390,8 @@ private:
 
     void DecreaseKeyUnchecked(Node* node, double priority) {
         node->Key.Priority = priority;
-        if (node->Parent != nullptr && CompareNodes(node, node->Parent) <= 0) CutNode(node);
-        if (CompareNodes(node, _minNode) <= 0) _minNode = node;
+        if (node->Parent != nullptr && AtOrBefore(node, node->Parent)) CutNode(node);
+        if (AtOrBefore(node, _minNode)) _minNode = node;
     }
 
     /// Forces `node` to the front regardless of the comparison.

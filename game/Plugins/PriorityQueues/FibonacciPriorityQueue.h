@@ -330,7 +330,10 @@ private:
     void Consolidate() {
         // A root of degree k heads at least F(k + 2) nodes, so with fewer than 2^31 nodes no degree
         // reaches 46; the table needs no growing.
-        Node* degrees[MAX_DEGREE] = {};
+        // Only the slots below `used` are read; they are cleared as the table reaches them, which
+        // costs less than clearing the whole table up front.
+        Node* degrees[MAX_DEGREE];
+        int used = 0;
         Node* cur = _minNode;
         Node* const last = cur->Left;
         while (true) {
@@ -338,6 +341,12 @@ private:
             const bool isLast = cur == last;
             while (true) {
                 const int degree = cur->Degree;
+                if (degree >= used) {
+                    for (int d = used; d < degree; ++d) degrees[d] = nullptr;
+                    used = degree + 1;
+                    degrees[degree] = cur;
+                    break;
+                }
                 Node* const other = degrees[degree];
                 if (other == nullptr) {
                     degrees[degree] = cur;

@@ -309,13 +309,7 @@ private:
             m->Right->Left = m->Left;
             _minNode = m->Right;
         }
-        if (Node* child = m->Child) {
-            Node* c = child;
-            do {
-                c->Parent = nullptr;
-                c = c->Right;
-            } while (c != child);
-        }
+        // m's children lose their parent as `Consolidate` walks them, all of them being roots now.
         _minNode = MergeLists(_minNode, m->Child);
         if (_minNode != nullptr) Consolidate();
         return Release(m);
@@ -339,6 +333,7 @@ private:
         while (true) {
             Node* const next = cur->Right;
             const bool isLast = cur == last;
+            cur->Parent = nullptr;
             while (true) {
                 const int degree = cur->Degree;
                 if (degree >= used) {

@@ -71,6 +71,25 @@ TEST_F(FibonacciPriorityQueueTest, ExtractionLinksTheRemainingRootsIntoATree) {
     EXPECT_EQ(queue.Count(), 2);
 }
 
+TEST_F(FibonacciPriorityQueueTest, ExtractionsLinkRootsOfEveryDegreeInListOrder) {
+    // The eight roots left by the first extraction link into one tree of degree 3 under D, which
+    // wins its tie with B as the later root; the next extractions put children back among the roots.
+    StringQueue queue(PriorityQueueType::Minimum);
+    const std::vector<std::pair<std::string, double>> entries = {
+        {"A", 4}, {"B", 2}, {"C", 7}, {"D", 2}, {"E", 9}, {"F", 1}, {"G", 5}, {"H", 3}, {"I", 6}};
+    for (const auto& [value, priority] : entries) queue.Enqueue(value, priority);
+
+    const std::vector<std::pair<std::string, Strings>> extractions = {
+        {"F", {"B", "E", "G", "I", "H", "C", "A", "D"}},
+        {"D", {"B", "E", "G", "I", "H", "C", "A"}},
+        {"B", {"E", "G", "I", "H", "C", "A"}},
+    };
+    for (const auto& [served, walk] : extractions) {
+        EXPECT_EQ(queue.Dequeue(), served);
+        EXPECT_EQ(Walk(queue), walk) << "after serving " << served;
+    }
+}
+
 TEST_F(FibonacciPriorityQueueTest, AmongEqualPrioritiesTheLatestEntryComesFirst) {
     const std::vector<std::pair<Strings, Strings>> cases = {
         {{"A", "B", "C"}, {"C", "B", "A"}},

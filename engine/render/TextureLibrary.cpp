@@ -84,6 +84,20 @@ std::shared_ptr<Image> TextureLibrary::Generate(const std::string& name) {
             const float d = std::min(1.0f, 2 * std::hypot(u - 0.5f, v - 0.5f));
             return Color{1, 1, 1, (1 - d) * (1 - d)};
         });
+    // Round UI shapes: the rim fades over one texel, so linear filtering draws a smooth edge at any size.
+    if (name == "Generated/Disc")
+        return Fill([](float u, float v, int, int) {
+            const float d = std::hypot(u - 0.5f, v - 0.5f);
+            return Color{1, 1, 1, std::clamp((0.5f - d) * N, 0.0f, 1.0f)};
+        });
+    if (name == "Generated/Ring")
+        return Fill([](float u, float v, int, int) {
+            // A disc whose middle is faint: a pad with a visible rim.
+            const float d = std::hypot(u - 0.5f, v - 0.5f);
+            const float disc = std::clamp((0.5f - d) * N, 0.0f, 1.0f);
+            const float rim = std::clamp((d - 0.44f) * N, 0.0f, 1.0f);
+            return Color{1, 1, 1, disc * (0.35f + 0.65f * rim)};
+        });
     if (name == "Generated/Splat")
         return Fill([](float u, float v, int, int) {
             // A blob with a ragged rim: the radius wobbles with the angle.

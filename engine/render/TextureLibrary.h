@@ -1,6 +1,7 @@
 #pragma once
 // Pictures that materials, decals, particles and UI sprites name. "Generated/..." names are made in
-// code (White, Checker, Splat, Soft, Noise); any other name is a BMP file under the content root
+// code (White, Checker, Splat, Soft, Noise, and the round UI shapes Disc and
+// Ring); any other name is a BMP file under the content root
 // ("textures/Wood" reads content/textures/Wood.bmp).
 #include "engine/render/Image.h"
 

@@ -15,6 +15,8 @@
 #include "Scripts/Core/Entity/EntityContext.h"
 #include "Scripts/Core/Entity/InteractionLogic/CharacterPartProxy.h"
 #include "Scripts/Core/Entity/InteractionLogic/EnviromentProjectileInteraction.h"
+#include "Scripts/Core/Entity/InteractionLogic/PlayerInputInteraction.h"
+#include "Scripts/Ui/Sandbox/PlayerInput/PlayerInputView.h"
 #include "Scripts/Core/Entity/InteractionLogic/GlobalCharacterDamageInteraction.h"
 #include "Scripts/Core/Entity/InteractionLogic/MonoInteractProvider.h"
 #include "Scripts/Core/Entity/InteractionLogic/PhysicEntityDamagable.h"
@@ -94,6 +96,8 @@ void RegisterTypes() {
     TypeRegistry::RegisterComponent<Core::Entity::InteractionLogic::EntityDamagable>("EntityDamagable");
     TypeRegistry::RegisterComponent<Core::Entity::InteractionLogic::PhysicEntityDamagable>("PhysicEntityDamagable");
     TypeRegistry::RegisterComponent<Core::Entity::InteractionLogic::EnviromentProjectileInteraction>("EnviromentProjectileInteraction");
+    TypeRegistry::RegisterComponent<Core::Entity::InteractionLogic::PlayerInputInteraction>("PlayerInputInteraction");
+    TypeRegistry::RegisterComponent<Ui::Sandbox::PlayerInput::PlayerInputView>("PlayerInputView");
     TypeRegistry::RegisterComponent<VFXData::VFXContext>("VFXContext");
     TypeRegistry::RegisterComponent<VFXData::VFXBloodStream>("VFXBloodStream");
     TypeRegistry::RegisterComponent<Ui::CheatPanel::CheatSettings>("CheatSettings");

@@ -32,6 +32,16 @@ float Joystick::RadiusUnits() const {
     return rt ? std::min(rt->Size().x, rt->Size().y) * 0.5f : 0.0f;
 }
 
+float Joystick::KnobTravel() const {
+    const auto* rt = GetComponent<RectTransform>();
+    const RectTransform* knob = _knob.Get();
+    const float radius = RadiusUnits();
+    if (!rt || !knob) return radius;
+    const Vector2 knobSize = knob->IsLaidOut() ? knob->Size() : knob->SizeDelta();
+    const float inside = std::min(rt->Size().x, rt->Size().y) * 0.5f - std::max(knobSize.x, knobSize.y) * 0.5f;
+    return std::max(0.0f, std::min(radius, inside));
+}
+
 void Joystick::Follow(Vector2 screenPosition) {
     const auto* rt = GetComponent<RectTransform>();
     const float radius = RadiusUnits();
@@ -45,7 +55,7 @@ void Joystick::Follow(Vector2 screenPosition) {
     if (length > 1) v /= length;
     const float clampedLength = std::min(length, 1.0f);
     _value = clampedLength < _deadZone ? Vector2(0, 0) : v;
-    if (RectTransform* knob = _knob.Get()) knob->SetAnchoredPosition(v * radius);
+    if (RectTransform* knob = _knob.Get()) knob->SetAnchoredPosition(v * KnobTravel());
 }
 
 void Joystick::Release() {

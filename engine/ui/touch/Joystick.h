@@ -1,8 +1,10 @@
 #pragma once
-// The on-screen movement stick: a pointer pressing its rect moves the knob towards itself, at most
-// Radius canvas units from the rect's centre; the stick's value is that offset over the radius (each
-// axis -1..1, right and up positive), zero inside the dead zone. Releasing the pointer returns the
-// value and the knob to exactly zero. One pointer drives it at a time.
+// The on-screen movement stick: a pointer pressing its rect (the pad) sets the stick's value to the
+// pointer's offset from the pad's centre over Radius canvas units, clamped to length 1 (each axis
+// -1..1, right and up positive), zero inside the dead zone. The knob shows the value: its centre lies
+// value times the knob's travel from the pad's centre, the travel being Radius but never more than
+// half the pad's smaller side minus half the knob's larger side, so the knob stays inside a round pad.
+// Releasing the pointer returns the value and the knob to exactly zero. One pointer drives it at a time.
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/PointerEvents.h"
@@ -43,6 +45,8 @@ public:
 
     /// Current value, each axis -1..1 (x right, y up).
     Vector2 Value() const { return _value; }
+    /// Farthest the knob's centre goes from the pad's centre, in canvas units.
+    float KnobTravel() const;
     bool IsPressed() const { return _pointerId != NO_POINTER; }
 
     void OnPointerDown(const PointerEventData& e) override;

@@ -5,6 +5,7 @@
 #include "engine/scene/Reflection.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/SpriteAnimator.h"
 
 #include <algorithm>
@@ -27,6 +28,17 @@ void TouchButton::StopAnimation() {
     _alphaTween.Kill();
     _scaleTween = {};
     _alphaTween = {};
+}
+
+void TouchButton::ShowPressed(bool pressed) {
+    if (pressed == _pressedLook) return;
+    _pressedLook = pressed;
+    if (auto* graphic = GetComponent<Graphic>()) graphic->SetTint(pressed ? _pressedTint : Color{1, 1, 1, 1});
+    // The show and hide animations own the scale while they run.
+    if (!IsAnimating()) {
+        const float s = pressed ? _pressedScale : 1.0f;
+        GetTransform().SetLocalScale({s, s, 1});
+    }
 }
 
 void TouchButton::Show() {
@@ -68,6 +80,7 @@ void TouchButton::Hide() {
     StopAnimation();
     _shown = false;
     _pointers.clear();
+    ShowPressed(false);
     if (!GetGameObject().ActiveSelf()) return;
     if (!Tween::Tweens::IsInitialized() || _hideDuration <= 0) {
         FinishHide();
@@ -111,9 +124,13 @@ void TouchButton::FinishHide() {
 void TouchButton::OnPointerDown(const PointerEventData& e) {
     if (!_shown) return;
     if (std::find(_pointers.begin(), _pointers.end(), e.pointerId) == _pointers.end()) _pointers.push_back(e.pointerId);
+    ShowPressed(true);
 }
 
-void TouchButton::OnPointerUp(const PointerEventData& e) { std::erase(_pointers, e.pointerId); }
+void TouchButton::OnPointerUp(const PointerEventData& e) {
+    std::erase(_pointers, e.pointerId);
+    if (_pointers.empty()) ShowPressed(false);
+}
 
 void TouchButton::WriteInput(Input::RawInputFrame& frame) {
     if (IsHeld() && !_buttonName.empty()) frame.HeldButtons.insert(_buttonName);
@@ -123,6 +140,7 @@ void TouchButton::OnEnable() { TouchInputSource::Register(*this); }
 
 void TouchButton::OnDisable() {
     _pointers.clear();
+    ShowPressed(false);
     TouchInputSource::Unregister(*this);
 }
 
@@ -131,7 +149,9 @@ void TouchButton::OnDestroy() { StopAnimation(); }
 void TouchButton::Reflect(TypeBuilder<TouchButton>& b) {
     b.Field("ButtonName", &TouchButton::_buttonName)
         .Field("ShowDuration", &TouchButton::_showDuration)
-        .Field("HideDuration", &TouchButton::_hideDuration);
+        .Field("HideDuration", &TouchButton::_hideDuration)
+        .Field("PressedTint", &TouchButton::_pressedTint)
+        .Field("PressedScale", &TouchButton::_pressedScale);
 }
 
 } // namespace Engine::UI::Touch

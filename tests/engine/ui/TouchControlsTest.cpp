@@ -73,8 +73,9 @@ TEST_F(TouchControlsTest, JoystickValueFollowsThePointerWithinItsRadiusAndReleas
         EXPECT_NEAR(Controls::GetAxisRaw("Vertical"), c.value.y, 1e-5f);
     }
     UiSystem::PointerMove(0, {300, 900});
-    EXPECT_NEAR(stick->Knob()->AnchoredPosition().x, 100 * d, 1e-3f) << "the knob stops at the radius";
-    EXPECT_NEAR(stick->Knob()->AnchoredPosition().y, -100 * d, 1e-3f);
+    // The 60-unit knob stops 70 units out, where it touches the rim of the 200-unit pad.
+    EXPECT_NEAR(stick->Knob()->AnchoredPosition().x, 70 * d, 1e-3f) << "the knob stays inside its pad";
+    EXPECT_NEAR(stick->Knob()->AnchoredPosition().y, -70 * d, 1e-3f);
     UiSystem::PointerUp(0, {300, 900});
     Sample();
     EXPECT_EQ(stick->Value(), Vector2(0, 0));

@@ -17,6 +17,7 @@
 #include "Scripts/Core/Projectile/ProjectileService.h"
 #include "Scripts/Core/Services/BossProvider.h"
 #include "Scripts/Core/Services/OverlapInteractionService.h"
+#include "Scripts/Core/Services/PlayerWorldInteractorService.h"
 #include "Scripts/Core/Services/RayCastInteractionService.h"
 #include "Scripts/Core/Services/SpawnPointProvider.h"
 #include "Scripts/Sandbox/Initializers/SandboxInitializer.h"
@@ -63,6 +64,7 @@ void SandboxInstaller::RegisterServices(Engine::Di::ContainerBuilder& builder) {
     builder.Register<Core::Projectile::ProjectileService>().AsImplementedInterfaces();
     builder.Register<Core::CameraSystem::CameraService>().AsImplementedInterfaces();
     builder.Register<Core::Services::OverlapInteractionService>().AsImplementedInterfaces();
+    builder.Register<Core::Services::PlayerWorldInteractorService>().AsImplementedInterfaces().AsSelf();
     builder.Register<Core::Pause::PauseService>().AsImplementedInterfaces();
 }
 

@@ -14,7 +14,11 @@ public:
     static void Reflect(Engine::TypeBuilder<SandboxUiInstaller>& b);
 
 private:
+    /// Makes the player input view under the canvas copy, binds it to the panel and registers it.
+    void RegisterPlayerInputView(Engine::Di::ContainerBuilder& builder, Engine::GameObject& canvas);
+
     Engine::Handle<Engine::GameObject> _canvas;
+    Engine::Handle<Engine::GameObject> _playerInputView;
 };
 
 } // namespace Installer::Sandbox

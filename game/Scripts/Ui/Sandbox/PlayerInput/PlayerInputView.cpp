@@ -1,0 +1,45 @@
+#include "Scripts/Ui/Sandbox/PlayerInput/PlayerInputView.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Reflection.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/touch/TouchButton.h"
+#include "engine/ui/touch/TouchControlsPanel.h"
+
+namespace Ui::Sandbox::PlayerInput {
+
+bool PlayerInputView::BindPanel(Engine::UI::Touch::TouchControlsPanel& panel) {
+    _panel = &panel;
+    Engine::UI::Touch::TouchButton* button = panel.FindButton(INTERACTION_BUTTON);
+    _interactionButton = button;
+    Engine::Transform* filler = button ? button->GetTransform().Find(INTERACTION_FILLER) : nullptr;
+    _interactionFiller = filler ? filler->GetGameObject().GetComponent<Engine::UI::Image>() : nullptr;
+    if (!button || !_interactionFiller) {
+        Engine::Log::Error("PlayerInputView: the touch-control panel \"" + panel.GetGameObject().Name() + "\" has no \"" +
+                           INTERACTION_BUTTON + "\" button with a \"" + INTERACTION_FILLER + "\" image");
+        return false;
+    }
+    return true;
+}
+
+void PlayerInputView::SetInteractionVisible(bool visible) {
+    if (auto* button = _interactionButton.Get()) {
+        if (visible && !button->IsShown()) button->Show();
+        if (!visible && button->IsShown()) button->Hide();
+    }
+    if (auto* filler = _interactionFiller.Get()) filler->GetGameObject().SetActive(visible);
+}
+
+void PlayerInputView::SetInteractionFill(float amount) {
+    if (auto* filler = _interactionFiller.Get()) filler->SetFillAmount(amount);
+}
+
+void PlayerInputView::Reflect(Engine::TypeBuilder<PlayerInputView>& b) {
+    b.Field("Panel", &PlayerInputView::_panel)
+        .Field("DotImg", &PlayerInputView::_dotImg)
+        .Field("InteractionFiller", &PlayerInputView::_interactionFiller)
+        .Field("InteractionButton", &PlayerInputView::_interactionButton);
+}
+
+} // namespace Ui::Sandbox::PlayerInput

@@ -1,0 +1,50 @@
+#pragma once
+// The HUD's touch view: the control panel, the crosshair dot at the screen's centre (where the
+// crosshair ray runs: it leaves the camera along its forward axis, so its hit always lies under the
+// centre) and the interaction button with its fill image, which the hold-to-use interactor shows
+// and fills. The view is made from its own template under the sandbox canvas and bound to the
+// canvas's touch-control panel, whose "Interact" button and that button's child "Filler" image it
+// drives. The item buttons arrive with the rest of the HUD.
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/touch/TouchButton.h"
+#include "engine/ui/touch/TouchControlsPanel.h"
+
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace Ui::Sandbox::PlayerInput {
+
+class PlayerInputView final : public Engine::Component {
+public:
+    Engine::UI::Touch::TouchControlsPanel* Panel() const { return _panel.Get(); }
+    /// The crosshair dot.
+    Engine::UI::Image* DotImg() const { return _dotImg.Get(); }
+    /// The fill image showing the progress of a timed use.
+    Engine::UI::Image* InteractionFiller() const { return _interactionFiller.Get(); }
+    Engine::UI::Touch::TouchButton* InteractionButton() const { return _interactionButton.Get(); }
+
+    /// The touch button the view drives, and the name of its fill image below it.
+    static constexpr const char* INTERACTION_BUTTON = "Interact";
+    static constexpr const char* INTERACTION_FILLER = "Filler";
+
+    /// Takes the panel, its interaction button and fill image; false (logged) when one is missing.
+    bool BindPanel(Engine::UI::Touch::TouchControlsPanel& panel);
+    /// Shows or hides the interaction button together with its fill image.
+    void SetInteractionVisible(bool visible);
+    /// Sets the fill image's shown part, 0..1.
+    void SetInteractionFill(float amount);
+
+    static void Reflect(Engine::TypeBuilder<PlayerInputView>& b);
+
+private:
+    Engine::Handle<Engine::UI::Touch::TouchControlsPanel> _panel;
+    Engine::Handle<Engine::UI::Image> _dotImg;
+    Engine::Handle<Engine::UI::Image> _interactionFiller;
+    Engine::Handle<Engine::UI::Touch::TouchButton> _interactionButton;
+};
+
+} // namespace Ui::Sandbox::PlayerInput

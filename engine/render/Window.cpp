@@ -42,14 +42,23 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.Resizable) flags |= SDL_WINDOW_RESIZABLE;
-    impl->window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
-                                    options.Height, flags);
+    // Multisampled first; a display without multisampled visuals gets a plain window.
+    for (int samples : {options.Samples, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 0 ? samples : 0);
+        impl->window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
+                                        options.Height, flags);
+        if (impl->window) impl->context = SDL_GL_CreateContext(impl->window);
+        if (impl->context || samples <= 0) break;
+        Log::Warning(std::string("No ") + std::to_string(samples) + "x multisampled window: " + SDL_GetError());
+        if (impl->window) SDL_DestroyWindow(impl->window);
+        impl->window = nullptr;
+    }
     if (!impl->window) {
         Log::Error(std::string("The window could not be opened: ") + SDL_GetError());
         if (impl->ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    impl->context = SDL_GL_CreateContext(impl->window);
     if (!impl->context) {
         Log::Error(std::string("No OpenGL 3.3 core context: ") + SDL_GetError());
         SDL_DestroyWindow(impl->window);
@@ -66,12 +75,20 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     }
     std::unique_ptr<Window> window(new Window(std::move(impl)));
     window->SetVSync(options.VSync);
+    if (window->Samples() > 0) glEnable(GL_MULTISAMPLE);
     g_main = window.get();
-    Log::Info("Window open: " + window->GlDescription());
+    Log::Info("Window open: " + window->GlDescription() + ", " + std::to_string(window->Samples()) + "x multisampling");
     return window;
 }
 
 Window* Window::Main() { return g_main; }
+
+int Window::Samples() const {
+    GLint buffers = 0, samples = 0;
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &buffers);
+    glGetIntegerv(GL_SAMPLES, &samples);
+    return buffers > 0 ? samples : 0;
+}
 
 Window::~Window() {
     if (g_main == this) g_main = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
-// The game's window with its OpenGL 3.3 core context. SDL stays inside the .cpp. The window's events
+// The game's window with its OpenGL 3.3 core context, multisampled (4x) where the display offers it,
+// so edges of meshes and UI shapes are anti-aliased. SDL stays inside the .cpp. The window's events
 // are drained by the input facility (engine/input/SdlInput.h), not here.
 #include <memory>
 #include <string>
@@ -13,6 +14,8 @@ struct WindowOptions {
     /// Wait for the display's refresh on every swap.
     bool VSync = false;
     bool Resizable = true;
+    /// Multisample anti-aliasing samples per pixel asked for; 0 turns it off.
+    int Samples = 4;
 };
 
 class Window {
@@ -31,6 +34,8 @@ public:
     int DrawableWidth() const;
     int DrawableHeight() const;
     void SetVSync(bool on);
+    /// Samples per pixel of the window's framebuffer (0 when it is not multisampled).
+    int Samples() const;
     /// The GL implementation's own description ("renderer, version").
     std::string GlDescription() const;
 

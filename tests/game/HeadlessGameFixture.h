@@ -24,9 +24,12 @@ protected:
         options.Seed = SEED;
         const char* dir = std::getenv("CONTENT_DIR");
         options.ContentRoot = dir ? dir : "content";
+        Configure(options);
         ASSERT_TRUE(Engine::Application::Start(options, &Game::RegisterTypes));
     }
     void TearDown() override { Engine::Application::Shutdown(); }
+    /// Changes the start-up options (a window instead of headless, its size).
+    virtual void Configure(Engine::ApplicationOptions&) {}
 
     static void RunFrames(int n) {
         for (int i = 0; i < n; ++i) Engine::Application::Frame(1.0f / 60.0f);

@@ -1,7 +1,9 @@
 #pragma once
-// The panel holding the on-screen controls of a phone held in landscape: the movement joystick in the
-// bottom-left corner, the look pad over the right half (behind the buttons), and the buttons in a grid
-// in the bottom-right corner, filled from the right edge of the bottom row leftwards, then the row above.
+// The panel holding the on-screen controls of a phone: the movement joystick in the bottom-left corner,
+// the look pad over the right half (behind the buttons), and the buttons in a grid in the bottom-right
+// corner, filled from the right edge of the bottom row leftwards, then the row above. Everything is
+// anchored to a corner, so the layout holds upright and sideways as long as the joystick and the grid
+// fit side by side in the canvas's narrowest width (the shipped sizes do down to 20:9 held upright).
 // A button keeps its slot while hidden, so the others never move. Sizes are canvas units of the
 // panel's canvas; everything works with the mouse as well as with fingers.
 #include "engine/scene/Component.h"

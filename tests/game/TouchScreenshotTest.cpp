@@ -1,0 +1,158 @@
+// The sandbox drawn in a real window under Xvfb at two phone sizes held upright and sideways: the
+// touch controls laid out by the UI model do not overlap and are drawn where the model puts them
+// (the picture changes inside their rectangles, and little elsewhere, when the controls are hidden),
+// and the third- and first-person views are real pictures. The ctest "touch_screenshots" runs these
+// with SCREENSHOT_TESTS set; without it (no display) they are skipped. KEEP_SCREENSHOTS keeps the
+// pictures in the temporary folder for a look.
+#include "game/PlayerGameFixture.h"
+
+#include "Scripts/Core/CameraSystem/CameraService.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/Png.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/touch/Joystick.h"
+#include "engine/ui/touch/TouchButton.h"
+#include "engine/ui/touch/TouchControlsPanel.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
+using namespace Engine;
+
+namespace {
+
+struct ScreenSize {
+    int Width, Height;
+};
+
+std::string SizeName(const ::testing::TestParamInfo<ScreenSize>& info) {
+    return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height);
+}
+
+/// Mean over the rectangle of the summed absolute channel differences of two pictures.
+double MeanDifference(const Render::Image& a, const Render::Image& b, const UI::Rect& r) {
+    double sum = 0;
+    long n = 0;
+    for (int y = std::max(0, int(r.y)); y < std::min(a.Height, int(r.YMax())); ++y)
+        for (int x = std::max(0, int(r.x)); x < std::min(a.Width, int(r.XMax())); ++x, ++n)
+            for (int c = 0; c < 3; ++c) sum += std::abs(int(a.At(x, y)[c]) - int(b.At(x, y)[c]));
+    return n ? sum / double(n) : 0;
+}
+
+/// Standard deviation of the brightness of a picture.
+double BrightnessSpread(const Render::Image& image) {
+    double sum = 0, sumSq = 0;
+    const double n = double(image.Width) * image.Height;
+    for (int y = 0; y < image.Height; ++y)
+        for (int x = 0; x < image.Width; ++x) {
+            const std::uint8_t* p = image.At(x, y);
+            const double l = 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2];
+            sum += l;
+            sumSq += l * l;
+        }
+    return std::sqrt(std::max(0.0, sumSq / n - (sum / n) * (sum / n)));
+}
+
+bool Overlap(const UI::Rect& a, const UI::Rect& b) {
+    return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
+}
+
+/// The middle half of a rectangle: inside a round control whatever its corners show.
+UI::Rect Middle(const UI::Rect& r) { return {r.x + r.width * 0.25f, r.y + r.height * 0.25f, r.width * 0.5f, r.height * 0.5f}; }
+
+class TouchScreenshotTest : public PlayerGameFixture, public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    void SetUp() override {
+        if (!std::getenv("SCREENSHOT_TESTS")) GTEST_SKIP() << "SCREENSHOT_TESTS is not set; the touch_screenshots ctest sets it under Xvfb";
+        PlayerGameFixture::SetUp();
+    }
+    void Configure(ApplicationOptions& options) override {
+        options.Headless = false;
+        options.Width = GetParam().Width;
+        options.Height = GetParam().Height;
+    }
+    /// The picture of the next frame.
+    Render::Image Shot(const std::string& name) {
+        const std::string file = (std::filesystem::temp_directory_path() /
+                                  ("touch-" + std::to_string(GetParam().Width) + "x" + std::to_string(GetParam().Height) + "-" +
+                                   name + "-" + std::to_string(getpid()) + ".png"))
+                                     .string();
+        Render::Renderer::RequestScreenshot(file);
+        RunFrames(1);
+        std::string error;
+        auto image = Render::Png::Read(file, &error);
+        if (!std::getenv("KEEP_SCREENSHOTS")) std::filesystem::remove(file);
+        EXPECT_TRUE(image) << error;
+        return image ? *image : Render::Image{};
+    }
+};
+
+TEST_P(TouchScreenshotTest, ControlsDoNotOverlapAndAreDrawnWhereTheModelPutsThem) {
+    ASSERT_NE(Render::Window::Main(), nullptr);
+    EXPECT_GE(Render::Window::Main()->Samples(), 2) << "the window is multisampled";
+    RunFrames(20);
+    auto* panel = SceneManager::FindObjectsOfType<UI::Touch::TouchControlsPanel>().front();
+    const Render::Image withControls = Shot("controls");
+    ASSERT_EQ(withControls.Width, GetParam().Width);
+    ASSERT_EQ(withControls.Height, GetParam().Height);
+
+    std::vector<std::pair<std::string, UI::Rect>> rects{
+        {"Joystick", panel->GetJoystick()->GetComponent<UI::RectTransform>()->ScreenRect()}};
+    std::vector<bool> shown{true};
+    for (UI::Touch::TouchButton* button : panel->Buttons()) {
+        rects.emplace_back(button->ButtonName(), button->GetComponent<UI::RectTransform>()->ScreenRect());
+        shown.push_back(button->IsShown());
+    }
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const UI::Rect& r = rects[i].second;
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.XMax() <= GetParam().Width && r.YMax() <= GetParam().Height)
+            << rects[i].first << " lies on the screen";
+        for (std::size_t j = i + 1; j < rects.size(); ++j)
+            EXPECT_FALSE(Overlap(r, rects[j].second)) << rects[i].first << " overlaps " << rects[j].first;
+    }
+
+    // The same frame's world without the controls: the picture changes inside the shown controls.
+    panel->GetGameObject().SetActive(false);
+    Time::SetTimeScale(0);
+    const Render::Image withoutControls = Shot("bare");
+    Time::SetTimeScale(1);
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        if (!shown[i]) continue; // the interaction button waits for a use object
+        EXPECT_GT(MeanDifference(withControls, withoutControls, Middle(rects[i].second)), 12.0)
+            << rects[i].first << " is not drawn in its rectangle";
+    }
+    const UI::Rect top{0, 0, float(GetParam().Width), float(GetParam().Height) * 0.3f};
+    EXPECT_LT(MeanDifference(withControls, withoutControls, top), 6.0) << "nothing of the controls is drawn up there";
+}
+
+/// A blank or cleared frame spreads its brightness by well under 1; a level with sky, ground and props
+/// by 10 or more (a first-person view of sky and ground alone comes near 10).
+constexpr double NOT_BLANK_SPREAD = 6.0;
+
+TEST_P(TouchScreenshotTest, ThirdAndFirstPersonViewsAreRealPictures) {
+    RunFrames(20);
+    const Render::Image third = Shot("third");
+    EXPECT_GT(BrightnessSpread(third), NOT_BLANK_SPREAD) << "the third-person picture is nearly uniform";
+    dynamic_cast<Core::CameraSystem::CameraService&>(*cameraService).SetFirstPerson();
+    RunFrames(10);
+    const Render::Image first = Shot("first");
+    EXPECT_GT(BrightnessSpread(first), NOT_BLANK_SPREAD) << "the first-person picture is nearly uniform";
+    const UI::Rect whole{0, 0, float(GetParam().Width), float(GetParam().Height)};
+    EXPECT_GT(MeanDifference(third, first, whole), 8.0) << "switching the view changes the picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneScreens, TouchScreenshotTest,
+                         ::testing::Values(ScreenSize{720, 1280}, ScreenSize{1080, 2400}, ScreenSize{1280, 720}, ScreenSize{2400, 1080}),
+                         SizeName);
+
+} // namespace

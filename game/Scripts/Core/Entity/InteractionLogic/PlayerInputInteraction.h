@@ -22,11 +22,7 @@ public:
     /// Called once the hold is complete, with the player's current body (or null).
     virtual void Use(EntityContext* /*user*/) {}
 
-    static void Reflect(Engine::TypeBuilder<PlayerInputInteraction>& b) {
-        b.Base<AbstractMonoInteraction>()
-            .Field("TimeToUse", &PlayerInputInteraction::TimeToUse)
-            .Field("InteractDistance", &PlayerInputInteraction::InteractDistance);
-    }
+    static void Reflect(Engine::TypeBuilder<PlayerInputInteraction>& b);
 };
 
 } // namespace Core::Entity::InteractionLogic

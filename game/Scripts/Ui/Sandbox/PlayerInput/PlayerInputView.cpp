@@ -1,6 +1,7 @@
 #include "Scripts/Ui/Sandbox/PlayerInput/PlayerInputView.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflection.h"
 #include "engine/ui/Image.h"

@@ -38,7 +38,8 @@ struct BenchFactoryData final : Core::Factory::IFactoryData {
 /// four or five pieces.
 Core::Entity::EntityContext* MakeTemplate() {
     GameObject* root = SceneManager::CreateTemplateObject("Prop");
-    auto* entity = static_cast<Core::Entity::EntityContext*>(root->Attach(std::make_unique<Core::Entity::EntityContext>(), false));
+    auto* entity =
+        static_cast<Core::Entity::EntityContext*>(root->Attach(std::make_unique<Core::Entity::EntityContext>(), false));
     int made = 1;
     for (int part = 0; made < TREE_OBJECTS; ++part) {
         GameObject* partObject = SceneManager::CreateTemplateObject("Part" + std::to_string(part));
@@ -106,26 +107,38 @@ int main(int argc, char** argv) {
     entities.reserve(BATCH);
     const auto position = [](int i) { return Vector3(static_cast<float>(i % 100), 0, static_cast<float>(i / 100)); };
 
-    benchmark::RegisterBenchmark("BM_BareCopy", [&](benchmark::State& state) {
-        TimeCopies(
-            state,
-            [&](int i) { copies.push_back(SceneManager::Instantiate(prop->GetGameObject(), position(i), Math::Identity(), holder)); },
-            [&] {
-                for (auto* c : copies) SceneManager::Destroy(c);
-                copies.clear();
-            });
-    })->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("BM_ObjectFactory", [&](benchmark::State& state) {
-        TimeCopies(
-            state, [&](int i) { entities.push_back(factory->CreateObject("prop", position(i))); },
-            [&] {
-                for (auto* e : entities) {
-                    e->OnDestroyed(*repository);
-                    SceneManager::Destroy(&e->GetGameObject());
-                }
-                entities.clear();
-            });
-    })->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("BM_BareCopy",
+                                 [&](benchmark::State& state) {
+                                     TimeCopies(
+                                         state,
+                                         [&](int i) {
+                                             copies.push_back(SceneManager::Instantiate(
+                                                 prop->GetGameObject(), position(i), Math::Identity(), holder));
+                                         },
+                                         [&] {
+                                             for (auto* c : copies) SceneManager::Destroy(c);
+                                             copies.clear();
+                                         });
+                                 })
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(3)
+        ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("BM_ObjectFactory",
+                                 [&](benchmark::State& state) {
+                                     TimeCopies(
+                                         state,
+                                         [&](int i) { entities.push_back(factory->CreateObject("prop", position(i))); },
+                                         [&] {
+                                             for (auto* e : entities) {
+                                                 e->OnDestroyed(*repository);
+                                                 SceneManager::Destroy(&e->GetGameObject());
+                                             }
+                                             entities.clear();
+                                         });
+                                 })
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(3)
+        ->ReportAggregatesOnly(true);
 
     const Bench::Results results = Bench::RunBenchmarks(argc, argv);
     std::printf("registry after the runs: %zu entities, live objects %zu\n", repository->EntityContexts().Count(),

@@ -203,9 +203,9 @@ struct BareWorld {
                 const btVector3 pivot(-0.5f * LINK_SIZE.x, 0, 0);
                 if (previous)
                     Joints.push_back(std::make_unique<btPoint2PointConstraint>(
-                        *body, *previous, pivot, previous->getWorldTransform().inverse() * (body->getWorldTransform() * pivot)));
-                else
-                    Joints.push_back(std::make_unique<btPoint2PointConstraint>(*body, pivot));
+                        *body, *previous, pivot,
+                        previous->getWorldTransform().inverse() * (body->getWorldTransform() * pivot)));
+                else Joints.push_back(std::make_unique<btPoint2PointConstraint>(*body, pivot));
                 World.addConstraint(Joints.back().get(), true);
                 previous = body;
             }
@@ -225,7 +225,8 @@ struct BareWorld {
         body->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
         body->setInterpolationWorldTransform(body->getWorldTransform());
         body->setFriction(FRICTION);
-        body->setDamping(0, 1.0f - std::pow(1.0f / (1.0f + 0.05f * DT), 1.0f / DT)); // the engine's default angular drag
+        body->setDamping(0,
+                         1.0f - std::pow(1.0f / (1.0f + 0.05f * DT), 1.0f / DT)); // the engine's default angular drag
         body->setSleepingThresholds(PhysicsWorld::SLEEP_LINEAR, PhysicsWorld::SLEEP_ANGULAR);
         body->setUserIndex(static_cast<int>(Bodies.size()));
         World.addRigidBody(body.get());
@@ -554,11 +555,13 @@ int main(int argc, char** argv) {
     queries(benchmark::RegisterBenchmark("engine_sphere_cast", EngineSphereCast));
     queries(benchmark::RegisterBenchmark("bare_overlap", BareOverlapSphere));
     queries(benchmark::RegisterBenchmark("engine_overlap", EngineOverlap));
-    queries(benchmark::RegisterBenchmark("bare_ray_closest", [](benchmark::State& s) { BareRayClosest(s, RAY_FLAGS); }));
+    queries(
+        benchmark::RegisterBenchmark("bare_ray_closest", [](benchmark::State& s) { BareRayClosest(s, RAY_FLAGS); }));
     queries(benchmark::RegisterBenchmark("engine_ray_closest", EngineRayClosest));
     queries(benchmark::RegisterBenchmark("bare_ray_all", BareRayAll));
     queries(benchmark::RegisterBenchmark("engine_ray_all", EngineRayAll));
-    queries(benchmark::RegisterBenchmark("bare_ray_subsimplex", [](benchmark::State& s) { BareRayClosest(s, SUBSIMPLEX_FLAGS); }));
+    queries(benchmark::RegisterBenchmark("bare_ray_subsimplex",
+                                         [](benchmark::State& s) { BareRayClosest(s, SUBSIMPLEX_FLAGS); }));
     queries(benchmark::RegisterBenchmark("bare_ray_gjk", [](benchmark::State& s) { BareRayClosest(s, GJK_FLAGS); }));
     BestTimes times;
     benchmark::RunSpecifiedBenchmarks(&times);

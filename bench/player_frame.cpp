@@ -117,8 +117,8 @@ int main() {
     Input::Controls::RemoveSource(walk);
     auto* body = player->CurrentContext();
     const float speed = glm::length(player->Velocity());
-    std::printf("player frame: %d frames with the player walking (%.2f m/s, %s) and %d AI bodies, best of %d\n", FRAMES, speed,
-                body && !body->Health().IsDeath() ? "alive" : "dead", AI_BODIES, ROUNDS);
+    std::printf("player frame: %d frames with the player walking (%.2f m/s, %s) and %d AI bodies, best of %d\n", FRAMES,
+                speed, body && !body->Health().IsDeath() ? "alive" : "dead", AI_BODIES, ROUNDS);
     std::printf("frame %.3f ms, physics step %.3f ms (goal: frame <= 4 ms)\n", best.FrameSeconds * 1e3 / FRAMES,
                 best.PhysicsSeconds * 1e3 / FRAMES);
     if (best.PhysicsSeconds > 0)

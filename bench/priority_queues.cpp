@@ -46,11 +46,11 @@ using namespace PriorityQueues;
 
 namespace {
 
-constexpr int QUEUE_SIZE = 1000;     // steady live count of the mixes
-constexpr int SMALL_SIZE = 30;       // the game's one queue holds about this many
+constexpr int QUEUE_SIZE = 1000; // steady live count of the mixes
+constexpr int SMALL_SIZE = 30;   // the game's one queue holds about this many
 constexpr int OP_COUNT = 200000;
 constexpr int ROUNDS = 5;
-constexpr double MIN_TIME = 0.1;     // seconds per benchmark per round
+constexpr double MIN_TIME = 0.1; // seconds per benchmark per round
 
 struct Entry {
     double Priority;
@@ -79,18 +79,18 @@ enum class OpKind { Enqueue, Dequeue, Peek, Update, Remove };
 
 struct Op {
     OpKind Kind;
-    int Id;           // the entry enqueued, updated or removed; for a dequeue or peek, the id expected
-    double Priority;  // the new priority of an enqueue or update
+    int Id;          // the entry enqueued, updated or removed; for a dequeue or peek, the id expected
+    double Priority; // the new priority of an enqueue or update
 };
 
 struct Script {
     int IdCount = 0;
     std::vector<Op> Ops;
-    std::int64_t ServedIdSum = 0;  // over dequeues and peeks
+    std::int64_t ServedIdSum = 0; // over dequeues and peeks
 };
 
 struct MixShares {
-    int Enqueue, Dequeue, Peek, Update, Remove;  // percent
+    int Enqueue, Dequeue, Peek, Update, Remove; // percent
 };
 
 // Priorities are distinct (the low 20 bits carry the id), so every queue must serve the same ids.
@@ -105,7 +105,7 @@ Script MakeScript(int size, MixShares shares, std::uint32_t seed) {
     std::set<std::pair<double, int>> order;
     std::vector<double> priority;
     std::vector<int> live;
-    std::vector<int> slot;  // id -> index in live
+    std::vector<int> slot; // id -> index in live
     const auto add = [&] {
         const int id = static_cast<int>(priority.size());
         const double p = MakePriority(highs(random), id);
@@ -122,7 +122,9 @@ Script MakeScript(int size, MixShares shares, std::uint32_t seed) {
         live.pop_back();
         order.erase({priority[id], id});
     };
-    const auto randomLive = [&] { return live[std::uniform_int_distribution<int>(0, static_cast<int>(live.size()) - 1)(random)]; };
+    const auto randomLive = [&] {
+        return live[std::uniform_int_distribution<int>(0, static_cast<int>(live.size()) - 1)(random)];
+    };
     for (int i = 0; i < size; ++i) add();
     const int low = size / 2;
     const int high = size + size / 2;
@@ -183,7 +185,10 @@ std::int64_t RunStdQueue(const Script& script) {
     for (const Op& op : script.Ops) {
         switch (op.Kind) {
         case OpKind::Enqueue: queue.push({op.Priority, op.Id}); break;
-        case OpKind::Dequeue: sum += queue.top().Id; queue.pop(); break;
+        case OpKind::Dequeue:
+            sum += queue.top().Id;
+            queue.pop();
+            break;
         case OpKind::Peek: sum += queue.top().Id; break;
         default: break;
         }
@@ -309,7 +314,8 @@ using BinaryQueue = BinaryPriorityQueue<Entry, EntryOrder>;
 using MappedQueue = MappedBinaryPriorityQueue<Entry, EntryOrder, EntryHash>;
 using FibonacciQueue = FibonacciPriorityQueue<int, PriorityOrder>;
 using BinaryQueueOfFunction = BinaryPriorityQueue<Entry>;
-using MappedQueueOfFunction = MappedBinaryPriorityQueue<Entry, std::function<int(const Entry&, const Entry&)>, EntryHash>;
+using MappedQueueOfFunction =
+    MappedBinaryPriorityQueue<Entry, std::function<int(const Entry&, const Entry&)>, EntryHash>;
 using FibonacciQueueOfFunction = FibonacciPriorityQueue<int>;
 
 using Runner = std::int64_t (*)(const Script&);
@@ -474,7 +480,7 @@ struct Goal {
     const char* Name;
     std::string Queue;
     std::string Baseline;
-    double Limit;  // 0: shown without a goal
+    double Limit; // 0: shown without a goal
 };
 
 } // namespace
@@ -493,9 +499,15 @@ int main(int argc, char** argv) {
         bench->Arg(1000)->Arg(10000)->Arg(100000)->MinTime(MIN_TIME);
     }
     benchmark::RegisterBenchmark("growth/Mapped.Remove(random)", MappedRemove, false)
-        ->Arg(1000)->Arg(10000)->Arg(100000)->MinTime(MIN_TIME);
+        ->Arg(1000)
+        ->Arg(10000)
+        ->Arg(100000)
+        ->MinTime(MIN_TIME);
     benchmark::RegisterBenchmark("growth/Mapped.Remove(front)", MappedRemove, true)
-        ->Arg(1000)->Arg(10000)->Arg(100000)->MinTime(MIN_TIME);
+        ->Arg(1000)
+        ->Arg(10000)
+        ->Arg(100000)
+        ->MinTime(MIN_TIME);
 
     benchmark::Initialize(&argc, argv);
     CollectingReporter reporter;
@@ -515,9 +527,12 @@ int main(int argc, char** argv) {
         {"small_binary_vs_std_priority_queue", small + "Binary", small + "std::priority_queue", 0},
         {"small_mapped_vs_std_priority_queue", small + "Mapped", small + "std::priority_queue", 0},
         {"small_fibonacci_vs_std_priority_queue", small + "Fibonacci", small + "std::priority_queue", 0},
-        {"binary_std_function_vs_std_priority_queue", plain + "Binary(std::function)", plain + "std::priority_queue", 0},
-        {"mapped_std_function_vs_std_priority_queue", plain + "Mapped(std::function)", plain + "std::priority_queue", 0},
-        {"fibonacci_std_function_vs_std_priority_queue", plain + "Fibonacci(std::function)", plain + "std::priority_queue", 0},
+        {"binary_std_function_vs_std_priority_queue", plain + "Binary(std::function)", plain + "std::priority_queue",
+         0},
+        {"mapped_std_function_vs_std_priority_queue", plain + "Mapped(std::function)", plain + "std::priority_queue",
+         0},
+        {"fibonacci_std_function_vs_std_priority_queue", plain + "Fibonacci(std::function)",
+         plain + "std::priority_queue", 0},
         {"mapped_updates_vs_std_set", update + "Mapped", update + "std::set", 0},
         {"binary_scanning_updates_vs_std_lazy_deletion", update + "Binary(scanning Remove)", lazy, 0},
     };
@@ -538,8 +553,8 @@ int main(int argc, char** argv) {
     std::printf("\n");
     for (const Goal& goal : goals) {
         if (goal.Limit == 0) continue;
-        std::printf("RATIO %s %.3f goal <= %.1f\n", goal.Name, reporter.Median(goal.Queue) / reporter.Median(goal.Baseline),
-                    goal.Limit);
+        std::printf("RATIO %s %.3f goal <= %.1f\n", goal.Name,
+                    reporter.Median(goal.Queue) / reporter.Median(goal.Baseline), goal.Limit);
     }
     return 0;
 }

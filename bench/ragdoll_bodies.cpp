@@ -98,9 +98,11 @@ std::vector<Placement> MakeLayout(bool withDead) {
         const Vector3 centre(-7.5f + 5.0f * static_cast<float>(p), 0, -12);
         for (int k = 0; k < PILE_HEIGHT; ++k) {
             // Lying on the back, head and feet alternating between levels, centred over the pile.
-            const Quaternion rot = Math::AngleAxis(static_cast<float>(k) * 90.0f + 10.0f * static_cast<float>(p), Math::Up) *
-                                   Math::AngleAxis(-90, Math::Right);
-            const Vector3 feet = centre + Vector3(0, 0.2f + 0.38f * static_cast<float>(k), 0) - rot * Vector3(0, 0.9f, 0);
+            const Quaternion rot =
+                Math::AngleAxis(static_cast<float>(k) * 90.0f + 10.0f * static_cast<float>(p), Math::Up) *
+                Math::AngleAxis(-90, Math::Right);
+            const Vector3 feet =
+                centre + Vector3(0, 0.2f + 0.38f * static_cast<float>(k), 0) - rot * Vector3(0, 0.9f, 0);
             out.push_back({feet, rot, false});
         }
     }
@@ -141,7 +143,8 @@ std::shared_ptr<Anim::AnimatorController> IdleController() {
 }
 
 /// A builder ragdoll with an animator, an aim rig on the spine and head, balance and legs.
-Ragdoll::ActiveRagdoll* BuildBuilderBody(const Placement& p, const std::shared_ptr<Anim::AnimatorController>& controller) {
+Ragdoll::ActiveRagdoll* BuildBuilderBody(const Placement& p,
+                                         const std::shared_ptr<Anim::AnimatorController>& controller) {
     using B = Ragdoll::HumanoidRagdollBuilder;
     const Ragdoll::HumanoidRagdoll h = B::Build(p.Position, p.Rotation);
     Transform& target = h.Target->GetTransform();
@@ -258,10 +261,10 @@ BodySource ContentSource(std::shared_ptr<Core::Factory::IObjectFactory> factory,
             auto* ragdoll = body ? body->GetGameObject().GetComponentInChildren<Ragdoll::ActiveRagdoll>() : nullptr;
             if (!ragdoll) throw std::runtime_error(std::string("\"") + BODY_KEY + "\" has no active ragdoll");
             // The game's own death: health gone, ragdoll dead, weights tweened to limp.
-            if (auto* character = dynamic_cast<Core::Entity::Characters::CharacterContext*>(body); character && !p.Alive)
+            if (auto* character = dynamic_cast<Core::Entity::Characters::CharacterContext*>(body);
+                character && !p.Alive)
                 character->Health().ForceDeath();
-            else if (!p.Alive)
-                ragdoll->Kill();
+            else if (!p.Alive) ragdoll->Kill();
             out.push_back(ragdoll);
         }
         return out;
@@ -272,9 +275,9 @@ BodySource ContentSource(std::shared_ptr<Core::Factory::IObjectFactory> factory,
 // ---- runs ----------------------------------------------------------------------------------------
 
 struct Run {
-    double Seconds = 1e9;       // the frames
-    double BulletSeconds = 0;   // inside Bullet's internal steps
-    int Standing = 0;           // living bodies whose hips are still high at the end
+    double Seconds = 1e9;     // the frames
+    double BulletSeconds = 0; // inside Bullet's internal steps
+    int Standing = 0;         // living bodies whose hips are still high at the end
     int Living = 0;
     int Bodies = 0;
     int SolverIterations = 0;
@@ -323,9 +326,9 @@ void Frames(benchmark::State& state, const std::string& name, bool withDead, boo
 }
 
 void Report(const char* name, const Run& r) {
-    std::printf("%-22s frame %.3f ms, bullet step %.3f ms (%d bodies, %d iterations); %d of %d living bodies standing\n",
-                name, r.Seconds * 1e3 / STEPS, r.BulletSeconds * 1e3 / STEPS, r.Bodies, r.SolverIterations, r.Standing,
-                r.Living);
+    std::printf(
+        "%-22s frame %.3f ms, bullet step %.3f ms (%d bodies, %d iterations); %d of %d living bodies standing\n", name,
+        r.Seconds * 1e3 / STEPS, r.BulletSeconds * 1e3 / STEPS, r.Bodies, r.SolverIterations, r.Standing, r.Living);
 }
 
 } // namespace

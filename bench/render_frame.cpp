@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 200 && Engine::SceneManager::ActiveScene()->Name() != "Sandbox-Base"; ++i)
         Engine::Application::Frame(1.0f / 60.0f);
     for (int i = 0; i < 60; ++i) Engine::Application::Frame(1.0f / 60.0f);
-    std::printf("scene %s at %dx%d\n", Engine::SceneManager::ActiveScene()->Name().c_str(), options.Width, options.Height);
+    std::printf("scene %s at %dx%d\n", Engine::SceneManager::ActiveScene()->Name().c_str(), options.Width,
+                options.Height);
 
     const Bench::Results results = Bench::RunBenchmarks(argc, argv);
     Engine::Application::Shutdown();

@@ -199,7 +199,8 @@ void SettledProps(benchmark::State& state) {
     Clock::duration steps{};
     const int simulation = Schedule::Order(FramePhase::PhysicsStep, Runner::PhysicsSimulation);
     const int before = PhaseHooks::Add(FramePhase::PhysicsStep, simulation - 1, [&] { stepStart = Clock::now(); });
-    const int after = PhaseHooks::Add(FramePhase::PhysicsStep, simulation + 1, [&] { steps += Clock::now() - stepStart; });
+    const int after =
+        PhaseHooks::Add(FramePhase::PhysicsStep, simulation + 1, [&] { steps += Clock::now() - stepStart; });
 
     Clock::duration frames{};
     for (auto _ : state) {
@@ -213,7 +214,8 @@ void SettledProps(benchmark::State& state) {
     g_props.Steps = Seconds(steps);
     g_props.Sleeping = SleepingCount(bodies);
     g_props.Props = static_cast<int>(bodies.size());
-    state.counters["physics_step_us"] = benchmark::Counter(g_props.Steps * 1e6 / static_cast<double>(state.iterations()));
+    state.counters["physics_step_us"] =
+        benchmark::Counter(g_props.Steps * 1e6 / static_cast<double>(state.iterations()));
     state.counters["sleeping"] = g_props.Sleeping;
     if (started) Application::Shutdown();
     SceneManager::Reset();

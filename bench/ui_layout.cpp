@@ -33,7 +33,6 @@ using namespace Engine::UI;
 
 namespace {
 
-
 GameObject* Child(GameObject* parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax, Vector2 position,
                   Vector2 size) {
     GameObject* go = GameObject::Create(name);
@@ -69,7 +68,8 @@ int BuildScreen(GameObject*& root) {
             GameObject* text = Child(row, "Text", {0, 0}, {1, 1}, {0, 0}, {0, 0});
             auto* label = text->AddComponent<Label>();
             label->SetFontSize(18);
-            label->SetText(r % 4 == 0 ? "A longer caption that has to wrap inside its row" : "Item " + std::to_string(r));
+            label->SetText(r % 4 == 0 ? "A longer caption that has to wrap inside its row"
+                                      : "Item " + std::to_string(r));
             count += 2;
         }
     }
@@ -78,7 +78,9 @@ int BuildScreen(GameObject*& root) {
     GameObject* content = Child(scroll, "Content", {0, 1}, {0, 1}, {150, -300}, {300, 600});
     auto* column = content->AddComponent<VerticalLayoutGroup>();
     column->SetControlChildWidth(true);
-    for (int i = 0; i < 5; ++i) Child(content, "Entry" + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 100})->AddComponent<Image>();
+    for (int i = 0; i < 5; ++i)
+        Child(content, "Entry" + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 100})
+            ->AddComponent<Image>();
     scroll->AddComponent<ScrollRect>()->SetContent(content->GetComponent<RectTransform>());
     return count + 2 + 5;
 }
@@ -117,10 +119,13 @@ int BaselineHit(const std::vector<Rect>& rects, Vector2 p) {
 /// Registers `name` as a benchmark whose iteration `i` calls `f(i)`.
 template <class F>
 void Register(const char* name, F f) {
-    benchmark::RegisterBenchmark(name, [f](benchmark::State& state) mutable {
-        int i = 0;
-        for (auto _ : state) f(i++);
-    })->Repetitions(3)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark(name,
+                                 [f](benchmark::State& state) mutable {
+                                     int i = 0;
+                                     for (auto _ : state) f(i++);
+                                 })
+        ->Repetitions(3)
+        ->ReportAggregatesOnly(true);
 }
 
 } // namespace

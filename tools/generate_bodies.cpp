@@ -68,7 +68,8 @@ Json ToJson(const Vec3& v) { return Json::array({N(v.x), N(v.y), N(v.z)}); }
 /// Reads the fields of one data object with errors that name the file and the field path.
 class Reader {
 public:
-    Reader(std::string file, const Json& value, std::string path) : _file(std::move(file)), _value(value), _path(std::move(path)) {}
+    Reader(std::string file, const Json& value, std::string path)
+        : _file(std::move(file)), _value(value), _path(std::move(path)) {}
 
     bool Has(const std::string& key) const { return _value.is_object() && _value.contains(key); }
     std::string Field(const std::string& key) const { return _path.empty() ? key : _path + "." + key; }
@@ -84,7 +85,9 @@ public:
         if (!v.is_string()) throw DataError(_file, Field(key), "expected a string");
         return v.get<std::string>();
     }
-    std::string String(const std::string& key, const std::string& fallback) const { return Has(key) ? String(key) : fallback; }
+    std::string String(const std::string& key, const std::string& fallback) const {
+        return Has(key) ? String(key) : fallback;
+    }
     double Number(const std::string& key) const {
         const Json& v = Get(key);
         if (!v.is_number()) throw DataError(_file, Field(key), "expected a number");
@@ -121,10 +124,13 @@ public:
         const Json& v = Get(key);
         if (!v.is_array()) throw DataError(_file, Field(key), "expected an array");
         std::vector<Reader> out;
-        for (std::size_t i = 0; i < v.size(); ++i) out.emplace_back(_file, v[i], Field(key) + "[" + std::to_string(i) + "]");
+        for (std::size_t i = 0; i < v.size(); ++i)
+            out.emplace_back(_file, v[i], Field(key) + "[" + std::to_string(i) + "]");
         return out;
     }
-    [[noreturn]] void Fail(const std::string& key, const std::string& message) const { throw DataError(_file, Field(key), message); }
+    [[noreturn]] void Fail(const std::string& key, const std::string& message) const {
+        throw DataError(_file, Field(key), message);
+    }
     const Json& Value() const { return _value; }
 
 private:
@@ -208,7 +214,8 @@ Table ReadTable(const std::string& file, const Json& doc) {
         def.Bone = m.String("bone");
         def.BoneIndex = FindBone(t, def.Bone);
         if (def.BoneIndex < 0) m.Fail("bone", "\"" + def.Bone + "\" is no bone");
-        if (t.Bones[static_cast<std::size_t>(def.BoneIndex)].Muscle >= 0) m.Fail("bone", "\"" + def.Bone + "\" has a muscle already");
+        if (t.Bones[static_cast<std::size_t>(def.BoneIndex)].Muscle >= 0)
+            m.Fail("bone", "\"" + def.Bone + "\" has a muscle already");
         def.Group = m.OneOf("group", GROUPS);
         def.Part = m.OneOf("part", PART_ORDER);
         def.Centre = m.Vector("centre");
@@ -219,12 +226,14 @@ Table ReadTable(const std::string& file, const Json& doc) {
         else def.Collider.Radius = s.Positive("radius");
         if (def.Collider.Kind == "Capsule") def.Collider.Height = s.Positive("height");
         // The parent muscle is the nearest ancestor bone with a muscle; muscles are listed parents first.
-        for (int b = t.Bones[static_cast<std::size_t>(def.BoneIndex)].Parent; b >= 0; b = t.Bones[static_cast<std::size_t>(b)].Parent)
+        for (int b = t.Bones[static_cast<std::size_t>(def.BoneIndex)].Parent; b >= 0;
+             b = t.Bones[static_cast<std::size_t>(b)].Parent)
             if (t.Bones[static_cast<std::size_t>(b)].Muscle >= 0) {
                 def.Parent = t.Bones[static_cast<std::size_t>(b)].Muscle;
                 break;
             }
-        if (def.Parent < 0 && !t.Muscles.empty()) m.Fail("bone", "only the first muscle may lack a parent muscle (list parents first)");
+        if (def.Parent < 0 && !t.Muscles.empty())
+            m.Fail("bone", "only the first muscle may lack a parent muscle (list parents first)");
         if (def.Parent >= 0) {
             Reader j = m.Child("joint");
             def.Joint.Axis = j.Vector("axis");
@@ -244,7 +253,8 @@ Table ReadTable(const std::string& file, const Json& doc) {
     for (const Reader& v : root.Items("visuals")) {
         const std::string muscle = v.String("muscle");
         const int bone = FindBone(t, muscle);
-        if (bone < 0 || t.Bones[static_cast<std::size_t>(bone)].Muscle < 0) v.Fail("muscle", "\"" + muscle + "\" is no muscle");
+        if (bone < 0 || t.Bones[static_cast<std::size_t>(bone)].Muscle < 0)
+            v.Fail("muscle", "\"" + muscle + "\" is no muscle");
         VisualDef def;
         def.Name = v.String("name");
         def.Primitive = v.OneOf("primitive", {"Box", "Sphere", "Capsule", "Cylinder"});
@@ -300,7 +310,8 @@ Json BoneNode(const Table& t, int index) {
     Json children = Json::array();
     if (bone.Muscle >= 0) {
         const MuscleDef& m = t.Muscles[static_cast<std::size_t>(bone.Muscle)];
-        children.push_back(Json{{"name", PinName(m)}, {"layer", "Character"}, {"position", ToJson(m.Centre - bone.Position)}});
+        children.push_back(
+            Json{{"name", PinName(m)}, {"layer", "Character"}, {"position", ToJson(m.Centre - bone.Position)}});
     }
     for (std::size_t i = 0; i < t.Bones.size(); ++i)
         if (t.Bones[i].Parent == index) children.push_back(BoneNode(t, static_cast<int>(i)));
@@ -321,18 +332,17 @@ Json ColliderOf(const MuscleDef& m) {
 }
 
 Json LimbReceiver(const MuscleDef& m, const Reader& limb) {
-    return Component("CharacterPartDamagable",
-                     Json{{"BehaviourData", limb.String("damage")},
-                          {"TargetContext", Ref("", "CharacterContext")},
-                          {"_characterContext", Ref("", "CharacterContext")},
-                          {"PartType", m.Part},
-                          {"_bloodLoss", limb.Bool("bloodLoss")},
-                          {"_rigidbody", Ref(BodyPath(m), "Rigidbody")},
-                          {"_impactSpeed", N(limb.Positive("impactSpeed"))},
-                          {"_impactDamage", N(limb.Number("impactDamage"))},
-                          {"_dismemberMaxHealth", N(limb.Positive("dismemberHealth"))},
-                          {"_impactAnimation", limb.Bool("impactAnimation")},
-                          {"_broadcaster", Ref(BodyPath(m), "MuscleLink")}});
+    return Component("CharacterPartDamagable", Json{{"BehaviourData", limb.String("damage")},
+                                                    {"TargetContext", Ref("", "CharacterContext")},
+                                                    {"_characterContext", Ref("", "CharacterContext")},
+                                                    {"PartType", m.Part},
+                                                    {"_bloodLoss", limb.Bool("bloodLoss")},
+                                                    {"_rigidbody", Ref(BodyPath(m), "Rigidbody")},
+                                                    {"_impactSpeed", N(limb.Positive("impactSpeed"))},
+                                                    {"_impactDamage", N(limb.Number("impactDamage"))},
+                                                    {"_dismemberMaxHealth", N(limb.Positive("dismemberHealth"))},
+                                                    {"_impactAnimation", limb.Bool("impactAnimation")},
+                                                    {"_broadcaster", Ref(BodyPath(m), "MuscleLink")}});
 }
 
 Json RagdollBody(const Table& t, int index, const Reader& variant, const Reader& body, const std::string& lookAtMuscle,
@@ -341,25 +351,27 @@ Json RagdollBody(const Table& t, int index, const Reader& variant, const Reader&
     const Bone& bone = t.Bones[static_cast<std::size_t>(m.BoneIndex)];
     Json components = Json::array();
     components.push_back(ColliderOf(m));
-    components.push_back(Component("Rigidbody", Json{{"Mass", N(m.Mass)}, {"AngularDrag", N(body.Number("angularDrag"))}}));
+    components.push_back(
+        Component("Rigidbody", Json{{"Mass", N(m.Mass)}, {"AngularDrag", N(body.Number("angularDrag"))}}));
     if (m.Parent >= 0) {
         const JointLimits& j = m.Joint;
         const Vec3 secondary = std::abs(j.Axis.y) > 0.5 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
-        components.push_back(Component("ConfigurableJoint",
-                                       Json{{"ConnectedBody", Ref(BodyPath(t.Muscles[static_cast<std::size_t>(m.Parent)]), "Rigidbody")},
-                                            {"Anchor", ToJson(bone.Position - m.Centre)},
-                                            {"Axis", ToJson(j.Axis)},
-                                            {"SecondaryAxis", ToJson(secondary)},
-                                            {"XMotion", "Locked"},
-                                            {"YMotion", "Locked"},
-                                            {"ZMotion", "Locked"},
-                                            {"AngularXMotion", "Limited"},
-                                            {"AngularYMotion", "Limited"},
-                                            {"AngularZMotion", "Limited"},
-                                            {"LowAngularXLimit", N(j.LowX)},
-                                            {"HighAngularXLimit", N(j.HighX)},
-                                            {"AngularYLimit", N(j.Y)},
-                                            {"AngularZLimit", N(j.Z)}}));
+        components.push_back(
+            Component("ConfigurableJoint",
+                      Json{{"ConnectedBody", Ref(BodyPath(t.Muscles[static_cast<std::size_t>(m.Parent)]), "Rigidbody")},
+                           {"Anchor", ToJson(bone.Position - m.Centre)},
+                           {"Axis", ToJson(j.Axis)},
+                           {"SecondaryAxis", ToJson(secondary)},
+                           {"XMotion", "Locked"},
+                           {"YMotion", "Locked"},
+                           {"ZMotion", "Locked"},
+                           {"AngularXMotion", "Limited"},
+                           {"AngularYMotion", "Limited"},
+                           {"AngularZMotion", "Limited"},
+                           {"LowAngularXLimit", N(j.LowX)},
+                           {"HighAngularXLimit", N(j.HighX)},
+                           {"AngularYLimit", N(j.Y)},
+                           {"AngularZLimit", N(j.Z)}}));
     }
     components.push_back(Component("MuscleLink", Json{{"Ragdoll", Ref("", "ActiveRagdoll")}, {"MuscleIndex", index}}));
     components.push_back(LimbReceiver(m, variant.Child("limbs").Child(m.Part)));
@@ -377,15 +389,21 @@ Json RagdollBody(const Table& t, int index, const Reader& variant, const Reader&
             Json node{{"name", v.Name}, {"layer", "Ragdoll"}};
             if (v.Position.x != 0 || v.Position.y != 0 || v.Position.z != 0) node["position"] = ToJson(v.Position);
             if (v.Rotation.x != 0 || v.Rotation.y != 0 || v.Rotation.z != 0) node["rotation"] = ToJson(v.Rotation);
-            node["components"] = Json::array({Component(
-                "MeshRenderer", Json{{"primitive", v.Primitive}, {"size", ToJson(v.Size)}, {"materials", Json::array({materials.String(v.Material)})}})});
+            node["components"] = Json::array(
+                {Component("MeshRenderer", Json{{"primitive", v.Primitive},
+                                                {"size", ToJson(v.Size)},
+                                                {"materials", Json::array({materials.String(v.Material)})}})});
             visuals.push_back(std::move(node));
         }
     Json children = Json::array();
     children.push_back(Json{{"name", "Visual"}, {"layer", "Ragdoll"}, {"children", std::move(visuals)}});
-    if (m.Bone == lookAtMuscle) children.push_back(Json{{"name", "LookAt"}, {"layer", "Ragdoll"}, {"position", ToJson(lookAt)}});
-    return Json{{"name", m.Bone},     {"layer", "Ragdoll"},       {"position", ToJson(m.Centre)},
-                {"components", std::move(components)}, {"children", std::move(children)}};
+    if (m.Bone == lookAtMuscle)
+        children.push_back(Json{{"name", "LookAt"}, {"layer", "Ragdoll"}, {"position", ToJson(lookAt)}});
+    return Json{{"name", m.Bone},
+                {"layer", "Ragdoll"},
+                {"position", ToJson(m.Centre)},
+                {"components", std::move(components)},
+                {"children", std::move(children)}};
 }
 
 Json BuildTemplate(const Table& t, const Variant& variantFile) {
@@ -426,9 +444,11 @@ Json BuildTemplate(const Table& t, const Variant& variantFile) {
     }
     const double maxHealth = health.Positive("maxHealth");
     Json context{
-        {"Interactions", Json::array({Json{{"InteractionType", "GlobalInteraction"},
-                                           {"InteractionKey", "GlobalCharacterDamageInteraction"},
-                                           {"ReferenceData", variant.String("globalInteractions", "data/characters/GlobalCharacterInteractions")}}})},
+        {"Interactions",
+         Json::array({Json{
+             {"InteractionType", "GlobalInteraction"},
+             {"InteractionKey", "GlobalCharacterDamageInteraction"},
+             {"ReferenceData", variant.String("globalInteractions", "data/characters/GlobalCharacterInteractions")}}})},
         {"Providers", std::move(providers)},
         {"Faction", variant.String("faction")},
         {"CameraTargetRoot", Ref(BodyPath(t.Muscles[static_cast<std::size_t>(cameraMuscle)]))},
@@ -469,25 +489,25 @@ Json BuildTemplate(const Table& t, const Variant& variantFile) {
     legs["StepBody"] = Ref(BodyPath(t.Muscles[0]), "Rigidbody");
 
     Reader aim = body.Child("aim");
-    Json rigData{{"Rig", Ref("CharacterController/AimRig", "Rig")},
-                 {"Target", Ref("CharacterController/AimTarget")},
-                 {"EnableTime", N(aim.Number("EnableTime"))},
-                 {"EnableDelay", N(aim.Number("EnableDelay"))},
-                 {"DisableTime", N(aim.Number("DisableTime"))},
-                 {"DisableDelay", N(aim.Number("DisableDelay"))}};
+    Json rigData{{"Rig", Ref("CharacterController/AimRig", "Rig")}, {"Target", Ref("CharacterController/AimTarget")},
+                 {"EnableTime", N(aim.Number("EnableTime"))},       {"EnableDelay", N(aim.Number("EnableDelay"))},
+                 {"DisableTime", N(aim.Number("DisableTime"))},     {"DisableDelay", N(aim.Number("DisableDelay"))}};
 
     Json rootComponents = Json::array();
     rootComponents.push_back(Component("CharacterContext", std::move(context)));
-    rootComponents.push_back(Component("ActiveRagdoll", Json{{"TargetRoot", Ref("CharacterController")},
-                                                              {"Muscles", std::move(muscles)},
-                                                              {"SolverIterations", static_cast<int>(body.Number("solverIterations"))}}));
+    rootComponents.push_back(
+        Component("ActiveRagdoll", Json{{"TargetRoot", Ref("CharacterController")},
+                                        {"Muscles", std::move(muscles)},
+                                        {"SolverIterations", static_cast<int>(body.Number("solverIterations"))}}));
     rootComponents.push_back(Component("BalanceBehaviour", body.Get("balance")));
     rootComponents.push_back(Component("ProceduralLegs", std::move(legs)));
     rootComponents.push_back(Component("CharacterAnimator", Json{{"Animator", Ref("CharacterController", "Animator")},
                                                                  {"ClipToOverride", body.String("actionClip")}}));
-    rootComponents.push_back(Component("MonoRigProvider", Json{{"_rigSetupData", Json::array({Json{{"Key", "aim"}, {"Data", std::move(rigData)}}})}}));
+    rootComponents.push_back(Component(
+        "MonoRigProvider", Json{{"_rigSetupData", Json::array({Json{{"Key", "aim"}, {"Data", std::move(rigData)}}})}}));
     rootComponents.push_back(Component("OutlineHighLight", Json::object()));
-    rootComponents.push_back(Component("BaseInventory", Json{{"InventoryTransform", Ref("CharacterController/Inventory")}}));
+    rootComponents.push_back(
+        Component("BaseInventory", Json{{"InventoryTransform", Ref("CharacterController/Inventory")}}));
 
     // The aim rig: the trunk bends part of the way, the right arm points (it hangs along -Y in its bone).
     Json trunkBones = Json::array();
@@ -498,31 +518,37 @@ Json BuildTemplate(const Table& t, const Variant& variantFile) {
     }
     const int armBone = FindBone(t, aim.String("arm"));
     if (armBone < 0) aim.Fail("arm", "\"" + aim.String("arm") + "\" is no bone");
-    Json aimRig{{"name", "AimRig"},
-                {"layer", "Character"},
-                {"components", Json::array({Component("Rig", Json{{"name", "aim"}, {"weight", 0}})})},
-                {"children", Json::array({Json{{"name", "AimTrunk"},
-                                               {"layer", "Character"},
-                                               {"components", Json::array({Component("MultiAimConstraint",
-                                                                                     Json{{"bones", std::move(trunkBones)},
-                                                                                          {"target", Ref("CharacterController/AimTarget")},
-                                                                                          {"aimAxis", Json::array({0, 0, 1})},
-                                                                                          {"upAxis", Json::array({0, 1, 0})},
-                                                                                          {"worldUp", Json::array({0, 1, 0})},
-                                                                                          {"maxAngle", N(aim.Number("trunkMaxAngle"))}})})}},
-                                          Json{{"name", "AimArm"},
-                                               {"layer", "Character"},
-                                               {"components", Json::array({Component("MultiAimConstraint",
-                                                                                     Json{{"bones", Json::array({Json{{"bone", Ref(BonePath(t, armBone))}, {"weight", 1}}})},
-                                                                                          {"target", Ref("CharacterController/AimTarget")},
-                                                                                          {"aimAxis", Json::array({0, -1, 0})},
-                                                                                          {"upAxis", Json::array({0, 0, 1})},
-                                                                                          {"worldUp", Json::array({0, 0, 0})},
-                                                                                          {"maxAngle", N(aim.Number("armMaxAngle"))}})})}}})}};
+    Json aimRig{
+        {"name", "AimRig"},
+        {"layer", "Character"},
+        {"components", Json::array({Component("Rig", Json{{"name", "aim"}, {"weight", 0}})})},
+        {"children",
+         Json::array(
+             {Json{{"name", "AimTrunk"},
+                   {"layer", "Character"},
+                   {"components", Json::array({Component("MultiAimConstraint",
+                                                         Json{{"bones", std::move(trunkBones)},
+                                                              {"target", Ref("CharacterController/AimTarget")},
+                                                              {"aimAxis", Json::array({0, 0, 1})},
+                                                              {"upAxis", Json::array({0, 1, 0})},
+                                                              {"worldUp", Json::array({0, 1, 0})},
+                                                              {"maxAngle", N(aim.Number("trunkMaxAngle"))}})})}},
+              Json{{"name", "AimArm"},
+                   {"layer", "Character"},
+                   {"components",
+                    Json::array({Component(
+                        "MultiAimConstraint",
+                        Json{{"bones", Json::array({Json{{"bone", Ref(BonePath(t, armBone))}, {"weight", 1}}})},
+                             {"target", Ref("CharacterController/AimTarget")},
+                             {"aimAxis", Json::array({0, -1, 0})},
+                             {"upAxis", Json::array({0, 0, 1})},
+                             {"worldUp", Json::array({0, 0, 0})},
+                             {"maxAngle", N(aim.Number("armMaxAngle"))}})})}}})}};
 
     Json controllerChildren = Json::array();
     controllerChildren.push_back(BoneNode(t, 0));
-    controllerChildren.push_back(Json{{"name", "AimTarget"}, {"layer", "Character"}, {"position", ToJson(body.Vector("aimTarget"))}});
+    controllerChildren.push_back(
+        Json{{"name", "AimTarget"}, {"layer", "Character"}, {"position", ToJson(body.Vector("aimTarget"))}});
     controllerChildren.push_back(std::move(aimRig));
     // Held items hang here, so they move with the animated body.
     controllerChildren.push_back(Json{{"name", "Inventory"}, {"layer", "Character"}});
@@ -534,7 +560,8 @@ Json BuildTemplate(const Table& t, const Variant& variantFile) {
 
     Json ragdollChildren = Json::array();
     for (std::size_t i = 0; i < t.Muscles.size(); ++i)
-        ragdollChildren.push_back(RagdollBody(t, static_cast<int>(i), variant, body, t.Muscles[static_cast<std::size_t>(lookAtMuscle)].Bone,
+        ragdollChildren.push_back(RagdollBody(t, static_cast<int>(i), variant, body,
+                                              t.Muscles[static_cast<std::size_t>(lookAtMuscle)].Bone,
                                               lookAt.Vector("position")));
     Json ragdoll{{"name", "Ragdoll"}, {"layer", "Character"}, {"children", std::move(ragdollChildren)}};
 

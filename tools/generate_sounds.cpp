@@ -65,10 +65,12 @@ bool WriteWav(const std::filesystem::path& path, const std::vector<double>& samp
     PutLe(out, dataSize, 4);
     for (double s : samples) {
         const double c = std::clamp(s, -1.0, 1.0);
-        if (bits == 8)
-            PutLe(out, static_cast<std::uint32_t>(std::lround(c * 127.0) + 128), 1);
+        if (bits == 8) PutLe(out, static_cast<std::uint32_t>(std::lround(c * 127.0) + 128), 1);
         else
-            PutLe(out, static_cast<std::uint32_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(c * 32767.0)))), 2);
+            PutLe(out,
+                  static_cast<std::uint32_t>(
+                      static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(c * 32767.0)))),
+                  2);
     }
     return static_cast<bool>(out);
 }
@@ -115,7 +117,8 @@ std::vector<double> HitBody() {
 std::vector<double> HitProp() {
     Noise noise(37);
     return Render(0.15, 0.8, [&](double t) {
-        const double knock = std::sin(2 * PI * 420 * t) * std::exp(-t * 35) + 0.6 * std::sin(2 * PI * 655 * t) * std::exp(-t * 50);
+        const double knock =
+            std::sin(2 * PI * 420 * t) * std::exp(-t * 35) + 0.6 * std::sin(2 * PI * 655 * t) * std::exp(-t * 50);
         const double tick = noise.Next() * std::exp(-t * 400);
         return knock + 0.5 * tick;
     });
@@ -131,7 +134,8 @@ std::vector<double> BreakWood() {
         if (timing.Next() > 1.0 - 0.012 * std::exp(-t * 5)) crackle = 1.0;
         crackle *= 0.9965;
         const double ring = std::sin(2 * PI * 900 * t + 3 * std::sin(2 * PI * 37 * t));
-        return lp.Step(noise.Next()) * crackle * (0.7 + 0.3 * ring) + 0.3 * std::sin(2 * PI * 140 * t) * std::exp(-t * 18);
+        return lp.Step(noise.Next()) * crackle * (0.7 + 0.3 * ring) +
+               0.3 * std::sin(2 * PI * 140 * t) * std::exp(-t * 18);
     });
 }
 
@@ -170,7 +174,8 @@ std::vector<double> Voice(std::uint32_t seed, double seconds, double startPitch,
         double voiced = 0;
         for (int h = 1; h <= 12; ++h) {
             const double f = pitch * h;
-            const double formant = std::exp(-std::pow((f - 700) / 260, 2)) + 0.6 * std::exp(-std::pow((f - 1200) / 320, 2));
+            const double formant =
+                std::exp(-std::pow((f - 700) / 260, 2)) + 0.6 * std::exp(-std::pow((f - 1200) / 320, 2));
             voiced += formant * std::sin(phase * h) / h;
         }
         const double envelope = std::min(1.0, t * 60) * std::exp(-t * decay);
@@ -198,9 +203,9 @@ int main(int argc, char** argv) {
         int bits;
     };
     const Clip clips[] = {
-        {"footstep", Footstep(), 16},   {"hit_body", HitBody(), 16}, {"hit_prop", HitProp(), 16},
-        {"break_wood", BreakWood(), 16}, {"explosion", Explosion(), 8}, {"click", Click(), 16},
-        {"footstep_soft", FootstepSoft(), 16}, {"hurt", Hurt(), 16}, {"death", Death(), 16},
+        {"footstep", Footstep(), 16},          {"hit_body", HitBody(), 16},   {"hit_prop", HitProp(), 16},
+        {"break_wood", BreakWood(), 16},       {"explosion", Explosion(), 8}, {"click", Click(), 16},
+        {"footstep_soft", FootstepSoft(), 16}, {"hurt", Hurt(), 16},          {"death", Death(), 16},
     };
     int failures = 0;
     for (const auto& clip : clips) {

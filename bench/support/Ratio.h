@@ -40,7 +40,9 @@ public:
     }
 
     /// Seconds of `work` over seconds of `baseline`.
-    double Ratio(const std::string& work, const std::string& baseline) const { return Seconds(work) / Seconds(baseline); }
+    double Ratio(const std::string& work, const std::string& baseline) const {
+        return Seconds(work) / Seconds(baseline);
+    }
 
     /// A user counter of `name` as last reported (its median with repetitions); NaN when absent.
     double Counter(const std::string& name, const std::string& counter) const {
@@ -55,10 +57,8 @@ public:
         const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         const bool aggregate = run.run_type == benchmark::BenchmarkReporter::Run::RT_Aggregate;
         if (aggregate && run.aggregate_name != "median") return;
-        if (aggregate)
-            _medians[name] = seconds;
-        else
-            _runs[name].push_back(seconds);
+        if (aggregate) _medians[name] = seconds;
+        else _runs[name].push_back(seconds);
         for (const auto& [counter, value] : run.counters) _counters[name + "\n" + counter] = value.value;
     }
 

@@ -24,8 +24,10 @@ void AnimationClip::OnLoaded() {
                 Log::Error("AnimationClip \"" + Name() + "\": quaternion keys have four values [x, y, z, w]");
             }
         }
-        std::stable_sort(curve.Rotation.begin(), curve.Rotation.end(), [](auto& a, auto& b) { return a.Time < b.Time; });
-        std::stable_sort(curve.Position.begin(), curve.Position.end(), [](auto& a, auto& b) { return a.Time < b.Time; });
+        std::stable_sort(curve.Rotation.begin(), curve.Rotation.end(),
+                         [](auto& a, auto& b) { return a.Time < b.Time; });
+        std::stable_sort(curve.Position.begin(), curve.Position.end(),
+                         [](auto& a, auto& b) { return a.Time < b.Time; });
     }
     std::stable_sort(Events.begin(), Events.end(), [](auto& a, auto& b) { return a.Time < b.Time; });
 }
@@ -63,11 +65,13 @@ BonePose AnimationClip::Sample(const BoneCurve& curve, float t) {
     BonePose pose;
     if (!curve.Rotation.empty()) {
         auto [i, f] = Locate(curve.Rotation, t);
-        pose.Rotation = f > 0 ? glm::slerp(curve.Rotation[i].Value, curve.Rotation[i + 1].Value, f) : curve.Rotation[i].Value;
+        pose.Rotation =
+            f > 0 ? glm::slerp(curve.Rotation[i].Value, curve.Rotation[i + 1].Value, f) : curve.Rotation[i].Value;
     }
     if (!curve.Position.empty()) {
         auto [i, f] = Locate(curve.Position, t);
-        pose.Position = f > 0 ? glm::mix(curve.Position[i].Value, curve.Position[i + 1].Value, f) : curve.Position[i].Value;
+        pose.Position =
+            f > 0 ? glm::mix(curve.Position[i].Value, curve.Position[i + 1].Value, f) : curve.Position[i].Value;
     }
     return pose;
 }
@@ -92,7 +96,9 @@ void AnimationClip::EventsBetween(float from, float to, std::vector<std::string>
 }
 
 void RotationKey::Reflect(TypeBuilder<RotationKey>& b) {
-    b.Field("time", &RotationKey::Time).Field("euler", &RotationKey::EulerAngles).Field("quaternion", &RotationKey::QuaternionXyzw);
+    b.Field("time", &RotationKey::Time)
+        .Field("euler", &RotationKey::EulerAngles)
+        .Field("quaternion", &RotationKey::QuaternionXyzw);
 }
 
 void PositionKey::Reflect(TypeBuilder<PositionKey>& b) {

@@ -51,7 +51,8 @@ void Animator::Awake() { EnsureHook(); }
 void Animator::OnEnable() { EnsureHook(); }
 
 void Animator::EnsureHook() {
-    PhaseHooks::EnsureAdded(HookId(), Schedule::At(FramePhase::Animation, Runner::Animators), [] { UpdateAll(); }, "Animator");
+    PhaseHooks::EnsureAdded(
+        HookId(), Schedule::At(FramePhase::Animation, Runner::Animators), [] { UpdateAll(); }, "Animator");
 }
 
 void Animator::UpdateAll() {
@@ -90,8 +91,9 @@ void Animator::Build() {
         const auto& p = _machine->Parameters[i];
         _parameterIndex[StringToHash(p.Name)] = static_cast<int>(i);
         const bool flag = p.Type == ParameterType::Bool || p.Type == ParameterType::Trigger;
-        _values.push_back(flag ? (p.Default != 0 ? 1.0f : 0.0f)
-                               : p.Type == ParameterType::Int ? std::round(p.Default) : p.Default);
+        _values.push_back(flag                           ? (p.Default != 0 ? 1.0f : 0.0f)
+                          : p.Type == ParameterType::Int ? std::round(p.Default)
+                                                         : p.Default);
     }
     _layers.resize(_machine->Layers.size());
     for (std::size_t l = 0; l < _layers.size(); ++l) {
@@ -166,9 +168,9 @@ const AnimatorState* Animator::StateAt(int layer, int state) const {
 
 float Animator::LengthOf(const AnimatorState& state) const {
     if (state.Tree) {
-        const auto w = state.Tree->Weights(
-            state.Tree->Parameter.empty() ? 0 : GetFloat(StringToHash(state.Tree->Parameter)),
-            state.Tree->ParameterY.empty() ? 0 : GetFloat(StringToHash(state.Tree->ParameterY)));
+        const auto w =
+            state.Tree->Weights(state.Tree->Parameter.empty() ? 0 : GetFloat(StringToHash(state.Tree->Parameter)),
+                                state.Tree->ParameterY.empty() ? 0 : GetFloat(StringToHash(state.Tree->ParameterY)));
         float length = 0;
         for (std::size_t i = 0; i < w.size(); ++i) {
             auto clip = _playing->Resolve(state.Tree->Children[i].Clip);
@@ -252,12 +254,14 @@ int Animator::LayerCount() const {
 
 float Animator::GetLayerWeight(int layer) const {
     EnsureBuilt();
-    return layer >= 0 && layer < static_cast<int>(_layers.size()) ? _layers[static_cast<std::size_t>(layer)].Weight : 0.0f;
+    return layer >= 0 && layer < static_cast<int>(_layers.size()) ? _layers[static_cast<std::size_t>(layer)].Weight
+                                                                  : 0.0f;
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {
     EnsureBuilt();
-    if (layer > 0 && layer < static_cast<int>(_layers.size())) _layers[static_cast<std::size_t>(layer)].Weight = Math::Clamp01(weight);
+    if (layer > 0 && layer < static_cast<int>(_layers.size()))
+        _layers[static_cast<std::size_t>(layer)].Weight = Math::Clamp01(weight);
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
@@ -341,8 +345,9 @@ const StateTransition* Animator::PickTransition(int layer, float previous, float
     auto passes = [&](const StateTransition& t) {
         if (!t.HasExitTime && t.Conditions.empty()) return false;
         if (t.HasExitTime) {
-            const bool reached = t.ExitTime < 1 ? std::floor(now - t.ExitTime) > std::floor(previous - t.ExitTime) && now >= t.ExitTime
-                                                : now >= t.ExitTime;
+            const bool reached =
+                t.ExitTime < 1 ? std::floor(now - t.ExitTime) > std::floor(previous - t.ExitTime) && now >= t.ExitTime
+                               : now >= t.ExitTime;
             if (!reached) return false;
         }
         return def.FindState(StringToHash(t.To)) >= 0 && ConditionsHold(t);
@@ -414,11 +419,13 @@ void Animator::StepLayer(int layer, float dt, std::vector<std::string>& events) 
     } else if (const StateTransition* t = PickTransition(layer, previous, rt.CurrentTime)) {
         for (const auto& c : t->Conditions) {
             auto it = _parameterIndex.find(StringToHash(c.Parameter));
-            if (it != _parameterIndex.end() && _machine->Parameters[static_cast<std::size_t>(it->second)].Type == ParameterType::Trigger)
+            if (it != _parameterIndex.end() &&
+                _machine->Parameters[static_cast<std::size_t>(it->second)].Type == ParameterType::Trigger)
                 _values[static_cast<std::size_t>(it->second)] = 0;
         }
         enteredNow = def.FindState(StringToHash(t->To));
-        const float seconds = t->FixedDuration ? t->Duration : t->Duration * LengthOf(def.States[static_cast<std::size_t>(rt.Current)]);
+        const float seconds =
+            t->FixedDuration ? t->Duration : t->Duration * LengthOf(def.States[static_cast<std::size_t>(rt.Current)]);
         BeginFade(layer, enteredNow, t->Offset, seconds);
     }
 
@@ -515,7 +522,9 @@ void Animator::CollectEvents(const AnimatorState& state, float from, float to, s
         const auto& tree = *state.Tree;
         const auto w = tree.Weights(tree.Parameter.empty() ? 0 : GetFloat(StringToHash(tree.Parameter)),
                                     tree.ParameterY.empty() ? 0 : GetFloat(StringToHash(tree.ParameterY)));
-        if (!w.empty()) clip = _playing->Resolve(tree.Children[static_cast<std::size_t>(std::max_element(w.begin(), w.end()) - w.begin())].Clip);
+        if (!w.empty())
+            clip = _playing->Resolve(
+                tree.Children[static_cast<std::size_t>(std::max_element(w.begin(), w.end()) - w.begin())].Clip);
     } else if (state.Clip) {
         clip = _playing->Resolve(state.Clip);
     }
@@ -526,7 +535,8 @@ const std::pair<Vector3, Quaternion>& Animator::BindPose(const std::string& bone
     auto it = _bindPose.find(bone);
     if (it != _bindPose.end()) return it->second;
     Transform* t = FindBone(bone);
-    auto value = t ? std::make_pair(t->LocalPosition(), t->LocalRotation()) : std::make_pair(Vector3(0), Math::Identity());
+    auto value =
+        t ? std::make_pair(t->LocalPosition(), t->LocalRotation()) : std::make_pair(Vector3(0), Math::Identity());
     return _bindPose.emplace(bone, value).first->second;
 }
 

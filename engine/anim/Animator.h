@@ -86,7 +86,9 @@ public:
     bool HasParameter(int id) const;
 
     /// Plays a state from `normalizedTime` at the next update. layer -1: the first layer that has it.
-    void Play(std::string_view state, int layer = -1, float normalizedTime = 0) { Play(StringToHash(state), layer, normalizedTime); }
+    void Play(std::string_view state, int layer = -1, float normalizedTime = 0) {
+        Play(StringToHash(state), layer, normalizedTime);
+    }
     void Play(int stateHash, int layer = -1, float normalizedTime = 0);
     /// Cross-fades to a state over `normalizedDuration` cycles of the playing state, from the next update.
     void CrossFade(std::string_view state, float normalizedDuration, int layer = -1, float normalizedOffset = 0) {

@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <set>
 
-void Engine::FieldTraits<Engine::Anim::BehaviourSpec>::Read(Engine::Anim::BehaviourSpec& f, const Json& v, ILoadContext& ctx) {
+void Engine::FieldTraits<Engine::Anim::BehaviourSpec>::Read(Engine::Anim::BehaviourSpec& f, const Json& v,
+                                                            ILoadContext& ctx) {
     using namespace Engine::Anim;
     if (!v.is_object() || !v.contains("type") || !v["type"].is_string()) {
         ctx.Error("expected {\"type\": behaviour name, \"fields\": {...}}");
@@ -49,7 +50,8 @@ std::vector<float> BlendTree::Weights(float x, float y) const {
     if (Type == BlendTreeType::Simple1D) {
         std::vector<std::size_t> order(n);
         for (std::size_t i = 0; i < n; ++i) order[i] = i;
-        std::stable_sort(order.begin(), order.end(), [&](auto a, auto b) { return Children[a].Threshold < Children[b].Threshold; });
+        std::stable_sort(order.begin(), order.end(),
+                         [&](auto a, auto b) { return Children[a].Threshold < Children[b].Threshold; });
         if (x <= Children[order.front()].Threshold) {
             w[order.front()] = 1;
             return w;
@@ -143,7 +145,9 @@ std::vector<std::shared_ptr<AnimationClip>> AnimatorController::Clips() const {
 }
 
 void AnimatorParameter::Reflect(TypeBuilder<AnimatorParameter>& b) {
-    b.Field("name", &AnimatorParameter::Name).Field("type", &AnimatorParameter::Type).Field("default", &AnimatorParameter::Default);
+    b.Field("name", &AnimatorParameter::Name)
+        .Field("type", &AnimatorParameter::Type)
+        .Field("default", &AnimatorParameter::Default);
 }
 
 void TransitionCondition::Reflect(TypeBuilder<TransitionCondition>& b) {

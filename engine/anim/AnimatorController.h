@@ -37,8 +37,8 @@ struct Engine::EnumNames<Engine::Anim::ConditionMode> {
     static constexpr bool Defined = true;
     static std::vector<std::pair<const char*, Engine::Anim::ConditionMode>> Values() {
         using M = Engine::Anim::ConditionMode;
-        return {{"If", M::If},         {"IfNot", M::IfNot},   {"Greater", M::Greater},
-                {"Less", M::Less},     {"Equals", M::Equals}, {"NotEqual", M::NotEqual}};
+        return {{"If", M::If},     {"IfNot", M::IfNot},   {"Greater", M::Greater},
+                {"Less", M::Less}, {"Equals", M::Equals}, {"NotEqual", M::NotEqual}};
     }
 };
 template <>
@@ -160,4 +160,3 @@ public:
 };
 
 } // namespace Engine::Anim
-

@@ -29,7 +29,8 @@ void AnimatorOverrideController::ApplyOverrides(const std::vector<ClipPair>& pai
 void AnimatorOverrideController::SetOverride(const std::shared_ptr<AnimationClip>& original,
                                              std::shared_ptr<AnimationClip> replacement) {
     if (!original) return;
-    auto it = std::find_if(Overrides.begin(), Overrides.end(), [&](const ClipOverride& o) { return o.Original == original; });
+    auto it =
+        std::find_if(Overrides.begin(), Overrides.end(), [&](const ClipOverride& o) { return o.Original == original; });
     if (replacement == original) replacement = nullptr;
     if (it == Overrides.end()) {
         if (replacement) Overrides.push_back({original, std::move(replacement)});
@@ -44,7 +45,8 @@ void ClipOverride::Reflect(TypeBuilder<ClipOverride>& b) {
 }
 
 void AnimatorOverrideController::Reflect(TypeBuilder<AnimatorOverrideController>& b) {
-    b.Field("controller", &AnimatorOverrideController::Controller).Field("overrides", &AnimatorOverrideController::Overrides);
+    b.Field("controller", &AnimatorOverrideController::Controller)
+        .Field("overrides", &AnimatorOverrideController::Overrides);
 }
 
 } // namespace Engine::Anim

@@ -21,7 +21,8 @@ public:
     using ClipPair = std::pair<std::shared_ptr<AnimationClip>, std::shared_ptr<AnimationClip>>;
 
     AnimatorOverrideController() = default;
-    explicit AnimatorOverrideController(std::shared_ptr<AnimatorController> controller) : Controller(std::move(controller)) {}
+    explicit AnimatorOverrideController(std::shared_ptr<AnimatorController> controller)
+        : Controller(std::move(controller)) {}
 
     std::shared_ptr<AnimatorController> Controller;
     std::vector<ClipOverride> Overrides;

@@ -33,8 +33,8 @@ int& HookId() { return EngineContext::Current().Get<HookIdSlot>().value; }
 LegacyAnimation::LegacyAnimation() { Registry().push_back(this); }
 
 LegacyAnimation::LegacyAnimation(const LegacyAnimation& other)
-    : Component(other), Clip(other.Clip), Clips(other.Clips), PlayAutomatically(other.PlayAutomatically), Wrap(other.Wrap),
-      _named(other._named) {
+    : Component(other), Clip(other.Clip), Clips(other.Clips), PlayAutomatically(other.PlayAutomatically),
+      Wrap(other.Wrap), _named(other._named) {
     Registry().push_back(this);
 }
 
@@ -46,8 +46,8 @@ void LegacyAnimation::Unregister() {
 }
 
 void LegacyAnimation::EnsureHook() {
-    PhaseHooks::EnsureAdded(HookId(), Schedule::At(FramePhase::Animation, Runner::LegacyAnimation), [] { UpdateAll(); },
-                            "LegacyAnimation");
+    PhaseHooks::EnsureAdded(
+        HookId(), Schedule::At(FramePhase::Animation, Runner::LegacyAnimation), [] { UpdateAll(); }, "LegacyAnimation");
 }
 
 void LegacyAnimation::UpdateAll() {
@@ -76,7 +76,9 @@ std::shared_ptr<AnimationClip> LegacyAnimation::FindClip(const std::string& name
     return nullptr;
 }
 
-void LegacyAnimation::AddClip(std::shared_ptr<AnimationClip> clip, const std::string& name) { _named[name] = std::move(clip); }
+void LegacyAnimation::AddClip(std::shared_ptr<AnimationClip> clip, const std::string& name) {
+    _named[name] = std::move(clip);
+}
 
 bool LegacyAnimation::Play() {
     if (!Clip) return false;
@@ -154,7 +156,8 @@ void LegacyAnimation::Update(float deltaTime) {
         if (!bone) continue;
         BonePose pose = AnimationClip::Sample(curve, t);
         if (_fadingOut && fade < 1) {
-            const float ft = Loops(*_fadingOut) ? _fadingOut->LocalTime(_fadingTime) : std::min(_fadingTime, _fadingOut->Length);
+            const float ft =
+                Loops(*_fadingOut) ? _fadingOut->LocalTime(_fadingTime) : std::min(_fadingTime, _fadingOut->Length);
             for (const auto& old : _fadingOut->Bones)
                 if (old.Bone == curve.Bone) {
                     BonePose was = AnimationClip::Sample(old, ft);

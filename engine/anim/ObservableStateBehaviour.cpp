@@ -9,7 +9,8 @@ Rx::Subject<StateEventInfo>& ObservableStateBehaviour::Channel(ChannelSlot& slot
     return *slot;
 }
 
-void ObservableStateBehaviour::Publish(const ChannelSlot& slot, Animator& animator, const AnimatorStateInfo& info, int layer) {
+void ObservableStateBehaviour::Publish(const ChannelSlot& slot, Animator& animator, const AnimatorStateInfo& info,
+                                       int layer) {
     if (slot) slot->OnNext(StateEventInfo{Handle<Animator>(&animator), info, layer});
 }
 

@@ -100,10 +100,8 @@ public:
     /// The value handed to an awaiter: a copy, or the value itself when T cannot be copied.
     T ResultForAwait() {
         ThrowIfNotSucceeded();
-        if constexpr (std::is_copy_constructible_v<T>)
-            return *_value;
-        else
-            return std::move(*_value);
+        if constexpr (std::is_copy_constructible_v<T>) return *_value;
+        else return std::move(*_value);
     }
 
 private:
@@ -151,10 +149,8 @@ struct Outcome {
     std::optional<T> value;
     std::exception_ptr error;
     void Apply() {
-        if (error)
-            state->TrySetException(std::move(error));
-        else
-            state->TrySetResult(std::move(*value));
+        if (error) state->TrySetException(std::move(error));
+        else state->TrySetResult(std::move(*value));
     }
 };
 
@@ -163,10 +159,8 @@ struct Outcome<void> {
     std::shared_ptr<TaskState<void>> state;
     std::exception_ptr error;
     void Apply() {
-        if (error)
-            state->TrySetException(std::move(error));
-        else
-            state->TrySetResult();
+        if (error) state->TrySetException(std::move(error));
+        else state->TrySetResult();
     }
 };
 
@@ -187,10 +181,8 @@ class TaskPromise final : public TaskPromiseBase<T> {
 public:
     Task<T> get_return_object();
     template <class U>
-        requires std::convertible_to<U&&, T>
-    void return_value(U&& value) {
-        _value.emplace(std::forward<U>(value));
-    }
+    requires std::convertible_to<U&&, T>
+    void return_value(U&& value) { _value.emplace(std::forward<U>(value)); }
     Outcome<T> TakeOutcome() { return {std::move(this->_state), std::move(_value), std::move(this->_error)}; }
 
 private:
@@ -223,9 +215,8 @@ public:
     /// ContinueWith that hands the continuation the final status and failure, so it need not hold the task.
     void ContinueWithOutcome(std::function<void(TaskStatus, const std::exception_ptr&)> continuation) const {
         auto* state = _state.get();
-        _state->OnCompleted([state, continuation = std::move(continuation)] {
-            continuation(state->Status(), state->Error());
-        });
+        _state->OnCompleted(
+            [state, continuation = std::move(continuation)] { continuation(state->Status(), state->Error()); });
     }
 
     /// Lets the task run on unobserved: a failure is logged, a cancellation is ignored quietly.
@@ -254,9 +245,7 @@ public:
     using promise_type = Detail::TaskPromise<T>;
 
     /// A task already completed with a value-initialised T.
-    Task()
-        requires std::default_initializable<T>
-        : Task(FromResult(T{})) {}
+    Task() requires std::default_initializable<T> : Task(FromResult(T{})) {}
     explicit Task(std::shared_ptr<Detail::TaskState<T>> state) : Detail::TaskBase<T>(std::move(state)) {}
 
     static Task FromResult(T value) {

@@ -51,9 +51,7 @@ private:
 
 } // namespace
 
-Task<void> Yield(FramePhase phase, CancellationToken token) {
-    co_await FrameWait(phase, Scheduler::NextRun(), token);
-}
+Task<void> Yield(FramePhase phase, CancellationToken token) { co_await FrameWait(phase, Scheduler::NextRun(), token); }
 
 Task<void> NextFrame(CancellationToken token) {
     co_await FrameWait(FramePhase::Update, Scheduler::FrameReached(Time::FrameCount() + 1), token);

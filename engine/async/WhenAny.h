@@ -13,10 +13,8 @@ template <class T>
 void RaceInto(TaskCompletionSource<int>& winner, const Task<T>& task, int index) {
     // The continuation must not hold `task`: a loser that never completes would keep itself alive.
     task.ContinueWithOutcome([winner, index](TaskStatus status, const std::exception_ptr& error) mutable {
-        if (status == TaskStatus::Succeeded)
-            winner.TrySetResult(index);
-        else
-            winner.TrySetException(error);
+        if (status == TaskStatus::Succeeded) winner.TrySetResult(index);
+        else winner.TrySetException(error);
     });
 }
 

@@ -21,14 +21,17 @@ struct WavBuffer {
 };
 
 /// Converts decoded WAV data to interleaved 16-bit samples of the same channels and rate.
-bool ConvertToS16(const SDL_AudioSpec& wavFormat, const WavBuffer& wav, std::vector<std::int16_t>& out, std::string& error) {
+bool ConvertToS16(const SDL_AudioSpec& wavFormat, const WavBuffer& wav, std::vector<std::int16_t>& out,
+                  std::string& error) {
     SDL_AudioCVT cvt;
-    const int built = SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, wavFormat.channels, wavFormat.freq);
+    const int built = SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS,
+                                        wavFormat.channels, wavFormat.freq);
     if (built < 0) {
         error = SDL_GetError();
         return false;
     }
-    std::vector<Uint8> work(static_cast<std::size_t>(wav.length) * static_cast<std::size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1));
+    std::vector<Uint8> work(static_cast<std::size_t>(wav.length) *
+                            static_cast<std::size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1));
     if (!work.empty()) std::memcpy(work.data(), wav.data, wav.length);
     if (built == 1) {
         cvt.buf = work.data();
@@ -70,7 +73,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
         return nullptr;
     }
     if (wavFormat.channels != 1 && wavFormat.channels != 2) {
-        Log::Error(fmt::format("AudioClip: cannot load '{}': {} channels (only mono or stereo)", path, wavFormat.channels));
+        Log::Error(
+            fmt::format("AudioClip: cannot load '{}': {} channels (only mono or stereo)", path, wavFormat.channels));
         return nullptr;
     }
     std::vector<std::int16_t> samples;
@@ -82,8 +86,6 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     return Create(std::filesystem::path(path).stem().string(), wavFormat.channels, wavFormat.freq, std::move(samples));
 }
 
-float AudioClip::Length() const {
-    return static_cast<float>(static_cast<double>(FrameCount()) / _sampleRate);
-}
+float AudioClip::Length() const { return static_cast<float>(static_cast<double>(FrameCount()) / _sampleRate); }
 
 } // namespace Engine::Audio

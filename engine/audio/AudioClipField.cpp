@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 void Engine::FieldTraits<std::shared_ptr<Engine::Audio::AudioClip>>::Read(std::shared_ptr<Engine::Audio::AudioClip>& f,
-                                                                           const Json& v, ILoadContext& ctx) {
+                                                                          const Json& v, ILoadContext& ctx) {
     f.reset();
     if (v.is_null()) return;
     if (!v.is_string()) {

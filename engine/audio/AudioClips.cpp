@@ -14,7 +14,9 @@ struct CacheSlot {
     std::unordered_map<std::string, std::shared_ptr<AudioClip>> value;
 };
 
-std::unordered_map<std::string, std::shared_ptr<AudioClip>>& Cache() { return EngineContext::Current().Get<CacheSlot>().value; }
+std::unordered_map<std::string, std::shared_ptr<AudioClip>>& Cache() {
+    return EngineContext::Current().Get<CacheSlot>().value;
+}
 
 std::filesystem::path ContentRoot(const std::string& given) {
     if (!given.empty()) return given;

@@ -259,7 +259,8 @@ bool AudioSystem::Initialize(const std::string& deviceName) {
     if (!OpenDevice(deviceName))
         Log::Warning(fmt::format("AudioSystem: cannot open the audio device '{}'; running without sound",
                                  deviceName.empty() ? "default" : deviceName));
-    s.hookId = PhaseHooks::Add(Schedule::At(FramePhase::Render, Runner::Audio), [] { AudioSystem::Update(); }, "AudioSystem");
+    s.hookId = PhaseHooks::Add(
+        Schedule::At(FramePhase::Render, Runner::Audio), [] { AudioSystem::Update(); }, "AudioSystem");
     s.initialized = true;
     return s.device != nullptr;
 }
@@ -282,8 +283,8 @@ SoundHandle AudioSystem::PlayOneShot(const std::shared_ptr<AudioClip>& clip, std
     return Play(clip, position, volume, spatialBlend, false);
 }
 
-SoundHandle AudioSystem::PlayLoop(const std::shared_ptr<AudioClip>& clip, std::optional<Vector3> position,
-                                  float volume, float spatialBlend) {
+SoundHandle AudioSystem::PlayLoop(const std::shared_ptr<AudioClip>& clip, std::optional<Vector3> position, float volume,
+                                  float spatialBlend) {
     return Play(clip, position, volume, spatialBlend, true);
 }
 

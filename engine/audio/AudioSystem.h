@@ -47,8 +47,9 @@ public:
 
     /// Plays `clip` once. No position means the listener's position at the time of the call.
     /// A null clip logs an error and returns an empty handle.
-    static SoundHandle PlayOneShot(const std::shared_ptr<AudioClip>& clip, std::optional<Vector3> position = std::nullopt,
-                                   float volume = 1, float spatialBlend = 0);
+    static SoundHandle PlayOneShot(const std::shared_ptr<AudioClip>& clip,
+                                   std::optional<Vector3> position = std::nullopt, float volume = 1,
+                                   float spatialBlend = 0);
     /// Plays `clip` in a loop until its handle is stopped.
     static SoundHandle PlayLoop(const std::shared_ptr<AudioClip>& clip, std::optional<Vector3> position = std::nullopt,
                                 float volume = 1, float spatialBlend = 0);

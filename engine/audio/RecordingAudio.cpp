@@ -14,8 +14,8 @@ RecordingAudio::RecordingAudio() {
 RecordingAudio::~RecordingAudio() { AudioSystem::SetRecorder(std::move(_previous)); }
 
 int RecordingAudio::Count(const std::string& clipName) const {
-    return static_cast<int>(std::count_if(_records.begin(), _records.end(),
-                                          [&](const PlayRecord& r) { return r.ClipName == clipName; }));
+    return static_cast<int>(
+        std::count_if(_records.begin(), _records.end(), [&](const PlayRecord& r) { return r.ClipName == clipName; }));
 }
 
 } // namespace Engine::Audio

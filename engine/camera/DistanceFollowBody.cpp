@@ -20,8 +20,8 @@ Vector3 DistanceFollowBody::DampTowards(const Vector3& target, const Quaternion&
     if (deltaTime < 0) return target;
     // Damp in camera space, so sideways and depth lag can differ.
     const Vector3 gap = glm::inverse(rotation) * (target - _trackedPoint);
-    const Vector3 step(Damping::Damp(gap.x, SidewaysDamping, deltaTime), Damping::Damp(gap.y, VerticalDamping, deltaTime),
-                       Damping::Damp(gap.z, DepthDamping, deltaTime));
+    const Vector3 step(Damping::Damp(gap.x, SidewaysDamping, deltaTime),
+                       Damping::Damp(gap.y, VerticalDamping, deltaTime), Damping::Damp(gap.z, DepthDamping, deltaTime));
     return _trackedPoint + rotation * step;
 }
 

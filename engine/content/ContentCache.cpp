@@ -157,7 +157,8 @@ std::vector<std::string> ContentCache::ReadBuildList() {
         AddError(file + ": " + doc.SyntaxError);
         return {};
     }
-    for (auto& key : doc.DuplicateKeys) AddError(file + ": field \"" + key.front() + "\": duplicate key \"" + key.back() + "\"");
+    for (auto& key : doc.DuplicateKeys)
+        AddError(file + ": field \"" + key.front() + "\": duplicate key \"" + key.back() + "\"");
     const Json& value = doc.Value;
     std::vector<std::string> names;
     if (!value.is_object() || !value.contains("scenes") || !value["scenes"].is_array()) {

@@ -79,8 +79,8 @@ private:
     const LayerTable* _layers;
     std::map<std::string, TemplateEntry> _templates;
     std::map<std::string, AssetEntry> _assets;
-    std::set<std::string> _failed;        // files that failed in this load; their errors are already out
-    std::vector<std::string> _loading;    // files being loaded, outermost first
+    std::set<std::string> _failed;          // files that failed in this load; their errors are already out
+    std::vector<std::string> _loading;      // files being loaded, outermost first
     std::vector<Handle<GameObject>> _built; // every template root built, for DestroyTemplates
     std::vector<std::string> _errors;
     bool _logErrors = true;

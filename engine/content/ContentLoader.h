@@ -30,7 +30,7 @@
 namespace Engine {
 class LayerTable;
 class Scene;
-}
+} // namespace Engine
 
 namespace Engine::Content {
 

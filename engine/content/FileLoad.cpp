@@ -68,7 +68,7 @@ Object* FirstAccepted(GameObject& object, const std::function<bool(Object*)>& ac
     return nullptr;
 }
 
-const std::vector<std::string> NODE_KEYS = {"name",  "layer", "tag",        "active",  "position",
+const std::vector<std::string> NODE_KEYS = {"name",     "layer", "tag",        "active",  "position",
                                             "rotation", "scale", "components", "children"};
 const std::vector<std::string> COMPONENT_KEYS = {"type", "enabled", "fields"};
 
@@ -467,8 +467,7 @@ void FileLoad::BuildComponent(const Json& entry, std::size_t index, GameObject& 
 
 // ---- references ---------------------------------------------------------------------------------
 
-void FileLoad::ResolveReference(const std::string& path, const std::type_info& want,
-                                std::function<bool(Object*)> set) {
+void FileLoad::ResolveReference(const std::string& path, const std::type_info& want, std::function<bool(Object*)> set) {
     if (_kind == FileKind::Asset) {
         Error("an asset cannot refer to objects by path; use {\"template\": path}");
         return;

@@ -13,7 +13,7 @@
 namespace Engine {
 class Scene;
 class Transform;
-}
+} // namespace Engine
 
 namespace Engine::Content {
 

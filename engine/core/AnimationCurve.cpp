@@ -55,8 +55,6 @@ int AnimationCurve::AddKey(const Keyframe& key) {
     return static_cast<int>(index);
 }
 
-float AnimationCurve::Duration() const {
-    return _keys.size() < 2 ? 0.0f : _keys.back().time - _keys.front().time;
-}
+float AnimationCurve::Duration() const { return _keys.size() < 2 ? 0.0f : _keys.back().time - _keys.front().time; }
 
 } // namespace Engine

@@ -19,8 +19,7 @@ EngineContext::~EngineContext() {
     // Facades called from destructors act on this context until it is empty.
     EngineContext* const outer = _current;
     _current = this;
-    while (DropNext()) {
-    }
+    while (DropNext()) {}
     _current = outer == this ? _previous : outer;
     --g_live;
 }

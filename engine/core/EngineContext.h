@@ -96,10 +96,12 @@ private:
         else return TeardownRank::Facility;
     }
     template <class T>
-    static void Destroy(void* p) { delete static_cast<T*>(p); }
+    static void Destroy(void* p) {
+        delete static_cast<T*>(p);
+    }
     template <class T>
     static void CallTeardown(void* p) {
-        if constexpr (requires(T& t) { t.Teardown(); }) static_cast<T*>(p)->Teardown();
+        if constexpr (requires(T & t) { t.Teardown(); }) static_cast<T*>(p)->Teardown();
     }
     static EngineContext& Fallback();
 

@@ -16,8 +16,8 @@ public:
 class ArgumentException : public Exception {
 public:
     ArgumentException(const std::string& message, std::string paramName)
-        : Exception(paramName.empty() ? message : message + " (Parameter '" + paramName + "')"),
-          Message(message), ParamName(std::move(paramName)) {}
+        : Exception(paramName.empty() ? message : message + " (Parameter '" + paramName + "')"), Message(message),
+          ParamName(std::move(paramName)) {}
     std::string Message;
     std::string ParamName;
 };

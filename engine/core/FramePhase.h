@@ -31,9 +31,7 @@ enum class FramePhase : std::uint8_t {
 };
 
 /// Whether the phase runs once per physics step rather than once per frame.
-constexpr bool IsPhysicsPhase(FramePhase p) {
-    return p >= FramePhase::FixedTick && p <= FramePhase::EndOfPhysicsStep;
-}
+constexpr bool IsPhysicsPhase(FramePhase p) { return p >= FramePhase::FixedTick && p <= FramePhase::EndOfPhysicsStep; }
 
 const char* ToString(FramePhase p);
 

@@ -22,17 +22,17 @@ namespace Engine {
 
 /// Everyone with a place in the frame schedule.
 enum class Runner : std::uint8_t {
-    WaitsPhaseStart,   ///< async scheduler: marks a phase run, so waits made during it wait for the next run
-    InputSampling,     ///< input: SDL events and the scripted source into the control state
-    Waits,             ///< async scheduler: waits and timers bound to the phase (at FrameStart the main-thread queue first)
-    ScopeStart,        ///< container scopes: IStartable
-    ScopeAsyncStart,   ///< container scopes: IAsyncStartable
-    ScopePostStart,    ///< container scopes: IPostStartable
-    ScopeTicks,        ///< container scopes: the tickables of the phase
-    ComponentStarts,   ///< engine work: first-frame calls of new components
+    WaitsPhaseStart, ///< async scheduler: marks a phase run, so waits made during it wait for the next run
+    InputSampling,   ///< input: SDL events and the scripted source into the control state
+    Waits,      ///< async scheduler: waits and timers bound to the phase (at FrameStart the main-thread queue first)
+    ScopeStart, ///< container scopes: IStartable
+    ScopeAsyncStart,       ///< container scopes: IAsyncStartable
+    ScopePostStart,        ///< container scopes: IPostStartable
+    ScopeTicks,            ///< container scopes: the tickables of the phase
+    ComponentStarts,       ///< engine work: first-frame calls of new components
     ComponentFixedUpdates, ///< engine work: components' physics-step callbacks
-    ComponentUpdates,  ///< engine work: components' per-frame callbacks
-    ComponentLateUpdates, ///< engine work: components' late callbacks
+    ComponentUpdates,      ///< engine work: components' per-frame callbacks
+    ComponentLateUpdates,  ///< engine work: components' late callbacks
     PhysicsSimulation, ///< physics world: transform sync, the Bullet step, write-back, contact and trigger callbacks
     Tweens,            ///< tweens: one step of every live tween
     Particles,         ///< particle systems: one simulation step
@@ -175,7 +175,8 @@ constexpr int Order(FramePhase phase, Runner who) {
         if (IsEngineWork(e.Who)) engine = position;
         if (e.Who != Runner::WaitsPhaseStart) ++position;
     }
-    if (index < 0 || IsEngineWork(who)) throw std::logic_error("the frame schedule has no hook of that runner in that phase");
+    if (index < 0 || IsEngineWork(who))
+        throw std::logic_error("the frame schedule has no hook of that runner in that phase");
     if (engine < 0) return index * SPACING;
     return index < engine ? (index - engine) * SPACING : (index - engine - 1) * SPACING;
 }

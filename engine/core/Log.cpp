@@ -50,10 +50,8 @@ void Log::Write(LogLevel level, std::string text, std::string context) {
         auto& s = State();
         std::lock_guard lock(s.mutex);
         if (level >= s.consoleLevel) {
-            if (entry.Context.empty())
-                Console(s).log(ToSpd(level), "{}", entry.Text);
-            else
-                Console(s).log(ToSpd(level), "{} [{}]", entry.Text, entry.Context);
+            if (entry.Context.empty()) Console(s).log(ToSpd(level), "{}", entry.Text);
+            else Console(s).log(ToSpd(level), "{} [{}]", entry.Text, entry.Context);
         }
         for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
     }

@@ -27,7 +27,9 @@ public:
     static void Debug(std::string text) { Write(LogLevel::Debug, std::move(text)); }
     static void Info(std::string text) { Write(LogLevel::Info, std::move(text)); }
     static void Warning(std::string text) { Write(LogLevel::Warning, std::move(text)); }
-    static void Error(std::string text, std::string context = {}) { Write(LogLevel::Error, std::move(text), std::move(context)); }
+    static void Error(std::string text, std::string context = {}) {
+        Write(LogLevel::Error, std::move(text), std::move(context));
+    }
     /// Logs an exception caught at a boundary (callback, handler, continuation).
     static void Exception(const std::exception& e, const std::string& where = {});
 

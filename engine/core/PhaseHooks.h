@@ -25,7 +25,8 @@ public:
     static bool Contains(int id);
     /// Adds the callback unless `id` names one still installed; `id` then names the new one. For
     /// facilities that install their hook on first use and must put it back after a Clear.
-    static void EnsureAdded(int& id, FramePhase phase, int order, std::function<void()> callback, std::string label = {});
+    static void EnsureAdded(int& id, FramePhase phase, int order, std::function<void()> callback,
+                            std::string label = {});
     static void EnsureAdded(int& id, HookSlot slot, std::function<void()> callback, std::string label = {}) {
         EnsureAdded(id, slot.Phase, slot.Order, std::move(callback), std::move(label));
     }

@@ -65,8 +65,8 @@ public:
     Render::Decal* Paint(const Vector3& position, const Vector3& normal) { return Paint(position, normal, _style); }
     /// Paints where the ray first meets a solid (non-trigger) collider within `maxDistance`; nullptr when
     /// it meets none.
-    Render::Decal* PaintOnSurface(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                  int layerMask, const DecalStyle& style);
+    Render::Decal* PaintOnSurface(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                                  const DecalStyle& style);
     Render::Decal* PaintOnSurface(const Vector3& origin, const Vector3& direction,
                                   float maxDistance = Physics::INFINITE_DISTANCE, int layerMask = Physics::ALL_LAYERS) {
         return PaintOnSurface(origin, direction, maxDistance, layerMask, _style);

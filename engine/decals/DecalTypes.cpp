@@ -10,10 +10,9 @@ void RegisterTypes() {
     if (done) return;
     done = true;
     // The painter keeps up to maxCount decal objects.
-    AddValueCheck<DecalPainter>(TypeRegistry::RegisterComponent<DecalPainter>("DecalPainter"),
-                                [](const DecalPainter& painter, ILoadContext& ctx) {
-                                    CheckCount(ctx, "maxCount", painter.MaxCount(), 1);
-                                });
+    AddValueCheck<DecalPainter>(
+        TypeRegistry::RegisterComponent<DecalPainter>("DecalPainter"),
+        [](const DecalPainter& painter, ILoadContext& ctx) { CheckCount(ctx, "maxCount", painter.MaxCount(), 1); });
 }
 
 } // namespace Engine::Decals

@@ -18,7 +18,8 @@ TypeInfo& RegisterAssetType(const std::string& name) {
     TypeInfo& info = TypeRegistry::RegisterAsset<T>(name);
     info.Extensions[ASSET_INSTANCE_EXTENSION] = [](void* builder, std::shared_ptr<void> asset) {
         auto typed = std::dynamic_pointer_cast<T>(std::static_pointer_cast<Asset>(asset));
-        if (typed) static_cast<ContainerBuilder*>(builder)->RegisterInstance(std::move(typed)).AsImplementedInterfaces();
+        if (typed)
+            static_cast<ContainerBuilder*>(builder)->RegisterInstance(std::move(typed)).AsImplementedInterfaces();
     };
     return info;
 }

@@ -102,14 +102,10 @@ struct IsConstructibleWithAny<T, std::index_sequence<I...>> : std::is_constructi
 /// Number of parameters of the widest constructor the container can call; -1 when there is none.
 template <class T, int N = MAX_CONSTRUCTOR_ARITY>
 constexpr int ConstructorArity() {
-    if constexpr (std::is_aggregate_v<T> && std::is_default_constructible_v<T>)
-        return 0;
-    else if constexpr (N < 0)
-        return -1;
-    else if constexpr (IsConstructibleWithAny<T, std::make_index_sequence<N>>::value)
-        return N;
-    else
-        return ConstructorArity<T, N - 1>();
+    if constexpr (std::is_aggregate_v<T> && std::is_default_constructible_v<T>) return 0;
+    else if constexpr (N < 0) return -1;
+    else if constexpr (IsConstructibleWithAny<T, std::make_index_sequence<N>>::value) return N;
+    else return ConstructorArity<T, N - 1>();
 }
 
 template <class T, std::size_t... I>

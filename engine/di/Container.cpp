@@ -78,10 +78,8 @@ Container::~Container() { Dispose(); }
 void Container::RunBuildSteps(const std::vector<Detail::BuildStep>& steps) {
     for (auto& step : steps) {
         if (_disposed) return;
-        if (step.IsDispatch)
-            DispatchPhases();
-        else
-            Guarded("Build callback", [&] { step.Callback(*this); });
+        if (step.IsDispatch) DispatchPhases();
+        else Guarded("Build callback", [&] { step.Callback(*this); });
     }
 }
 
@@ -198,7 +196,8 @@ Registration* Container::FindOwn(std::type_index type) const {
 std::shared_ptr<void> Container::ResolveType(const std::type_info& type, bool required) {
     if (_disposed) throw InvalidOperationException("Cannot resolve '" + TypeName(type) + "': the scope is disposed.");
     if (type == typeid(IObjectResolver))
-        return std::shared_ptr<IObjectResolver>(std::shared_ptr<IObjectResolver>(), static_cast<IObjectResolver*>(this));
+        return std::shared_ptr<IObjectResolver>(std::shared_ptr<IObjectResolver>(),
+                                                static_cast<IObjectResolver*>(this));
     if (auto* registration = FindOwn(type)) return registration->CastTo(type, GetOrCreate(*registration));
     if (_parent) return _parent->ResolveType(type, required);
     if (!required) return nullptr;

@@ -92,8 +92,7 @@ private:
     template <class T>
     Registration& Add() {
         ThrowIfBuilt();
-        _registrations.push_back(
-            std::make_unique<Registration>(typeid(T), TypeName<T>(), &Detail::CastTo<T, T>));
+        _registrations.push_back(std::make_unique<Registration>(typeid(T), TypeName<T>(), &Detail::CastTo<T, T>));
         return *_registrations.back();
     }
 

@@ -34,7 +34,9 @@ struct Concat<TypeList<As...>, TypeList<Bs...>, Rest...> {
 };
 
 template <class T>
-concept HasInterfaceList = requires { typename T::InterfaceList; };
+concept HasInterfaceList = requires {
+    typename T::InterfaceList;
+};
 
 /// What one entry of `Implements<...>` contributes: itself, or the interfaces of a base implementation.
 template <class T>

@@ -12,7 +12,7 @@ struct ProjectRootSlot {
 };
 
 Handle<ScopeComponent>& ProjectRootHandle() { return EngineContext::Current().Get<ProjectRootSlot>().root; }
-}
+} // namespace
 
 ScopeComponent::ScopeComponent(const ScopeComponent& other)
     : Component(other), _isProjectRoot(other._isProjectRoot), _autoRun(other._autoRun) {}

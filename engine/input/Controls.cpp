@@ -133,7 +133,8 @@ void Controls::Sample() {
 void Controls::Install() {
     auto& s = C();
     if (s.hook) return;
-    s.hook = PhaseHooks::Add(Schedule::At(FramePhase::FrameStart, Runner::InputSampling), [] { Sample(); }, "Input sampling");
+    s.hook = PhaseHooks::Add(
+        Schedule::At(FramePhase::FrameStart, Runner::InputSampling), [] { Sample(); }, "Input sampling");
 }
 
 void Controls::Reset() {
@@ -157,12 +158,14 @@ std::shared_ptr<ScriptedInputSource> ScriptedInputSource::FromJson(const std::st
     for (std::size_t i = 0; i < doc.size(); ++i) {
         const auto& e = doc[i];
         const std::string where = origin + ": event " + std::to_string(i);
-        const bool frameOk = e.is_object() && e.contains("frame") &&
-                             (e["frame"].is_number_unsigned() ? e["frame"].get<std::uint64_t>() <= std::uint64_t(MAX_FRAME)
-                                                              : e["frame"].is_number_integer()) &&
-                             e["frame"].get<long long>() >= 1;
+        const bool frameOk =
+            e.is_object() && e.contains("frame") &&
+            (e["frame"].is_number_unsigned() ? e["frame"].get<std::uint64_t>() <= std::uint64_t(MAX_FRAME)
+                                             : e["frame"].is_number_integer()) &&
+            e["frame"].get<long long>() >= 1;
         if (!frameOk)
-            throw std::runtime_error(where + ": \"frame\" must be a whole number from 1 to " + std::to_string(MAX_FRAME));
+            throw std::runtime_error(where + ": \"frame\" must be a whole number from 1 to " +
+                                     std::to_string(MAX_FRAME));
         const long long frame = e["frame"].get<long long>();
         auto name = [&](const char* key, bool axis) {
             if (!e[key].is_string()) throw std::runtime_error(where + ": \"" + key + "\" must be a control name");
@@ -176,7 +179,8 @@ std::shared_ptr<ScriptedInputSource> ScriptedInputSource::FromJson(const std::st
         else if (e.contains("release")) source->Release(frame, name("release", false));
         else if (e.contains("tap")) source->Tap(frame, name("tap", false));
         else if (e.contains("axis")) {
-            if (!e.contains("value") || !e["value"].is_number()) throw std::runtime_error(where + ": \"value\" must be a number");
+            if (!e.contains("value") || !e["value"].is_number())
+                throw std::runtime_error(where + ": \"value\" must be a number");
             const float value = e["value"].get<float>();
             if (!std::isfinite(value))
                 throw std::runtime_error(where + ": \"value\" " + e["value"].dump() + " is not a finite number");

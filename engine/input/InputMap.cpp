@@ -34,7 +34,8 @@ public:
         for (auto it = doc.Value.begin(); it != doc.Value.end(); ++it)
             if (it.key() != "buttons" && it.key() != "axes") Fail(_origin + ": unknown key \"" + it.key() + "\"");
         InputMap map;
-        ReadList(doc.Value, "buttons", [&](const Json& e, const std::string& where) { map.AddButton(ReadButton(e, where)); });
+        ReadList(doc.Value, "buttons",
+                 [&](const Json& e, const std::string& where) { map.AddButton(ReadButton(e, where)); });
         ReadList(doc.Value, "axes", [&](const Json& e, const std::string& where) { map.AddAxis(ReadAxis(e, where)); });
         return map;
     }

@@ -80,9 +80,7 @@ bool RouteToUi(const DeviceEvent& e, int pointerId) {
     using Type = DeviceEvent::Type;
     switch (e.What) {
     case Type::MouseButtonDown:
-    case Type::FingerDown:
-        ui->PointerDown(pointerId, e.Position);
-        return ui->IsPointerTaken(pointerId);
+    case Type::FingerDown: ui->PointerDown(pointerId, e.Position); return ui->IsPointerTaken(pointerId);
     case Type::MouseMotion:
     case Type::FingerMotion: ui->PointerMove(pointerId, e.Position); return false;
     case Type::MouseButtonUp:
@@ -175,7 +173,9 @@ bool Translate(const SDL_Event& sdl, DeviceEvent& e) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
-        e.What = sdl.type == SDL_FINGERDOWN ? Type::FingerDown : sdl.type == SDL_FINGERUP ? Type::FingerUp : Type::FingerMotion;
+        e.What = sdl.type == SDL_FINGERDOWN ? Type::FingerDown
+                 : sdl.type == SDL_FINGERUP ? Type::FingerUp
+                                            : Type::FingerMotion;
         e.FingerId = static_cast<std::int64_t>(sdl.tfinger.fingerId);
         // Finger coordinates are normalised to the window.
         e.Position = {sdl.tfinger.x * static_cast<float>(Screen::Width()),

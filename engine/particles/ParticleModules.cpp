@@ -15,7 +15,10 @@ Color ColorRange::Pick() const {
 }
 
 void Burst::Reflect(TypeBuilder<Burst>& b) {
-    b.Field("time", &Burst::Time).Field("count", &Burst::Count).Field("cycles", &Burst::Cycles).Field("interval", &Burst::Interval);
+    b.Field("time", &Burst::Time)
+        .Field("count", &Burst::Count)
+        .Field("cycles", &Burst::Cycles)
+        .Field("interval", &Burst::Interval);
 }
 
 void EmissionModule::Reflect(TypeBuilder<EmissionModule>& b) {
@@ -39,9 +42,7 @@ void ColorOverLifetimeModule::Reflect(TypeBuilder<ColorOverLifetimeModule>& b) {
         .Field("end", &ColorOverLifetimeModule::End);
 }
 
-float SizeOverLifetimeModule::Factor(float age01) const {
-    return Curve.Length() == 0 ? 1.0f : Curve.Evaluate(age01);
-}
+float SizeOverLifetimeModule::Factor(float age01) const { return Curve.Length() == 0 ? 1.0f : Curve.Evaluate(age01); }
 
 } // namespace Engine::Particles
 
@@ -116,7 +117,8 @@ void FieldTraits<Particles::SizeOverLifetimeModule>::Read(Particles::SizeOverLif
         for (std::size_t i = 0; i < it->size(); ++i) {
             FieldScope keyScope(ctx, "[" + std::to_string(i) + "]");
             const Json& k = (*it)[i];
-            const bool numbers = k.is_array() && std::all_of(k.begin(), k.end(), [](const Json& n) { return n.is_number(); });
+            const bool numbers =
+                k.is_array() && std::all_of(k.begin(), k.end(), [](const Json& n) { return n.is_number(); });
             if (!numbers || (k.size() != 2 && k.size() != 4)) {
                 ctx.Error("expected a key [time, value] or [time, value, inTangent, outTangent]");
                 continue;

@@ -106,7 +106,8 @@ template <>
 struct Engine::EnumNames<Engine::Particles::SimulationSpace> {
     static constexpr bool Defined = true;
     static std::vector<std::pair<const char*, Engine::Particles::SimulationSpace>> Values() {
-        return {{"Local", Engine::Particles::SimulationSpace::Local}, {"World", Engine::Particles::SimulationSpace::World}};
+        return {{"Local", Engine::Particles::SimulationSpace::Local},
+                {"World", Engine::Particles::SimulationSpace::World}};
     }
 };
 

@@ -32,7 +32,6 @@ struct HookIdSlot {
 
 int& HookId() { return EngineContext::Current().Get<HookIdSlot>().value; }
 
-
 Vector3 RandomUnitVector() {
     const float z = Random::Range(-1.0f, 1.0f);
     const float phi = Random::Range(0.0f, TWO_PI);
@@ -113,8 +112,8 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::EnsureHook() {
-    PhaseHooks::EnsureAdded(HookId(), Schedule::At(FramePhase::Update, Runner::Particles), [] { SimulateAll(); },
-                            "ParticleSystem");
+    PhaseHooks::EnsureAdded(
+        HookId(), Schedule::At(FramePhase::Update, Runner::Particles), [] { SimulateAll(); }, "ParticleSystem");
 }
 
 const std::vector<ParticleSystem*>& ParticleSystem::AllActive() {
@@ -250,7 +249,8 @@ void ParticleSystem::AdvanceCycle(double seconds, const Vector3& gravity) {
                 const double at = burst.Time + fired * interval;
                 if (at >= t1 || at >= duration) break;
                 ++fired;
-                if (Emission.Enabled) EmitParticles(burst.Count, std::max(0.0, t1 - std::max(at, t0)) + remaining, gravity);
+                if (Emission.Enabled)
+                    EmitParticles(burst.Count, std::max(0.0, t1 - std::max(at, t0)) + remaining, gravity);
             }
         }
         _time = t1;
@@ -321,7 +321,8 @@ void ParticleSystem::SampleShape(Vector3& position, Vector3& direction) const {
     }
     case ShapeType::Box: {
         const Vector3 half = glm::abs(Shape.BoxSize) * 0.5f;
-        position = Vector3(Random::Range(-half.x, half.x), Random::Range(-half.y, half.y), Random::Range(-half.z, half.z));
+        position =
+            Vector3(Random::Range(-half.x, half.x), Random::Range(-half.y, half.y), Random::Range(-half.z, half.z));
         if (Shape.EmitFromSurface) {
             // A face picked by its area, then a point on it.
             const float areas[3] = {half.y * half.z, half.x * half.z, half.x * half.y};

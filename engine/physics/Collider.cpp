@@ -82,7 +82,8 @@ void Collider::GetBounds(Vector3& min, Vector3& max) const {
     case Physics::ShapeKind::Box: {
         const Vector3 half = glm::abs(s.Size * scale) * 0.5f;
         for (int i = 0; i < 8; ++i)
-            points.push_back(center + Vector3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z));
+            points.push_back(center +
+                             Vector3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z));
         break;
     }
     case Physics::ShapeKind::Sphere:

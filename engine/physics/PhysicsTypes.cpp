@@ -26,7 +26,8 @@ void CheckBody(const Rigidbody& body, ILoadContext& ctx) {
 
 void CheckBox(const BoxCollider& box, ILoadContext& ctx) {
     const Vector3 size = box.Size();
-    if (!(std::isfinite(size.x) && std::isfinite(size.y) && std::isfinite(size.z) && size.x > 0 && size.y > 0 && size.z > 0))
+    if (!(std::isfinite(size.x) && std::isfinite(size.y) && std::isfinite(size.z) && size.x > 0 && size.y > 0 &&
+          size.z > 0))
         FieldError(ctx, "Size", "every side must be above 0");
 }
 

@@ -186,7 +186,8 @@ void Overlap(World& w, const btCollisionShape& shape, const btTransform& pose, c
 int WriteOverlaps(std::vector<Found>& found, std::span<Engine::Collider*> out) {
     if (found.size() > out.size()) {
         // Keep the deepest, then restore creation order.
-        std::nth_element(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(out.size()), found.end(), NearerFirst);
+        std::nth_element(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(out.size()), found.end(),
+                         NearerFirst);
         found.resize(out.size());
     }
     std::sort(found.begin(), found.end(),

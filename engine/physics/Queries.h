@@ -64,7 +64,8 @@ int SphereCastNonAlloc(const Vector3& origin, float radius, const Vector3& direc
                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 /// Every collider touching or inside the sphere.
 int OverlapSphereNonAlloc(const Vector3& center, float radius, std::span<Engine::Collider*> results,
-                          int layerMask = ALL_LAYERS, QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                          int layerMask = ALL_LAYERS,
+                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 /// Every collider touching or inside the box of half extents `halfExtents` turned by `orientation`.
 int OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtents, std::span<Engine::Collider*> results,
                        const Quaternion& orientation = Quaternion(1, 0, 0, 0), int layerMask = ALL_LAYERS,

@@ -18,16 +18,16 @@ class World;
 
 /// How AddForce and friends change the body's velocity in the next step.
 enum class ForceMode {
-    Force,          ///< newtons, applied over the step: Δv = F·dt / m
-    Acceleration,   ///< m/s², mass ignored: Δv = a·dt
-    Impulse,        ///< N·s at once: Δv = J / m
-    VelocityChange  ///< m/s at once, mass ignored: Δv = v
+    Force,         ///< newtons, applied over the step: Δv = F·dt / m
+    Acceleration,  ///< m/s², mass ignored: Δv = a·dt
+    Impulse,       ///< N·s at once: Δv = J / m
+    VelocityChange ///< m/s at once, mass ignored: Δv = v
 };
 
 enum class CollisionDetectionMode {
-    Discrete,   ///< positions tested once per step
-    Continuous  ///< fast motion is swept so thin static geometry is not tunnelled through, and a body
-                ///< found inside static geometry after a step is pushed back out
+    Discrete,  ///< positions tested once per step
+    Continuous ///< fast motion is swept so thin static geometry is not tunnelled through, and a body
+               ///< found inside static geometry after a step is pushed back out
 };
 
 /// Axes the simulation may not move or turn the body along (world axes). Flags; combine with |.
@@ -129,7 +129,7 @@ private:
     bool _detectCollisions = true;
     CollisionDetectionMode _collisionDetection = CollisionDetectionMode::Discrete;
     RigidbodyConstraints _constraints = RigidbodyConstraints::None;
-    Vector3 _velocity{0};        // kept while no body is simulated
+    Vector3 _velocity{0}; // kept while no body is simulated
     Vector3 _angularVelocity{0};
     Detail::BodyState* _state = nullptr; // runtime only; never shared by a copy
 };

@@ -55,7 +55,8 @@ void ActiveRagdoll::CheckIndex(int index) const {
 void ActiveRagdoll::Awake() { Resize(); }
 
 void ActiveRagdoll::OnEnable() {
-    if (Physics::PhysicsWorld::SolverIterations() < SolverIterations) Physics::PhysicsWorld::SetSolverIterations(SolverIterations);
+    if (Physics::PhysicsWorld::SolverIterations() < SolverIterations)
+        Physics::PhysicsWorld::SetSolverIterations(SolverIterations);
 }
 
 void ActiveRagdoll::Kill() { _state = RagdollState::Dead; }
@@ -187,7 +188,8 @@ void ActiveRagdoll::FixedUpdate() {
 }
 
 void ActiveRagdoll::RaiseSolverIterations() const {
-    if (Physics::PhysicsWorld::SolverIterations() < SolverIterations) Physics::PhysicsWorld::SetSolverIterations(SolverIterations);
+    if (Physics::PhysicsWorld::SolverIterations() < SolverIterations)
+        Physics::PhysicsWorld::SetSolverIterations(SolverIterations);
 }
 
 void ActiveRagdoll::ApplyMassMultipliers() {
@@ -201,7 +203,8 @@ void ActiveRagdoll::ApplyMassMultipliers() {
 void ActiveRagdoll::ApplyImpactGuards() {
     if (_guardsApplied == static_cast<int>(GuardImpacts)) return;
     _guardsApplied = static_cast<int>(GuardImpacts);
-    const auto mode = GuardImpacts ? Physics::CollisionDetectionMode::Continuous : Physics::CollisionDetectionMode::Discrete;
+    const auto mode =
+        GuardImpacts ? Physics::CollisionDetectionMode::Continuous : Physics::CollisionDetectionMode::Discrete;
     const float projection = GuardImpacts ? JOINT_PROJECTION : std::numeric_limits<float>::infinity();
     for (const Muscle& m : Muscles) {
         if (auto* body = m.Body.Get()) body->SetCollisionDetection(mode);
@@ -213,7 +216,8 @@ void ActiveRagdoll::ClampLimbSpread() {
     std::vector<Physics::Rigidbody*>& limbs = _limbs;
     limbs.clear();
     for (std::size_t i = 0; i < Muscles.size(); ++i)
-        if (auto* body = Muscles[i].Body.Get(); body && !body->IsKinematic() && !_muscleStates[i].Severed && !body->IsSleeping())
+        if (auto* body = Muscles[i].Body.Get();
+            body && !body->IsKinematic() && !_muscleStates[i].Severed && !body->IsSleeping())
             limbs.push_back(body);
     if (limbs.size() < 3) return;
     std::vector<Vector3>& velocities = _velocities;
@@ -244,13 +248,15 @@ Vector3 ActiveRagdoll::TargetVelocity(MuscleState& s, const Vector3& targetPosit
 }
 
 void ActiveRagdoll::Pin(Physics::Rigidbody& body, const Vector3& targetPosition, const Vector3& targetVelocity,
-                       float pin) const {
-    const Vector3 pull = PIN_SPRING * (targetPosition - body.Position()) - PIN_DAMPER * (body.Velocity() - targetVelocity);
+                        float pin) const {
+    const Vector3 pull =
+        PIN_SPRING * (targetPosition - body.Position()) - PIN_DAMPER * (body.Velocity() - targetVelocity);
     const Vector3 a = pin * ClampLength(pull, MAX_PIN_ACCELERATION) - pin * Physics::PhysicsWorld::Gravity();
     body.AddForce(a, Physics::ForceMode::Acceleration);
 }
 
-void ActiveRagdoll::DriveMuscle(const Muscle& m, Physics::Rigidbody& body, const Transform& target, float muscle) const {
+void ActiveRagdoll::DriveMuscle(const Muscle& m, Physics::Rigidbody& body, const Transform& target,
+                                float muscle) const {
     if (!m.Joint.Get()) return;
     const Muscle& parent = Muscles[static_cast<std::size_t>(m.Parent)];
     Physics::Rigidbody* parentBody = parent.Body.Get();

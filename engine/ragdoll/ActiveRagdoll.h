@@ -118,8 +118,8 @@ private:
     /// What the ragdoll keeps of each muscle between steps.
     struct MuscleState {
         bool Severed = false;
-        float HitPin = 1;           // 1 = unhit
-        Vector3 LastTarget{0};      // target position of the last step, for target velocities
+        float HitPin = 1;      // 1 = unhit
+        Vector3 LastTarget{0}; // target position of the last step, for target velocities
         bool HasLastTarget = false;
     };
 
@@ -143,8 +143,8 @@ private:
     void Settle(float dt);
 
     RagdollState _state = RagdollState::Alive;
-    bool _massApplied = false; // copied, so a copy of a running ragdoll does not multiply again
-    int _guardsApplied = -1;   // GuardImpacts as last applied to the limbs; -1: not yet
+    bool _massApplied = false;              // copied, so a copy of a running ragdoll does not multiply again
+    int _guardsApplied = -1;                // GuardImpacts as last applied to the limbs; -1: not yet
     std::vector<MuscleState> _muscleStates; // one per muscle
     // Scratch of ClampLimbSpread, kept to spare allocations.
     std::vector<Physics::Rigidbody*> _limbs;

@@ -11,13 +11,8 @@
 namespace Engine::Ragdoll {
 
 BalanceBehaviour::BalanceBehaviour(const BalanceBehaviour& other)
-    : Component(other),
-      KnockOutDistance(other.KnockOutDistance),
-      UnpinnedMuscleWeight(other.UnpinnedMuscleWeight),
-      RestSpeed(other.RestSpeed),
-      RestTime(other.RestTime),
-      GetUpTime(other.GetUpTime),
-      CanGetUp(other.CanGetUp) {}
+    : Component(other), KnockOutDistance(other.KnockOutDistance), UnpinnedMuscleWeight(other.UnpinnedMuscleWeight),
+      RestSpeed(other.RestSpeed), RestTime(other.RestTime), GetUpTime(other.GetUpTime), CanGetUp(other.CanGetUp) {}
 
 void BalanceBehaviour::Reflect(TypeBuilder<BalanceBehaviour>& b) {
     b.Field("KnockOutDistance", &BalanceBehaviour::KnockOutDistance);

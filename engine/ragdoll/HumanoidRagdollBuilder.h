@@ -26,9 +26,19 @@ class HumanoidRagdollBuilder {
 public:
     /// Muscle indices of the built ragdoll (parents come before their children).
     enum MuscleIndex {
-        PELVIS, SPINE, HEAD,
-        LEFT_UPPER_ARM, LEFT_LOWER_ARM, RIGHT_UPPER_ARM, RIGHT_LOWER_ARM,
-        LEFT_UPPER_LEG, LEFT_LOWER_LEG, LEFT_FOOT, RIGHT_UPPER_LEG, RIGHT_LOWER_LEG, RIGHT_FOOT,
+        PELVIS,
+        SPINE,
+        HEAD,
+        LEFT_UPPER_ARM,
+        LEFT_LOWER_ARM,
+        RIGHT_UPPER_ARM,
+        RIGHT_LOWER_ARM,
+        LEFT_UPPER_LEG,
+        LEFT_LOWER_LEG,
+        LEFT_FOOT,
+        RIGHT_UPPER_LEG,
+        RIGHT_LOWER_LEG,
+        RIGHT_FOOT,
         MUSCLE_COUNT
     };
     /// Height of the pelvis body's centre above the feet in the standing pose, metres.

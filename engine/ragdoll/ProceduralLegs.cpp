@@ -147,8 +147,8 @@ void ProceduralLegs::FixedUpdate() {
     if (Hips >= 0 && Hips < static_cast<int>(ragdoll->Muscles.size()) && HipHeightBlend > 0)
         if (Transform* hips = ragdoll->Muscles[static_cast<std::size_t>(Hips)].Target.Get()) {
             Vector3 p = hips->Position();
-            const float lower = std::min(_stepping == 0 ? _stepTo.y : _planted[0].y,
-                                         _stepping == 1 ? _stepTo.y : _planted[1].y);
+            const float lower =
+                std::min(_stepping == 0 ? _stepTo.y : _planted[0].y, _stepping == 1 ? _stepTo.y : _planted[1].y);
             p.y = Math::Lerp(p.y, lower + HipHeight, HipHeightBlend);
             Write(hips, p);
         }

@@ -83,7 +83,7 @@ private:
     bool _airborne = false;
     Vector3 _planted[2]{Vector3(0), Vector3(0)};
     Quaternion _footRotation[2]{Quaternion(1, 0, 0, 0), Quaternion(1, 0, 0, 0)};
-    float _footHeight = 0;     // foot target height above the ground of the standing pose
+    float _footHeight = 0; // foot target height above the ground of the standing pose
     int _stepping = -1;
     float _stepTime = 0;
     Vector3 _stepFrom{0}, _stepTo{0};

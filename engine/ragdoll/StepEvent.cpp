@@ -16,8 +16,6 @@ void StepEvent::Invoke(const LegStep& step) const {
     _steps->OnNext(step);
 }
 
-void StepEvent::Reflect(TypeBuilder<StepEvent>& b) {
-    b.Field("Listeners", &StepEvent::Listeners);
-}
+void StepEvent::Reflect(TypeBuilder<StepEvent>& b) { b.Field("Listeners", &StepEvent::Listeners); }
 
 } // namespace Engine::Ragdoll

@@ -12,7 +12,8 @@ struct Image {
     std::vector<std::uint8_t> Pixels;
 
     Image() = default;
-    Image(int width, int height) : Width(width), Height(height), Pixels(static_cast<std::size_t>(width) * height * 4, 0) {}
+    Image(int width, int height)
+        : Width(width), Height(height), Pixels(static_cast<std::size_t>(width) * height * 4, 0) {}
 
     bool IsEmpty() const { return Width <= 0 || Height <= 0; }
     std::uint8_t* At(int x, int y) { return &Pixels[(static_cast<std::size_t>(y) * Width + x) * 4]; }

@@ -65,8 +65,7 @@ void Material::Reflect(TypeBuilder<Material>& t) {
 }
 
 void Material::OnLoaded() {
-    if (!ParseShader(_shaderName, _shader))
-        throw ArgumentException("unknown shader \"" + _shaderName + "\"", "shader");
+    if (!ParseShader(_shaderName, _shader)) throw ArgumentException("unknown shader \"" + _shaderName + "\"", "shader");
     for (auto& [name, value] : _floatTable.Values) SetFloat(name, value);
     for (auto& [name, value] : _colorTable.Values) SetColor(name, value);
     for (auto& [name, value] : _textureTable.Values) SetTexture(name, value);
@@ -119,7 +118,9 @@ void Material::SetColor(int id, const Color& value) {
     _colors[id] = value;
     ++_version;
 }
-void Material::SetColor(const std::string& name, const Color& value) { SetColor(ShaderProperty::PropertyToId(name), value); }
+void Material::SetColor(const std::string& name, const Color& value) {
+    SetColor(ShaderProperty::PropertyToId(name), value);
+}
 
 std::string Material::GetTexture(int id) const {
     auto it = _textures.find(id);

@@ -23,7 +23,8 @@ std::vector<std::uint32_t> ToIndices(const std::vector<int>& raw, int vertexCoun
     out.reserve(raw.size());
     for (int i : raw) {
         if (i < 0 || i >= vertexCount)
-            throw ArgumentOutOfRangeException("indices", std::to_string(i), what + " names a vertex that does not exist");
+            throw ArgumentOutOfRangeException("indices", std::to_string(i),
+                                              what + " names a vertex that does not exist");
         out.push_back(static_cast<std::uint32_t>(i));
     }
     return out;
@@ -95,7 +96,8 @@ void Mesh::CheckIndices(const std::vector<std::uint32_t>& indices) const {
     if (indices.size() % 3 != 0) throw ArgumentException("indices must come three per triangle", "indices");
     for (std::uint32_t i : indices)
         if (i >= _positions.size())
-            throw ArgumentOutOfRangeException("indices", std::to_string(i), "an index names a vertex that does not exist");
+            throw ArgumentOutOfRangeException("indices", std::to_string(i),
+                                              "an index names a vertex that does not exist");
 }
 
 void Mesh::SetTriangles(std::vector<std::uint32_t> indices, int submesh) {

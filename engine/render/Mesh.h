@@ -75,7 +75,7 @@ private:
     std::vector<Vector3> _normals;
     std::vector<Vector2> _uv0; // content form of channel 0
     std::array<std::vector<Vector3>, UV_CHANNELS> _uvs;
-    std::vector<int> _indices; // content form of submesh 0
+    std::vector<int> _indices;                     // content form of submesh 0
     std::vector<std::vector<int>> _submeshIndices; // content form of several submeshes
     std::vector<std::vector<std::uint32_t>> _submeshes;
     Render::Bounds _bounds;

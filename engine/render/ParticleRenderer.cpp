@@ -4,8 +4,6 @@
 
 namespace Engine::Render {
 
-void ParticleRenderer::Reflect(TypeBuilder<ParticleRenderer>& t) {
-    t.Field("material", &ParticleRenderer::_material);
-}
+void ParticleRenderer::Reflect(TypeBuilder<ParticleRenderer>& t) { t.Field("material", &ParticleRenderer::_material); }
 
 } // namespace Engine::Render

@@ -63,10 +63,8 @@ struct PngHandles {
         if (Png) Info = png_create_info_struct(Png);
     }
     ~PngHandles() {
-        if (Reading)
-            png_destroy_read_struct(&Png, &Info, nullptr);
-        else
-            png_destroy_write_struct(&Png, &Info);
+        if (Reading) png_destroy_read_struct(&Png, &Info, nullptr);
+        else png_destroy_write_struct(&Png, &Info);
     }
     PngHandles(const PngHandles&) = delete;
     PngHandles& operator=(const PngHandles&) = delete;
@@ -127,8 +125,8 @@ std::vector<std::uint8_t> Png::Encode(const Image& image) {
         return {};
     }
     if (image.IsEmpty() || image.Pixels.size() != static_cast<std::size_t>(image.Width) * image.Height * 4) {
-        Log::Error("PNG: cannot encode a picture of " + std::to_string(image.Width) + " x " + std::to_string(image.Height) +
-                   " with " + std::to_string(image.Pixels.size()) + " bytes");
+        Log::Error("PNG: cannot encode a picture of " + std::to_string(image.Width) + " x " +
+                   std::to_string(image.Height) + " with " + std::to_string(image.Pixels.size()) + " bytes");
         return {};
     }
     std::vector<png_bytep> rows(static_cast<std::size_t>(image.Height));

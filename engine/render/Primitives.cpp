@@ -82,9 +82,8 @@ std::uint32_t Ring(Builder& b, float y, float radius, float v, NormalFn&& normal
 /// A ring of a sphere of `radius` at polar angle `theta`, shifted along Y by `offset`.
 std::uint32_t SphereRing(Builder& b, float radius, float theta, float offset, float v) {
     const float s = std::sin(theta), c = std::cos(theta);
-    return Ring(b, offset + radius * c, radius * s, v, [&](const Vector3& around) {
-        return Math::Normalize(Vector3(around.x * s, c, around.z * s));
-    });
+    return Ring(b, offset + radius * c, radius * s, v,
+                [&](const Vector3& around) { return Math::Normalize(Vector3(around.x * s, c, around.z * s)); });
 }
 
 void Cap(Builder& b, float y, float radius, float ny) {
@@ -95,7 +94,8 @@ void Cap(Builder& b, float y, float radius, float ny) {
 }
 
 void RequirePositive(float value, const char* name) {
-    if (!(value > 0)) throw ArgumentOutOfRangeException(name, std::to_string(value), "a primitive's size must be positive");
+    if (!(value > 0))
+        throw ArgumentOutOfRangeException(name, std::to_string(value), "a primitive's size must be positive");
 }
 
 } // namespace

@@ -40,7 +40,7 @@ struct Engine::EnumNames<Engine::Render::PrimitiveType> {
     static constexpr bool Defined = true;
     static std::vector<std::pair<const char*, Engine::Render::PrimitiveType>> Values() {
         using P = Engine::Render::PrimitiveType;
-        return {{"None", P::None}, {"Box", P::Box}, {"Sphere", P::Sphere}, {"Capsule", P::Capsule},
-                {"Cylinder", P::Cylinder}, {"Plane", P::Plane}};
+        return {{"None", P::None},       {"Box", P::Box},           {"Sphere", P::Sphere},
+                {"Capsule", P::Capsule}, {"Cylinder", P::Cylinder}, {"Plane", P::Plane}};
     }
 };

@@ -24,8 +24,8 @@ View View::Make(const Vector3& position, const Quaternion& rotation, float field
 
 View View::Of(const Cameras::Camera& camera, int width, int height) {
     const Transform& t = camera.GetTransform();
-    View v = Make(t.Position(), t.Rotation(), camera.FieldOfView(), camera.NearClipPlane(), camera.FarClipPlane(), width,
-                  height);
+    View v = Make(t.Position(), t.Rotation(), camera.FieldOfView(), camera.NearClipPlane(), camera.FarClipPlane(),
+                  width, height);
     v.Background = camera.BackgroundColor();
     return v;
 }
@@ -40,8 +40,8 @@ Vector3 View::ProjectToPixels(const Vector3& world) const {
     const Vector4 eye = ViewMatrix * Vector4(world, 1);
     const Vector4 clip = Projection * eye;
     const float w = std::abs(clip.w) < 1e-7f ? 1e-7f : clip.w;
-    return {(clip.x / w * 0.5f + 0.5f) * static_cast<float>(Width), (clip.y / w * 0.5f + 0.5f) * static_cast<float>(Height),
-            eye.z};
+    return {(clip.x / w * 0.5f + 0.5f) * static_cast<float>(Width),
+            (clip.y / w * 0.5f + 0.5f) * static_cast<float>(Height), eye.z};
 }
 
 } // namespace Engine::Render

@@ -46,8 +46,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     for (int samples : {options.Samples, 0}) {
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 0 ? samples : 0);
-        impl->window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
-                                        options.Height, flags);
+        impl->window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.Width, options.Height, flags);
         if (impl->window) impl->context = SDL_GL_CreateContext(impl->window);
         if (impl->context || samples <= 0) break;
         Log::Warning(std::string("No ") + std::to_string(samples) + "x multisampled window: " + SDL_GetError());

@@ -58,8 +58,7 @@ void MultiAimConstraint::Solve() {
         Quaternion delta;
         if (_worldUp == Vector3(0) || Math::Normalize(_upAxis) == Vector3(0))
             delta = FromToRotation(current * aimAxis, toGoal);
-        else
-            delta = FrameRotation(current * aimAxis, current * _upAxis, toGoal, _worldUp);
+        else delta = FrameRotation(current * aimAxis, current * _upAxis, toGoal, _worldUp);
         delta = Scale(ClampAngle(delta, _maxAngle), entry.Weight);
         bone->SetRotation(glm::normalize(delta * current));
     }

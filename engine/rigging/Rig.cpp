@@ -16,12 +16,11 @@ const std::string& Rig::RigName() const {
 Tween::TweenHandle Rig::TweenWeight(float end, float duration, float delay) {
     if (!Tween::Tweens::IsInitialized()) Tween::Tweens::Init();
     Handle<Rig> self(this);
-    auto handle = Tween::Tweens::To(
-        [self] { return self ? self->Weight() : 0.0f; },
-        [self](float w) {
-            if (self) self->SetWeight(w);
-        },
-        Math::Clamp01(end), duration);
+    auto handle = Tween::Tweens::To([self] { return self ? self->Weight() : 0.0f; },
+                                    [self](float w) {
+                                        if (self) self->SetWeight(w);
+                                    },
+                                    Math::Clamp01(end), duration);
     handle.SetDelay(delay);
     if (gameObject()) handle.SetLink(DestroyToken());
     return handle;

@@ -50,7 +50,8 @@ void RigBuilder::Unregister() {
 }
 
 void RigBuilder::EnsureHook() {
-    PhaseHooks::EnsureAdded(HookId(), Schedule::At(FramePhase::Animation, Runner::Rigs), [] { EvaluateAll(); }, "RigBuilder");
+    PhaseHooks::EnsureAdded(
+        HookId(), Schedule::At(FramePhase::Animation, Runner::Rigs), [] { EvaluateAll(); }, "RigBuilder");
 }
 
 const std::vector<RigBuilder*>& RigBuilder::Active() { return Registry(); }

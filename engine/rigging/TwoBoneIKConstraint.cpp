@@ -66,7 +66,8 @@ void TwoBoneIKConstraint::Solve() {
     if (bend == Vector3(0)) bend = AnyPerpendicular(dir);
 
     // Law of cosines: the root's angle between the goal direction and the upper bone.
-    const float cosRoot = std::clamp((upper * upper + reach * reach - lower * lower) / (2 * upper * reach), -1.0f, 1.0f);
+    const float cosRoot =
+        std::clamp((upper * upper + reach * reach - lower * lower) / (2 * upper * reach), -1.0f, 1.0f);
     const float sinRoot = std::sqrt(std::max(0.0f, 1 - cosRoot * cosRoot));
     const Vector3 midGoal = a + upper * (cosRoot * dir + sinRoot * bend);
     const Vector3 tipGoal = a + reach * dir;

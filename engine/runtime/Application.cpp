@@ -51,10 +51,9 @@ std::unique_ptr<EngineContext>& OwnContext() {
 }
 
 void PrintUsage() {
-    std::fprintf(stderr,
-                 "usage: ragdoll_sandbox [--headless] [--frames N] [--seed N] [--script FILE]\n"
-                 "                       [--width W] [--height H] [--screenshot FILE]\n"
-                 "  --screenshot FILE  with --frames N: writes a PNG of the last frame\n");
+    std::fprintf(stderr, "usage: ragdoll_sandbox [--headless] [--frames N] [--seed N] [--script FILE]\n"
+                         "                       [--width W] [--height H] [--screenshot FILE]\n"
+                         "  --screenshot FILE  with --frames N: writes a PNG of the last frame\n");
 }
 
 /// Largest window side accepted, in pixels.
@@ -113,8 +112,8 @@ std::optional<ApplicationOptions> Application::ParseArguments(int argc, char** a
         auto needValue = [&](unsigned long long low, unsigned long long high) {
             if (i + 1 >= argc) return false;
             if (!ParseNumber(argv[i + 1], low, high, n)) {
-                std::fprintf(stderr, "%s: \"%s\" is not a whole number from %llu to %llu\n", arg.c_str(), argv[i + 1], low,
-                             high);
+                std::fprintf(stderr, "%s: \"%s\" is not a whole number from %llu to %llu\n", arg.c_str(), argv[i + 1],
+                             low, high);
                 badValue = true;
                 return false;
             }
@@ -123,7 +122,8 @@ std::optional<ApplicationOptions> Application::ParseArguments(int argc, char** a
         };
         constexpr auto ANY = std::numeric_limits<unsigned long long>::max();
         if (arg == "--headless") o.Headless = true;
-        else if (arg == "--frames" && needValue(0, std::numeric_limits<long long>::max())) o.Frames = static_cast<long long>(n);
+        else if (arg == "--frames" && needValue(0, std::numeric_limits<long long>::max()))
+            o.Frames = static_cast<long long>(n);
         else if (arg == "--seed" && needValue(0, ANY)) o.Seed = static_cast<std::uint64_t>(n);
         else if (arg == "--width" && needValue(1, MAX_WINDOW_SIDE)) o.Width = static_cast<int>(n);
         else if (arg == "--height" && needValue(1, MAX_WINDOW_SIDE)) o.Height = static_cast<int>(n);
@@ -158,7 +158,8 @@ bool Application::Start(const ApplicationOptions& options, const TypeRegistratio
     RegisterEngineTypes();
     if (registerTypes) registerTypes();
 
-    Content::ContentLoader::SetRoot(options.ContentRoot.empty() ? Content::ContentLoader::DefaultRoot() : options.ContentRoot);
+    Content::ContentLoader::SetRoot(options.ContentRoot.empty() ? Content::ContentLoader::DefaultRoot()
+                                                                : options.ContentRoot);
     Content::ContentLoader::InstallSceneSource();
     if (SceneManager::BuildScenes().empty()) {
         // Reading the list has logged why (a missing or broken file, or an empty list).
@@ -186,9 +187,8 @@ bool Application::Start(const ApplicationOptions& options, const TypeRegistratio
 
     // The project scope comes before the first scene and stays for the whole run.
     if (GameObject* projectTemplate = Content::ContentLoader::LoadTemplate(options.ProjectScopeTemplate)) {
-        GameObject* project = SceneManager::Instantiate(*projectTemplate, nullptr, [](GameObject& go) {
-            SceneManager::DontDestroyOnLoad(go);
-        });
+        GameObject* project = SceneManager::Instantiate(*projectTemplate, nullptr,
+                                                        [](GameObject& go) { SceneManager::DontDestroyOnLoad(go); });
         project->SetName(projectTemplate->Name());
     } else {
         Log::Error("The project scope template \"" + options.ProjectScopeTemplate + "\" could not be loaded");

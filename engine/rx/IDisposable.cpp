@@ -23,7 +23,9 @@ public:
 
 } // namespace
 
-DisposablePtr Disposable::Create(std::function<void()> action) { return std::make_shared<ActionDisposable>(std::move(action)); }
+DisposablePtr Disposable::Create(std::function<void()> action) {
+    return std::make_shared<ActionDisposable>(std::move(action));
+}
 
 DisposablePtr Disposable::Empty() {
     static const DisposablePtr empty = std::make_shared<EmptyDisposable>();

@@ -85,8 +85,7 @@ public:
     /// The first value, then completion; an error when the source completes without a value.
     Stream<T> First() const;
     /// Values unequal to the one before them.
-    Stream<T> DistinctUntilChanged() const
-        requires std::equality_comparable<T>;
+    Stream<T> DistinctUntilChanged() const requires std::equality_comparable<T>;
     /// The values of both sources; completes when both have, fails when either does.
     Stream<T> Merge(const IObservable<T>& other) const;
     /// `value` at each subscription, then the source's values.
@@ -107,7 +106,9 @@ public:
     Stream<T> AsObservable() const override { return *this; }
 
 protected:
-    DisposablePtr SubscribeCore(ObserverPtr<T> observer) const override { return _source->Subscribe(std::move(observer)); }
+    DisposablePtr SubscribeCore(ObserverPtr<T> observer) const override {
+        return _source->Subscribe(std::move(observer));
+    }
 
 private:
     std::shared_ptr<const IObservable<T>> _source;
@@ -162,10 +163,8 @@ public:
     void OnError(std::exception_ptr error) override {
         if (_stopped) return;
         _stopped = true;
-        if (_onError)
-            Async::Guard([&] { _onError(error); }, "reactive error handler");
-        else
-            Async::LogException(error, "reactive stream");
+        if (_onError) Async::Guard([&] { _onError(error); }, "reactive error handler");
+        else Async::LogException(error, "reactive stream");
     }
     void OnCompleted() override {
         if (_stopped) return;
@@ -208,8 +207,7 @@ template <class T, class N>
 std::function<void(const T&)> ValueHandler(N onNext) {
     if constexpr (std::invocable<N&, const T&>)
         return [onNext = std::move(onNext)](const T& value) mutable { onNext(value); };
-    else
-        return [onNext = std::move(onNext)](const T&) mutable { onNext(); };
+    else return [onNext = std::move(onNext)](const T&) mutable { onNext(); };
 }
 
 } // namespace Detail
@@ -220,8 +218,8 @@ Stream<T>::Stream() : Stream(Detail::MakeStream<T>([](ObserverPtr<T>) { return D
 template <class T>
 template <OnNextHandler<T> N>
 DisposablePtr IObservable<T>::Subscribe(N onNext) const {
-    return Subscribe(std::make_shared<Detail::LambdaObserver<T>>(Detail::ValueHandler<T>(std::move(onNext)), nullptr,
-                                                                 nullptr));
+    return Subscribe(
+        std::make_shared<Detail::LambdaObserver<T>>(Detail::ValueHandler<T>(std::move(onNext)), nullptr, nullptr));
 }
 
 template <class T>
@@ -250,10 +248,12 @@ Stream<T> IObservable<T>::Where(std::function<bool(const T&)> predicate) const {
     if (!predicate) throw ArgumentNullException("predicate");
     auto source = AsObservable();
     return Detail::MakeStream<T>([source, predicate](ObserverPtr<T> down) {
-        return source.Subscribe(Detail::Relay<T>(down, std::function<void(const T&)>([down, predicate](const T& value) {
-            bool pass = false;
-            if (Async::Guard([&] { pass = predicate(value); }, "Where predicate") && pass) down->OnNext(value);
-        })));
+        return source.Subscribe(
+            Detail::Relay<T>(down, std::function<void(const T&)>([down, predicate](const T& value) {
+                                 bool pass = false;
+                                 if (Async::Guard([&] { pass = predicate(value); }, "Where predicate") && pass)
+                                     down->OnNext(value);
+                             })));
     });
 }
 
@@ -264,10 +264,12 @@ Stream<std::decay_t<std::invoke_result_t<F&, const T&>>> IObservable<T>::Select(
     auto source = AsObservable();
     auto shared = std::make_shared<F>(std::move(selector));
     return Detail::MakeStream<R>([source, shared](ObserverPtr<R> down) {
-        return source.Subscribe(Detail::Relay<T>(down, std::function<void(const T&)>([down, shared](const T& value) {
-            std::optional<R> mapped;
-            if (Async::Guard([&] { mapped.emplace((*shared)(value)); }, "Select selector")) down->OnNext(*mapped);
-        })));
+        return source.Subscribe(
+            Detail::Relay<T>(down, std::function<void(const T&)>([down, shared](const T& value) {
+                                 std::optional<R> mapped;
+                                 if (Async::Guard([&] { mapped.emplace((*shared)(value)); }, "Select selector"))
+                                     down->OnNext(*mapped);
+                             })));
     });
 }
 
@@ -277,12 +279,12 @@ Stream<T> IObservable<T>::Skip(int count) const {
     return Detail::MakeStream<T>([source, count](ObserverPtr<T> down) {
         auto remaining = std::make_shared<int>(count);
         return source.Subscribe(Detail::Relay<T>(down, std::function<void(const T&)>([down, remaining](const T& value) {
-            if (*remaining > 0) {
-                --*remaining;
-                return;
-            }
-            down->OnNext(value);
-        })));
+                                                     if (*remaining > 0) {
+                                                         --*remaining;
+                                                         return;
+                                                     }
+                                                     down->OnNext(value);
+                                                 })));
     });
 }
 
@@ -348,17 +350,15 @@ Stream<T> IObservable<T>::First() const {
 }
 
 template <class T>
-Stream<T> IObservable<T>::DistinctUntilChanged() const
-    requires std::equality_comparable<T>
-{
+Stream<T> IObservable<T>::DistinctUntilChanged() const requires std::equality_comparable<T> {
     auto source = AsObservable();
     return Detail::MakeStream<T>([source](ObserverPtr<T> down) {
         auto last = std::make_shared<std::optional<T>>();
         return source.Subscribe(Detail::Relay<T>(down, std::function<void(const T&)>([down, last](const T& value) {
-            if (*last && **last == value) return;
-            *last = value;
-            down->OnNext(value);
-        })));
+                                                     if (*last && **last == value) return;
+                                                     *last = value;
+                                                     down->OnNext(value);
+                                                 })));
     });
 }
 

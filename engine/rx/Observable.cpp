@@ -27,10 +27,8 @@ private:
         if (_disposed) return;
         _observer->OnNext(_count++);
         if (_disposed) return;
-        if (_repeat)
-            Arm();
-        else
-            _observer->OnCompleted();
+        if (_repeat) Arm();
+        else _observer->OnCompleted();
     }
 
     ObserverPtr<std::int64_t> _observer;

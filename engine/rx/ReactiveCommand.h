@@ -34,11 +34,7 @@ public:
         _trigger.OnNext(parameter);
         return true;
     }
-    bool Execute()
-        requires std::same_as<T, Unit>
-    {
-        return Execute(Unit{});
-    }
+    bool Execute() requires std::same_as<T, Unit> { return Execute(Unit{}); }
 
     /// Completes the subscribers and stops following the can-execute source; later Execute calls do nothing.
     void Dispose() override {
@@ -52,7 +48,9 @@ public:
     Stream<T> AsObservable() const override { return _trigger.AsObservable(); }
 
 protected:
-    DisposablePtr SubscribeCore(ObserverPtr<T> observer) const override { return _trigger.Subscribe(std::move(observer)); }
+    DisposablePtr SubscribeCore(ObserverPtr<T> observer) const override {
+        return _trigger.Subscribe(std::move(observer));
+    }
 
 private:
     std::shared_ptr<ReactiveProperty<bool>> _canExecute;

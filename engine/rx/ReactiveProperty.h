@@ -53,10 +53,8 @@ protected:
 
 private:
     static bool Equal(const T& a, const T& b) {
-        if constexpr (std::equality_comparable<T>)
-            return a == b;
-        else
-            return false;
+        if constexpr (std::equality_comparable<T>) return a == b;
+        else return false;
     }
 };
 
@@ -67,9 +65,7 @@ template <class T>
 class ReactiveProperty final : public IReadOnlyReactiveProperty<T>, public IDisposable {
 public:
     /// Holds a value-initialised T.
-    ReactiveProperty()
-        requires std::default_initializable<T>
-        : ReactiveProperty(T{}) {}
+    ReactiveProperty() requires std::default_initializable<T> : ReactiveProperty(T{}) {}
     explicit ReactiveProperty(T initial) : _core(std::make_shared<Detail::PropertyCore<T>>()) {
         _core->value.emplace(std::move(initial));
     }
@@ -98,7 +94,9 @@ public:
     Stream<T> AsObservable() const override { return _core->AsObservable(); }
 
 protected:
-    DisposablePtr SubscribeCore(ObserverPtr<T> observer) const override { return _core->Subscribe(std::move(observer)); }
+    DisposablePtr SubscribeCore(ObserverPtr<T> observer) const override {
+        return _core->Subscribe(std::move(observer));
+    }
 
 private:
     std::shared_ptr<Detail::PropertyCore<T>> _core;

@@ -57,10 +57,8 @@ public:
 protected:
     DisposablePtr SubscribeCore(ObserverPtr<T> observer) const override {
         if (_stopped) {
-            if (_error && !_disposed)
-                observer->OnError(_error);
-            else
-                observer->OnCompleted();
+            if (_error && !_disposed) observer->OnError(_error);
+            else observer->OnCompleted();
             return Disposable::Empty();
         }
         auto entry = std::make_shared<Entry>(Entry{std::move(observer), true});
@@ -110,11 +108,7 @@ public:
 
     void OnNext(const T& value) override { _core->OnNext(value); }
     /// Publishes the Unit value.
-    void OnNext()
-        requires std::same_as<T, Unit>
-    {
-        _core->OnNext(Unit{});
-    }
+    void OnNext() requires std::same_as<T, Unit> { _core->OnNext(Unit{}); }
     /// Ends the stream with `error`; later subscribers receive it at once.
     void OnError(std::exception_ptr error) override { _core->OnError(std::move(error)); }
     /// Ends the stream; later subscribers complete at once.
@@ -128,7 +122,9 @@ public:
     Stream<T> AsObservable() const override { return _core->AsObservable(); }
 
 protected:
-    DisposablePtr SubscribeCore(ObserverPtr<T> observer) const override { return _core->Subscribe(std::move(observer)); }
+    DisposablePtr SubscribeCore(ObserverPtr<T> observer) const override {
+        return _core->Subscribe(std::move(observer));
+    }
 
 private:
     std::shared_ptr<Detail::SubjectCore<T>> _core;

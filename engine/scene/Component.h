@@ -65,7 +65,9 @@ private:
     friend class GameObject;
     friend class SceneManager;
     static constexpr std::uint32_t NOT_LISTED = UINT32_MAX;
-    static constexpr std::uint8_t Bit(FrameCallback c) { return static_cast<std::uint8_t>(1u << static_cast<unsigned>(c)); }
+    static constexpr std::uint8_t Bit(FrameCallback c) {
+        return static_cast<std::uint8_t>(1u << static_cast<unsigned>(c));
+    }
     void MarkNotImplemented(FrameCallback c) { _notImplemented |= Bit(c); }
 
     GameObject* _gameObject = nullptr;

@@ -40,11 +40,12 @@ struct FieldTraits<F, std::enable_if_t<std::is_arithmetic_v<F> && !std::is_same_
                 return;
             }
             // A value the field cannot hold would wrap around; say so instead.
-            const bool fits = v.is_number_unsigned()
-                                  ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<F>::max())
-                                  : v.get<std::int64_t>() >= static_cast<std::int64_t>(std::numeric_limits<F>::lowest()) &&
-                                        (std::is_unsigned_v<F> || v.get<std::int64_t>() <=
-                                                                      static_cast<std::int64_t>(std::numeric_limits<F>::max()));
+            const bool fits =
+                v.is_number_unsigned()
+                    ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<F>::max())
+                    : v.get<std::int64_t>() >= static_cast<std::int64_t>(std::numeric_limits<F>::lowest()) &&
+                          (std::is_unsigned_v<F> ||
+                           v.get<std::int64_t>() <= static_cast<std::int64_t>(std::numeric_limits<F>::max()));
             if (!fits) {
                 ctx.Error("number " + v.dump() + " is out of range");
                 return;
@@ -240,7 +241,8 @@ struct FieldTraits<std::optional<F>> {
 
 /// A plain record with its own static Reflect: written as a JSON object of its fields.
 template <class F>
-struct FieldTraits<F, std::enable_if_t<std::is_class_v<F> && Detail::HasReflect<F>::value && !std::is_base_of_v<Object, F>>> {
+struct FieldTraits<
+    F, std::enable_if_t<std::is_class_v<F> && Detail::HasReflect<F>::value && !std::is_base_of_v<Object, F>>> {
     static constexpr bool HasReferences = true;
     static void Read(F& f, const Json& v, ILoadContext& ctx) {
         if (!v.is_object()) {

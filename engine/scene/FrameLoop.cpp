@@ -17,7 +17,8 @@ double& Accumulator() { return EngineContext::Current().Get<FrameLoopState>().ac
 /// A phase with engine work: its hooks before the work, the work, its hooks after it (engine/core/FrameSchedule.h).
 template <FramePhase PHASE, Runner WORK, class Fn>
 void Phase(Fn&& work) {
-    static_assert(Schedule::IsEngineWork(WORK) && Schedule::Contains(PHASE, WORK), "the frame schedule places this work");
+    static_assert(Schedule::IsEngineWork(WORK) && Schedule::Contains(PHASE, WORK),
+                  "the frame schedule places this work");
     PhaseHooks::RunBefore(PHASE);
     work();
     PhaseHooks::RunAfter(PHASE);

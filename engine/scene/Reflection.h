@@ -135,7 +135,9 @@ public:
             FieldTraits<F>::Read(static_cast<T*>(self)->*member, v, ctx);
         };
         if constexpr (FieldTraits<F>::HasReferences) {
-            info.Remap = [member](void* self, const ObjectRemap& r) { FieldTraits<F>::Remap(static_cast<T*>(self)->*member, r); };
+            info.Remap = [member](void* self, const ObjectRemap& r) {
+                FieldTraits<F>::Remap(static_cast<T*>(self)->*member, r);
+            };
         }
         _fields.push_back(std::move(info));
         return *this;
@@ -214,9 +216,8 @@ private:
 /// ranges the runtime needs that a field's type cannot say (a dynamic body's mass above 0, a size above 0).
 template <class T>
 void AddValueCheck(TypeInfo& info, std::function<void(const T& self, ILoadContext& ctx)> check) {
-    info.ValueChecks.push_back([check = std::move(check)](const void* self, ILoadContext& ctx) {
-        check(*static_cast<const T*>(self), ctx);
-    });
+    info.ValueChecks.push_back(
+        [check = std::move(check)](const void* self, ILoadContext& ctx) { check(*static_cast<const T*>(self), ctx); });
 }
 /// Reports `message` at `field` of the object being checked.
 void FieldError(ILoadContext& ctx, const std::string& field, const std::string& message);

@@ -64,7 +64,8 @@ void SafeCall(const char* what, const Object* context, const std::function<void(
     } catch (const std::exception& e) {
         Log::Write(LogLevel::Exception, std::string(what) + ": " + e.what(), context ? context->Name() : std::string());
     } catch (...) {
-        Log::Write(LogLevel::Exception, std::string(what) + ": unknown exception", context ? context->Name() : std::string());
+        Log::Write(LogLevel::Exception, std::string(what) + ": unknown exception",
+                   context ? context->Name() : std::string());
     }
 }
 
@@ -292,7 +293,7 @@ GameObject* SceneManager::Instantiate(const GameObject& source, const Vector3& p
 }
 
 GameObject* SceneManager::CopyTree(const GameObject& src, Scene* scene, ObjectRemap& remap,
-                                  std::vector<std::pair<Component*, const TypeInfo*>>& cloned) {
+                                   std::vector<std::pair<Component*, const TypeInfo*>>& cloned) {
     GameObject* go = GameObject::Create(src.Name(), scene);
     go->SetLayer(src.Layer());
     go->SetTag(src.Tag());
@@ -557,8 +558,7 @@ Scene& SceneManager::LoadSceneNow(const std::string& name) {
     // Unload every loaded scene but the kept-objects one.
     std::vector<Handle<GameObject>> roots;
     for (auto& go : s.objects)
-        if (go && !go->IsTemplate() && go->GetScene() && go->GetScene() != s.ddol.get() &&
-            !go->GetTransform().Parent())
+        if (go && !go->IsTemplate() && go->GetScene() && go->GetScene() != s.ddol.get() && !go->GetTransform().Parent())
             roots.emplace_back(go.get());
     for (auto& h : roots)
         if (GameObject* g = h.Get()) DestroyImmediate(g);

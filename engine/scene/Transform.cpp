@@ -71,7 +71,6 @@ Matrix4 Transform::WorldToLocal() const {
     return _worldInverse;
 }
 
-
 void Transform::SetPosition(const Vector3& p) {
     SetLocalPosition(_parent ? Vector3(_parent->WorldToLocal() * Vector4(p, 1)) : p);
 }

@@ -126,21 +126,16 @@ LoadError Load(const std::string& path, Database& db, std::unordered_map<std::st
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
         std::string key = ColumnText(select, 0);
         switch (static_cast<Kind>(sqlite3_column_int64(select, 1))) {
-        case Kind::Int:
-            loaded[key] = static_cast<int>(sqlite3_column_int64(select, 2));
-            break;
+        case Kind::Int: loaded[key] = static_cast<int>(sqlite3_column_int64(select, 2)); break;
         case Kind::Float:
             // The exact bits when present; real_value alone loses -0 and NaN.
             if (sqlite3_column_type(select, 2) != SQLITE_NULL)
                 loaded[key] = std::bit_cast<float>(static_cast<std::uint32_t>(sqlite3_column_int64(select, 2)));
             else if (sqlite3_column_type(select, 3) != SQLITE_NULL)
                 loaded[key] = static_cast<float>(sqlite3_column_double(select, 3));
-            else
-                loaded[key] = std::numeric_limits<float>::quiet_NaN();
+            else loaded[key] = std::numeric_limits<float>::quiet_NaN();
             break;
-        case Kind::String:
-            loaded[key] = ColumnText(select, 4);
-            break;
+        case Kind::String: loaded[key] = ColumnText(select, 4); break;
         default: {
             std::string reason = "unknown value kind " + std::to_string(sqlite3_column_int64(select, 1));
             sqlite3_finalize(select);
@@ -160,8 +155,7 @@ LoadError Load(const std::string& path, Database& db, std::unordered_map<std::st
 /// Failures that say nothing about the file itself (another process holds it, memory ran out).
 bool IsTransient(int code) {
     int primary = code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM ||
-           primary == SQLITE_INTERRUPT;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM || primary == SQLITE_INTERRUPT;
 }
 
 bool Exists(const fs::path& path) {
@@ -243,7 +237,8 @@ State& Opened() {
 /// Runs one prepared write (each commits on its own) and logs when it does not reach the file.
 void Run(State& s, sqlite3_stmt* statement, const std::string& what) {
     if (!s.Db.Handle) {
-        Log::Error("Key-value store: no file is open at '" + s.FilePath + "'; " + what + " holds for this session only");
+        Log::Error("Key-value store: no file is open at '" + s.FilePath + "'; " + what +
+                   " holds for this session only");
         return;
     }
     int rc = sqlite3_step(statement);

@@ -46,8 +46,7 @@ public:
                           float duration);
     static TweenHandle To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
                           float duration);
-    static TweenHandle To(std::function<Color()> getter, std::function<void(Color)> setter, Color end,
-                          float duration);
+    static TweenHandle To(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration);
 
     /// Tweens a value that lives nowhere but in the setter's calls, from `from` to `to`.
     static TweenHandle FromTo(float from, float to, float duration, std::function<void(float)> setter);

@@ -103,7 +103,8 @@ float Font::MeasureWidth(std::string_view utf8, float sizePx) {
 float Font::LineHeight(float sizePx) {
     if (sizePx <= 0) return 0;
     const int px = PixelSize(sizePx);
-    if (TTF_Font* font = FontAt(px)) return static_cast<float>(TTF_FontLineSkip(font)) * sizePx / static_cast<float>(px);
+    if (TTF_Font* font = FontAt(px))
+        return static_cast<float>(TTF_FontLineSkip(font)) * sizePx / static_cast<float>(px);
     return sizePx * 1.2f;
 }
 
@@ -122,7 +123,8 @@ std::vector<std::string> Font::SplitLines(std::string_view utf8) {
 namespace {
 
 /// Appends the pieces of a word too wide for a line: as many code points per line as fit, at least one.
-void BreakWord(std::string_view word, float sizePx, float maxWidth, std::vector<std::string>& lines, std::string& line) {
+void BreakWord(std::string_view word, float sizePx, float maxWidth, std::vector<std::string>& lines,
+               std::string& line) {
     std::size_t start = 0;
     while (start < word.size()) {
         std::size_t end = start, lastFit = start;

@@ -30,7 +30,8 @@ void GridLayoutGroup::ArrangeChildren(Vector2 size) {
     if (n == 0) return;
     const int columns = ColumnCount(size, n);
     const int rows = (n + columns - 1) / columns;
-    const Vector2 block{columns * _cellSize.x + (columns - 1) * _spacing.x, rows * _cellSize.y + (rows - 1) * _spacing.y};
+    const Vector2 block{columns * _cellSize.x + (columns - 1) * _spacing.x,
+                        rows * _cellSize.y + (rows - 1) * _spacing.y};
     const Vector2 inner{size.x - _padding.Left - _padding.Right, size.y - _padding.Top - _padding.Bottom};
     const Vector2 align = AlignmentFactors();
     const Vector2 start{_padding.Left + (inner.x - block.x) * align.x, _padding.Top + (inner.y - block.y) * align.y};

@@ -60,8 +60,8 @@ void Image::PopulateSliced(UiDrawList& list, const GraphicContext& ctx, const Co
         for (int col = 0; col < 3; ++col) {
             const Rect cell{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
             if (cell.width <= 0 || cell.height <= 0) continue;
-            list.AddQuad(MakeQuad(cell, {us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]}, color, _sprite,
-                                  ctx.clip));
+            list.AddQuad(MakeQuad(cell, {us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]}, color,
+                                  _sprite, ctx.clip));
         }
 }
 

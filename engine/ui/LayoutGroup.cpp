@@ -13,7 +13,10 @@
 namespace Engine::UI {
 
 void Padding::Reflect(TypeBuilder<Padding>& b) {
-    b.Field("Left", &Padding::Left).Field("Right", &Padding::Right).Field("Top", &Padding::Top).Field("Bottom", &Padding::Bottom);
+    b.Field("Left", &Padding::Left)
+        .Field("Right", &Padding::Right)
+        .Field("Top", &Padding::Top)
+        .Field("Bottom", &Padding::Bottom);
 }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
@@ -88,7 +91,9 @@ void HorizontalOrVerticalLayoutGroup::Reflect(TypeBuilder<HorizontalOrVerticalLa
         .Field("ControlChildHeight", &HorizontalOrVerticalLayoutGroup::_controlChildHeight);
 }
 
-void HorizontalLayoutGroup::Reflect(TypeBuilder<HorizontalLayoutGroup>& b) { b.Base<HorizontalOrVerticalLayoutGroup>(); }
+void HorizontalLayoutGroup::Reflect(TypeBuilder<HorizontalLayoutGroup>& b) {
+    b.Base<HorizontalOrVerticalLayoutGroup>();
+}
 
 void VerticalLayoutGroup::Reflect(TypeBuilder<VerticalLayoutGroup>& b) { b.Base<HorizontalOrVerticalLayoutGroup>(); }
 

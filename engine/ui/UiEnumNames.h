@@ -12,9 +12,9 @@ struct Engine::EnumNames<Engine::UI::TextAnchor> {
     static constexpr bool Defined = true;
     static std::vector<std::pair<const char*, Engine::UI::TextAnchor>> Values() {
         using A = Engine::UI::TextAnchor;
-        return {{"UpperLeft", A::UpperLeft},   {"UpperCenter", A::UpperCenter}, {"UpperRight", A::UpperRight},
+        return {{"UpperLeft", A::UpperLeft},   {"UpperCenter", A::UpperCenter},   {"UpperRight", A::UpperRight},
                 {"MiddleLeft", A::MiddleLeft}, {"MiddleCenter", A::MiddleCenter}, {"MiddleRight", A::MiddleRight},
-                {"LowerLeft", A::LowerLeft},   {"LowerCenter", A::LowerCenter}, {"LowerRight", A::LowerRight}};
+                {"LowerLeft", A::LowerLeft},   {"LowerCenter", A::LowerCenter},   {"LowerRight", A::LowerRight}};
     }
 };
 
@@ -50,6 +50,7 @@ struct Engine::EnumNames<Engine::UI::GridConstraint> {
     static constexpr bool Defined = true;
     static std::vector<std::pair<const char*, Engine::UI::GridConstraint>> Values() {
         using C = Engine::UI::GridConstraint;
-        return {{"Flexible", C::Flexible}, {"FixedColumnCount", C::FixedColumnCount}, {"FixedRowCount", C::FixedRowCount}};
+        return {
+            {"Flexible", C::Flexible}, {"FixedColumnCount", C::FixedColumnCount}, {"FixedRowCount", C::FixedRowCount}};
     }
 };

@@ -23,7 +23,9 @@ public:
         _listeners.push_back({++_nextId, std::move(listener)});
         return _nextId;
     }
-    void RemoveListener(int id) { std::erase_if(_listeners, [id](const Entry& e) { return e.id == id; }); }
+    void RemoveListener(int id) {
+        std::erase_if(_listeners, [id](const Entry& e) { return e.id == id; });
+    }
     void RemoveAllListeners() { _listeners.clear(); }
     std::size_t ListenerCount() const { return _listeners.size(); }
 

@@ -209,8 +209,8 @@ void LayoutTree(Transform& t, const Rect& parentRect, Vector2 parentScale, const
     if (parts.selectable) parts.selectable->SetGroupInteractable(inherited.interactable);
 
     Rect childClip = clip;
-    const bool isPendingViewport =
-        parts.rect && std::find(s.pendingViewports.begin(), s.pendingViewports.end(), parts.rect) != s.pendingViewports.end();
+    const bool isPendingViewport = parts.rect && std::find(s.pendingViewports.begin(), s.pendingViewports.end(),
+                                                           parts.rect) != s.pendingViewports.end();
     if (parts.mask || isPendingViewport) childClip = childClip.Intersect(rect);
     bool pushedViewport = false;
     if (parts.scroll) {
@@ -224,7 +224,8 @@ void LayoutTree(Transform& t, const Rect& parentRect, Vector2 parentScale, const
     if (parts.layout) parts.layout->ArrangeChildren(size);
 
     const auto& children = t.Children();
-    for (std::size_t i = 0; i < children.size(); ++i) LayoutTree(*children[i], rect, scale, childClip, inherited, false);
+    for (std::size_t i = 0; i < children.size(); ++i)
+        LayoutTree(*children[i], rect, scale, childClip, inherited, false);
     if (pushedViewport) s.pendingViewports.pop_back();
 }
 
@@ -357,7 +358,8 @@ void EndPress(int id, Vector2 position, bool allowClick) {
 void UiSystem::Install() {
     auto& s = S();
     if (s.hookId) PhaseHooks::Remove(s.hookId);
-    s.hookId = PhaseHooks::Add(Schedule::At(FramePhase::PostLate, Runner::UiLayout), [] { Layout(); }, "UI layout");
+    s.hookId = PhaseHooks::Add(
+        Schedule::At(FramePhase::PostLate, Runner::UiLayout), [] { Layout(); }, "UI layout");
     Touch::TouchInputSource::Install();
 }
 

@@ -77,7 +77,8 @@ void RegisterTypes() {
     TypeRegistry::RegisterComponent<Core::Entity::Characters::CharacterContext>("CharacterContext");
     TypeRegistry::RegisterComponent<Core::Entity::Head::HeadContext>("HeadContext");
     TypeRegistry::RegisterComponent<Core::Entity::Characters::Adapters::AiCharacterAdapter>("AiCharacterAdapter");
-    TypeRegistry::RegisterComponent<Core::Entity::Characters::Adapters::PlayerCharacterAdapter>("PlayerCharacterAdapter");
+    TypeRegistry::RegisterComponent<Core::Entity::Characters::Adapters::PlayerCharacterAdapter>(
+        "PlayerCharacterAdapter");
     TypeRegistry::RegisterComponent<Core::Entity::Head::AiHeadAdapter>("AiHeadAdapter");
     TypeRegistry::RegisterComponent<Core::Projectile::ProjectileEntity>("ProjectileEntity");
     TypeRegistry::RegisterComponent<Core::Projectile::SimpleProjectile>("SimpleProjectile");
@@ -95,16 +96,19 @@ void RegisterTypes() {
     TypeRegistry::RegisterComponent<Core::Entity::InteractionLogic::CharacterPartProxy>("CharacterPartProxy");
     TypeRegistry::RegisterComponent<Core::Entity::InteractionLogic::EntityDamagable>("EntityDamagable");
     TypeRegistry::RegisterComponent<Core::Entity::InteractionLogic::PhysicEntityDamagable>("PhysicEntityDamagable");
-    TypeRegistry::RegisterComponent<Core::Entity::InteractionLogic::EnviromentProjectileInteraction>("EnviromentProjectileInteraction");
+    TypeRegistry::RegisterComponent<Core::Entity::InteractionLogic::EnviromentProjectileInteraction>(
+        "EnviromentProjectileInteraction");
     TypeRegistry::RegisterComponent<Core::Entity::InteractionLogic::PlayerInputInteraction>("PlayerInputInteraction");
     TypeRegistry::RegisterComponent<Ui::Sandbox::PlayerInput::PlayerInputView>("PlayerInputView");
     TypeRegistry::RegisterComponent<VFXData::VFXContext>("VFXContext");
     TypeRegistry::RegisterComponent<VFXData::VFXBloodStream>("VFXBloodStream");
     TypeRegistry::RegisterComponent<Ui::CheatPanel::CheatSettings>("CheatSettings");
     RegisterAssetType<Core::Entity::InteractionLogic::GlobalInteractionData>("GlobalInteractionData");
-    RegisterAssetType<Core::Entity::InteractionLogic::GlobalCharacterDamageInteraction>("GlobalCharacterDamageInteraction");
+    RegisterAssetType<Core::Entity::InteractionLogic::GlobalCharacterDamageInteraction>(
+        "GlobalCharacterDamageInteraction");
     RegisterAssetType<Core::HealthSystem::DamageBehaviourData>("DamageBehaviourData");
-    Engine::AddValueCheck<VFXData::VFXData>(RegisterAssetType<VFXData::VFXData>("VFXData"), VFXData::VFXData::CheckCounts);
+    Engine::AddValueCheck<VFXData::VFXData>(RegisterAssetType<VFXData::VFXData>("VFXData"),
+                                            VFXData::VFXData::CheckCounts);
     RegisterAssetType<Core::Factory::FactoryData>("FactoryData");
     RegisterAssetType<Core::Factory::AiFactoryData>("AiFactoryData");
     RegisterAssetType<Core::Factory::PlayerFactoryData>("PlayerFactoryData");

@@ -18,7 +18,8 @@ void RegisterAnimationTypes() {
     TypeRegistry::RegisterComponent<Core::AnimationRigging::MonoRigProvider>("MonoRigProvider");
     TypeRegistry::RegisterComponent<Core::Factory::RigController>("RigController");
     StateBehaviourRegistry::Register<Core::AnimationTriggers::AttackStateBehTrigger>("AttackStateBehTrigger");
-    StateBehaviourRegistry::Register<Core::AnimationTriggers::LandingExitTriggerBehaviour>("LandingExitTriggerBehaviour");
+    StateBehaviourRegistry::Register<Core::AnimationTriggers::LandingExitTriggerBehaviour>(
+        "LandingExitTriggerBehaviour");
 }
 
 } // namespace Game::Detail

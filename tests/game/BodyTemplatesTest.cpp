@@ -112,8 +112,9 @@ TEST_F(BodyTemplatesTest, EveryBodyIsWiredInsideItsCopy) {
         ASSERT_NE(skeleton, nullptr);
         EXPECT_EQ(Ragdoll->TargetRoot.Get(), skeleton);
         EXPECT_EQ(skeleton->Parent(), &root->GetTransform()) << "the skeleton of the copy, not of the template";
-        EXPECT_TRUE(Body->RagdollBehaviour && Body->RagdollController && Body->ProceduralLegs && Body->CharacterOutline &&
-                    Body->CharacterAnimator && Body->CharacterData && Body->BodyMaterial && Body->LegMaterial);
+        EXPECT_TRUE(Body->RagdollBehaviour && Body->RagdollController && Body->ProceduralLegs &&
+                    Body->CharacterOutline && Body->CharacterAnimator && Body->CharacterData && Body->BodyMaterial &&
+                    Body->LegMaterial);
         EXPECT_NE(Body->LookAtTransform(), nullptr);
         EXPECT_NE(Body->RigProvider(), nullptr);
         EXPECT_EQ(Body->RigProvider()->Rigs().count("aim"), 1u);
@@ -127,7 +128,8 @@ TEST_F(BodyTemplatesTest, EveryBodyIsWiredInsideItsCopy) {
             ASSERT_TRUE(m.Target && m.Body);
             bodies.insert(m.Body.Get());
             EXPECT_TRUE(m.Target->IsChildOf(skeleton));
-            EXPECT_LT(glm::distance(m.Target->Position(), m.Body->Position()), 1e-4f) << "the pin sits at the body's centre";
+            EXPECT_LT(glm::distance(m.Target->Position(), m.Body->Position()), 1e-4f)
+                << "the pin sits at the body's centre";
             if (m.Parent < 0) {
                 EXPECT_EQ(i, 0u) << "only the first muscle is the root";
                 continue;
@@ -176,7 +178,8 @@ TEST_F(BodyTemplatesTest, EveryBodyIsWiredInsideItsCopy) {
         ASSERT_NE(controller, nullptr);
         for (const auto& clip : controller->Clips())
             for (const auto& curve : clip->Bones)
-                EXPECT_NE(animator->FindBone(curve.Bone), nullptr) << clip->ShortName() << " keys a missing bone " << curve.Bone;
+                EXPECT_NE(animator->FindBone(curve.Bone), nullptr)
+                    << clip->ShortName() << " keys a missing bone " << curve.Bone;
         EXPECT_NE(root->GetComponentInChildren<Rigging::RigBuilder>(), nullptr);
         SceneManager::DestroyImmediate(root);
     }
@@ -208,9 +211,18 @@ struct ClipCase {
 
 TEST_F(BodyTemplatesTest, TheBodyFollowsItsClipsWithoutBeingKnockedOut) {
     const ClipCase cases[] = {
-        {"Walk", {"Moving", "isWalking"}}, {"Run", {"Moving", "isRunning"}}, {"Sprint", {"Moving", "isSprinting"}},
-        {"Punch", {}, "Punch"}, {"Impact", {}, "Impact"}, {"SoftLanding", {}}, {"HardLanding", {}},
-        {"MediumStop", {}}, {"Action", {}}, {"Kick", {}}, {"PunchLeft", {}}, {"Throw", {}},
+        {"Walk", {"Moving", "isWalking"}},
+        {"Run", {"Moving", "isRunning"}},
+        {"Sprint", {"Moving", "isSprinting"}},
+        {"Punch", {}, "Punch"},
+        {"Impact", {}, "Impact"},
+        {"SoftLanding", {}},
+        {"HardLanding", {}},
+        {"MediumStop", {}},
+        {"Action", {}},
+        {"Kick", {}},
+        {"PunchLeft", {}},
+        {"Throw", {}},
     };
     ASSERT_NE(Spawn("templates/characters/Pistolman"), nullptr);
     Simulate(1);
@@ -245,8 +257,14 @@ TEST_F(BodyTemplatesTest, PushedHardThePistolmanFallsAndGetsUp) {
     int lost = 0, getUps = 0;
     Keep(Balance->OnLoseBalance().Subscribe([&](Rx::Unit) { ++lost; }));
     // Stand-in for the movement machine: it plays the get-up state that matches how the body lies.
-    Keep(Balance->OnGetUpProne().Subscribe([&](Rx::Unit) { ++getUps; BodyAnimator()->Play("GetUpProne"); }));
-    Keep(Balance->OnGetUpSupine().Subscribe([&](Rx::Unit) { ++getUps; BodyAnimator()->Play("GetUpSupine"); }));
+    Keep(Balance->OnGetUpProne().Subscribe([&](Rx::Unit) {
+        ++getUps;
+        BodyAnimator()->Play("GetUpProne");
+    }));
+    Keep(Balance->OnGetUpSupine().Subscribe([&](Rx::Unit) {
+        ++getUps;
+        BodyAnimator()->Play("GetUpSupine");
+    }));
     Simulate(1);
     const int chest = Ragdoll->FindMuscle("Chest");
     ASSERT_GE(chest, 0);

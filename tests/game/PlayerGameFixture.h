@@ -42,7 +42,9 @@ protected:
         PresetStore();
         HeadlessGameFixture::SetUp();
         Engine::Input::Controls::AddSource(input);
-        auto inSandbox = [] { return Engine::SceneManager::ActiveScene() && Engine::SceneManager::ActiveScene()->Name() == "Sandbox-Base"; };
+        auto inSandbox = [] {
+            return Engine::SceneManager::ActiveScene() && Engine::SceneManager::ActiveScene()->Name() == "Sandbox-Base";
+        };
         for (int i = 0; i < 30 && !inSandbox(); ++i) RunFrames(1);
         ASSERT_TRUE(inSandbox()) << "the sandbox scene opens";
         RunFrames(1); // start and post-start: the level fills and the player's first body is made
@@ -60,8 +62,12 @@ protected:
     /// Writes what the store holds before the game starts; nothing by default.
     virtual void PresetStore() {}
 
-    Core::Entity::Characters::Adapters::PlayerCharacterAdapter* Controller() const { return spawnService->PlayerCharacterAdapter(); }
-    Core::Entity::Characters::CharacterContext* Body() const { return Controller() ? Controller()->CurrentContext() : nullptr; }
+    Core::Entity::Characters::Adapters::PlayerCharacterAdapter* Controller() const {
+        return spawnService->PlayerCharacterAdapter();
+    }
+    Core::Entity::Characters::CharacterContext* Body() const {
+        return Controller() ? Controller()->CurrentContext() : nullptr;
+    }
 
     std::shared_ptr<TestInputSource> input = std::make_shared<TestInputSource>();
     std::shared_ptr<Core::InputSystem::IPlayerSpawnService> spawnService;

@@ -69,7 +69,8 @@ protected:
     /// Visits every provider inside the sphere once per entity, the way an explosion's overlap does.
     static void OverlapVisit(const Vector3& centre, float radius, BlastVisiter& visiter) {
         std::array<Collider*, 32> colliders{};
-        const int n = Physics::OverlapSphereNonAlloc(centre, radius, colliders, Utils::Constants::LayerMasks::RagdollObject());
+        const int n =
+            Physics::OverlapSphereNonAlloc(centre, radius, colliders, Utils::Constants::LayerMasks::RagdollObject());
         std::vector<std::uint32_t> seen{0};
         for (int i = 0; i < n; ++i) {
             auto* provider = colliders[static_cast<std::size_t>(i)]->GetComponent<IInteractableProvider>();
@@ -84,7 +85,8 @@ protected:
 
 TEST_F(PropsIntegrationTest, PropsComeToRestOnTheGroundAndTheBreakableBoxBreaksOnce) {
     LogCapture log;
-    for (int i = 0; i < 30 && !(SceneManager::ActiveScene() && SceneManager::ActiveScene()->Name() == "Sandbox-Base"); ++i)
+    for (int i = 0; i < 30 && !(SceneManager::ActiveScene() && SceneManager::ActiveScene()->Name() == "Sandbox-Base");
+         ++i)
         RunFrames(1);
     ASSERT_EQ(SceneManager::ActiveScene()->Name(), "Sandbox-Base");
     RunFrames(240); // 4 s
@@ -110,7 +112,8 @@ TEST_F(PropsIntegrationTest, PropsComeToRestOnTheGroundAndTheBreakableBoxBreaksO
     auto effects = std::dynamic_pointer_cast<Core::Factory::VFXFactory::Impl::VFXFactory>(
         sandbox->Resolve<Core::Factory::VFXFactory::IVFXFactory>());
     ASSERT_NE(effects, nullptr);
-    const std::size_t registered = sandbox->Resolve<Core::Entity::Repository::IEntityRepository>()->EntityContexts().Count();
+    const std::size_t registered =
+        sandbox->Resolve<Core::Entity::Repository::IEntityRepository>()->EntityContexts().Count();
 
     Audio::RecordingAudio audio;
     BlastVisiter blast(where + Vector3(0, -0.2f, 0));
@@ -120,7 +123,8 @@ TEST_F(PropsIntegrationTest, PropsComeToRestOnTheGroundAndTheBreakableBoxBreaksO
     EXPECT_LE(box->Health().CurrentHealth(), 0);
     EXPECT_EQ(audio.Count("break_wood"), 1) << "its death fires once";
     EXPECT_EQ(effects->PoolOf("Debris")->ActiveCount(), 1) << "the death effect is rented from the pool";
-    EXPECT_EQ(sandbox->Resolve<Core::Entity::Repository::IEntityRepository>()->EntityContexts().Count(), registered - 1);
+    EXPECT_EQ(sandbox->Resolve<Core::Entity::Repository::IEntityRepository>()->EntityContexts().Count(),
+              registered - 1);
 
     RunFrames(1);
     EXPECT_FALSE(boxObject.IsAlive());

@@ -76,8 +76,7 @@ struct PoseDigest {
 class SandboxDeterminismTest : public EngineTest {
 protected:
     SandboxDeterminismTest() {
-        _script = std::filesystem::temp_directory_path() /
-                  ("sandbox_script_" + std::to_string(::getpid()) + ".json");
+        _script = std::filesystem::temp_directory_path() / ("sandbox_script_" + std::to_string(::getpid()) + ".json");
         std::ofstream(_script) << SCRIPT;
     }
     ~SandboxDeterminismTest() override {

@@ -89,13 +89,13 @@ private:
     static bool ClearLine(const Vector3& muzzle, const CharacterPartDamagable& limb) {
         std::array<Physics::RaycastHit, 16> hits{};
         const Vector3 target = PositionOf(limb);
-        const int n = Physics::SphereCastNonAlloc(muzzle, BULLET_RADIUS, Math::Normalize(target - muzzle), hits, RANGE + 1,
-                                                  Utils::Constants::LayerMasks::HitObjectMask());
+        const int n = Physics::SphereCastNonAlloc(muzzle, BULLET_RADIUS, Math::Normalize(target - muzzle), hits,
+                                                  RANGE + 1, Utils::Constants::LayerMasks::HitObjectMask());
         return n > 0 && hits[0].Collider && &hits[0].Collider->GetGameObject() == &limb.GetGameObject();
     }
     void Fire(const Vector3& muzzle, const Vector3& target) const {
-        Service->CreateProjectile({muzzle, Math::Normalize(target - muzzle), BULLET_SPEED, Source, BULLET_KEY, BULLET_LIFE,
-                                   Vector3(0)});
+        Service->CreateProjectile(
+            {muzzle, Math::Normalize(target - muzzle), BULLET_SPEED, Source, BULLET_KEY, BULLET_LIFE, Vector3(0)});
     }
 };
 
@@ -103,7 +103,9 @@ class ShooterScenarioTest : public HeadlessGameFixture {
 protected:
     void SetUp() override {
         HeadlessGameFixture::SetUp();
-        auto inSandbox = [] { return SceneManager::ActiveScene() && SceneManager::ActiveScene()->Name() == "Sandbox-Base"; };
+        auto inSandbox = [] {
+            return SceneManager::ActiveScene() && SceneManager::ActiveScene()->Name() == "Sandbox-Base";
+        };
         for (int i = 0; i < 30 && !inSandbox(); ++i) RunFrames(1);
         ASSERT_TRUE(inSandbox()) << "the sandbox scene opens";
         RunFrames(1); // spawn points fill the level in the first frame
@@ -247,7 +249,8 @@ TEST_F(ShooterScenarioTest, ABurstIntoTheChestKnocksALivingBodyOffBalance) {
     // The highest trunk limb gives the push the most leverage.
     CharacterPartDamagable* chest = nullptr;
     for (const auto& limb : body->Limbs)
-        if (limb->PartType == PartType::Body && (!chest || PositionOf(*limb).y > PositionOf(*chest).y)) chest = limb.Get();
+        if (limb->PartType == PartType::Body && (!chest || PositionOf(*limb).y > PositionOf(*chest).y))
+            chest = limb.Get();
     ASSERT_NE(chest, nullptr);
     for (int shot = 0; shot < 3; ++shot) {
         EXPECT_TRUE(shooter.FireAt(*body, *chest));
@@ -273,7 +276,7 @@ TEST_F(ShooterScenarioTest, AFallFromStandingHurtsButLeavesMostOfTheHealth) {
         const int chest = body->Ragdoll()->FindMuscle("Chest");
         ASSERT_GE(chest, 0);
         body->Ragdoll()->Muscles[static_cast<std::size_t>(chest)].Body->AddForce({0, 0, push},
-                                                                                  Physics::ForceMode::Impulse);
+                                                                                 Physics::ForceMode::Impulse);
         float lowest = HipsHeight(*body);
         for (int i = 0; i < Frames(3); ++i) {
             RunFrames(1);
@@ -350,7 +353,8 @@ TEST_F(ShooterScenarioTest, MassDamageSpreadsDismemberDamageOverTheLimbsInOrder)
     ASSERT_NE(body, nullptr);
     ASSERT_GE(body->Limbs.size(), 4u);
     auto factorOf = [](const CharacterPartDamagable& limb) {
-        return limb.BehaviourData ? limb.BehaviourData->GetBehaviour(DamageType::ExplosionFromBody).DismemberMultiply : 1.0f;
+        return limb.BehaviourData ? limb.BehaviourData->GetBehaviour(DamageType::ExplosionFromBody).DismemberMultiply
+                                  : 1.0f;
     };
     // Small enough that no limb comes off, so every limb shows its share.
     float dismember = 1e9f;
@@ -374,7 +378,6 @@ TEST_F(ShooterScenarioTest, MassDamageSpreadsDismemberDamageOverTheLimbsInOrder)
     }
     EXPECT_FALSE(body->Health().IsDeath());
 }
-
 
 TEST_F(ShooterScenarioTest, DeadBodiesInAPileComeToRestAndSleepUntilShot) {
     std::vector<CharacterContext*> pile;
@@ -401,7 +404,8 @@ TEST_F(ShooterScenarioTest, DeadBodiesInAPileComeToRestAndSleepUntilShot) {
 
     CharacterPartDamagable* chest = nullptr;
     for (const auto& limb : pile.back()->Limbs)
-        if (limb->PartType == PartType::Body && (!chest || PositionOf(*limb).y > PositionOf(*chest).y)) chest = limb.Get();
+        if (limb->PartType == PartType::Body && (!chest || PositionOf(*limb).y > PositionOf(*chest).y))
+            chest = limb.Get();
     ASSERT_NE(chest, nullptr);
     EXPECT_TRUE(shooter.FireAt(*pile.back(), *chest));
     // The bullet waits a frame, flies 2 m a frame, and is swept only in a frame that has a physics step

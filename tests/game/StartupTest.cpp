@@ -139,7 +139,8 @@ TEST_F(StartupTest, RestartReloadsFromTheFirstSceneAndKeepsTheProjectSingletons)
 /// Whether `e` is the body the player drives (made after start, renamed, under the player's controller).
 bool IsPlayerBody(const Core::Entity::EntityContext* e) {
     auto* body = dynamic_cast<const Core::Entity::Characters::CharacterContext*>(e);
-    return body && dynamic_cast<Core::Entity::Characters::Adapters::PlayerCharacterAdapter*>(body->CurrentAdapter.Get());
+    return body &&
+           dynamic_cast<Core::Entity::Characters::Adapters::PlayerCharacterAdapter*>(body->CurrentAdapter.Get());
 }
 
 /// The entities the level holds now, by uid; pooled bullets (made when the scope is built) and the
@@ -168,7 +169,8 @@ TEST_F(StartupTest, TheStartPhaseFillsTheLevelAndARestartContinuesTheUids) {
         const Transform* parent = e->GetTransform().Parent();
         ASSERT_NE(parent, nullptr);
         const bool underHolder = parent->GetGameObject().Name() == Core::Factory::ObjectFactory::HOLDER_NAME;
-        const bool underController = parent->GetGameObject().GetComponent<Core::Entity::Characters::Adapters::IEntityAdapter>() != nullptr;
+        const bool underController =
+            parent->GetGameObject().GetComponent<Core::Entity::Characters::Adapters::IEntityAdapter>() != nullptr;
         EXPECT_TRUE(underHolder || underController) << name;
     }
     const std::uint32_t lastUid = first.back()->Uid();

@@ -68,12 +68,15 @@ bool Overlap(const UI::Rect& a, const UI::Rect& b) {
 }
 
 /// The middle half of a rectangle: inside a round control whatever its corners show.
-UI::Rect Middle(const UI::Rect& r) { return {r.x + r.width * 0.25f, r.y + r.height * 0.25f, r.width * 0.5f, r.height * 0.5f}; }
+UI::Rect Middle(const UI::Rect& r) {
+    return {r.x + r.width * 0.25f, r.y + r.height * 0.25f, r.width * 0.5f, r.height * 0.5f};
+}
 
 class TouchScreenshotTest : public PlayerGameFixture, public ::testing::WithParamInterface<ScreenSize> {
 protected:
     void SetUp() override {
-        if (!std::getenv("SCREENSHOT_TESTS")) GTEST_SKIP() << "SCREENSHOT_TESTS is not set; the touch_screenshots ctest sets it under Xvfb";
+        if (!std::getenv("SCREENSHOT_TESTS"))
+            GTEST_SKIP() << "SCREENSHOT_TESTS is not set; the touch_screenshots ctest sets it under Xvfb";
         PlayerGameFixture::SetUp();
     }
     void Configure(ApplicationOptions& options) override {
@@ -83,10 +86,11 @@ protected:
     }
     /// The picture of the next frame.
     Render::Image Shot(const std::string& name) {
-        const std::string file = (std::filesystem::temp_directory_path() /
-                                  ("touch-" + std::to_string(GetParam().Width) + "x" + std::to_string(GetParam().Height) + "-" +
-                                   name + "-" + std::to_string(getpid()) + ".png"))
-                                     .string();
+        const std::string file =
+            (std::filesystem::temp_directory_path() /
+             ("touch-" + std::to_string(GetParam().Width) + "x" + std::to_string(GetParam().Height) + "-" + name + "-" +
+              std::to_string(getpid()) + ".png"))
+                .string();
         Render::Renderer::RequestScreenshot(file);
         RunFrames(1);
         std::string error;
@@ -152,7 +156,8 @@ TEST_P(TouchScreenshotTest, ThirdAndFirstPersonViewsAreRealPictures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneScreens, TouchScreenshotTest,
-                         ::testing::Values(ScreenSize{720, 1280}, ScreenSize{1080, 2400}, ScreenSize{1280, 720}, ScreenSize{2400, 1080}),
+                         ::testing::Values(ScreenSize{720, 1280}, ScreenSize{1080, 2400}, ScreenSize{1280, 720},
+                                           ScreenSize{2400, 1080}),
                          SizeName);
 
 } // namespace

@@ -104,7 +104,9 @@ class ViolentDeathTest : public HeadlessGameFixture {
 protected:
     void SetUp() override {
         HeadlessGameFixture::SetUp();
-        auto inSandbox = [] { return SceneManager::ActiveScene() && SceneManager::ActiveScene()->Name() == "Sandbox-Base"; };
+        auto inSandbox = [] {
+            return SceneManager::ActiveScene() && SceneManager::ActiveScene()->Name() == "Sandbox-Base";
+        };
         for (int i = 0; i < 30 && !inSandbox(); ++i) RunFrames(1);
         ASSERT_TRUE(inSandbox()) << "the sandbox scene opens";
         RunFrames(1); // spawn points fill the level in the first frame
@@ -113,7 +115,8 @@ protected:
         repository = sandbox->Resolve<Core::Entity::Repository::IEntityRepository>();
         ClearLevel();
         for (auto* box : SceneManager::FindObjectsOfType<Physics::BoxCollider>())
-            if (!box->IsTrigger() && !box->GetGameObject().GetComponentInParent<Physics::Rigidbody>()) statics.push_back(box);
+            if (!box->IsTrigger() && !box->GetGameObject().GetComponentInParent<Physics::Rigidbody>())
+                statics.push_back(box);
         ASSERT_FALSE(statics.empty()) << "the level has its floor and walls";
     }
 
@@ -137,7 +140,8 @@ protected:
             if (!limb) continue;
             w.Limbs.push_back(limb);
             for (auto* c : limb->GetGameObject().GetComponentsInChildren<Collider>())
-                if (!c->IsTrigger() && c->GetGameObject().GetComponentInParent<Physics::Rigidbody>() == limb) w.Colliders.push_back({limb, c});
+                if (!c->IsTrigger() && c->GetGameObject().GetComponentInParent<Physics::Rigidbody>() == limb)
+                    w.Colliders.push_back({limb, c});
             const Physics::ConfigurableJoint* joint = m.Joint.Get();
             Physics::Rigidbody* parent = joint ? joint->ConnectedBody() : nullptr;
             if (!parent) continue;

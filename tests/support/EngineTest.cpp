@@ -12,8 +12,8 @@ EngineLeakCounts EngineLeakCounts::Now() {
 }
 
 void PrintTo(const EngineLeakCounts& c, std::ostream* out) {
-    *out << "{objects " << c.Objects << ", hooks " << c.Hooks << ", Bullet worlds " << c.BulletWorlds
-         << ", contexts " << c.Contexts << "}";
+    *out << "{objects " << c.Objects << ", hooks " << c.Hooks << ", Bullet worlds " << c.BulletWorlds << ", contexts "
+         << c.Contexts << "}";
 }
 
 EngineTest::EngineTest() : _before(EngineLeakCounts::Now()) {

@@ -54,16 +54,17 @@ TEST_F(IncludeGraphTest, EveryIncludeOutsideTheDeclaredUsesIsReportedWithItsFile
         const char* Error;
     };
     const Case cases[] = {
-        {"a back edge down the graph", "scene/Scene.cpp", "#include \"engine/scene/Object.h\"\n#include \"engine/physics/Rigidbody.h\"\n",
+        {"a back edge down the graph", "scene/Scene.cpp",
+         "#include \"engine/scene/Object.h\"\n#include \"engine/physics/Rigidbody.h\"\n",
          "engine/scene/Scene.cpp:2: scene includes physics (engine/physics/Rigidbody.h), but scene may use only: core"},
         {"a facility reached only through another", "ui/Image.h", "#pragma once\n\n#include \"engine/core/Math.h\"\n",
          "engine/ui/Image.h:3: ui includes core (engine/core/Math.h), but ui may use only: scene"},
         {"an angle-bracket include", "core/Log.h", "  #  include <engine/scene/Object.h>\n",
          "engine/core/Log.h:1: core includes scene (engine/scene/Object.h), but core may use only: nothing"},
         {"a relative include leaving the folder", "physics/detail/Shapes.cpp", "#include \"../../ui/Canvas.h\"\n",
-         "engine/physics/detail/Shapes.cpp:1: physics includes ui (engine/ui/Canvas.h), but physics may use only: core scene"},
-        {"a header of no facility", "scene/Loader.cpp", "#include \"engine/Config.h\"\n",
-         ""},
+         "engine/physics/detail/Shapes.cpp:1: physics includes ui (engine/ui/Canvas.h), but physics may use only: core "
+         "scene"},
+        {"a header of no facility", "scene/Loader.cpp", "#include \"engine/Config.h\"\n", ""},
     };
     for (const Case& c : cases) {
         MakeTree();

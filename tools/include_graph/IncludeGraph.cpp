@@ -98,8 +98,8 @@ Graph ParseGraph(const std::string& text, const std::string& file, std::vector<s
     for (auto& [name, uses] : graph.Uses)
         for (auto& used : uses) {
             if (!graph.Uses.count(used))
-                errors.push_back(file + ":" + std::to_string(declaredAt[name]) + ": facility \"" + name +
-                                 "\" uses \"" + used + "\", which is not declared");
+                errors.push_back(file + ":" + std::to_string(declaredAt[name]) + ": facility \"" + name + "\" uses \"" +
+                                 used + "\", which is not declared");
             else if (used == name)
                 errors.push_back(file + ":" + std::to_string(declaredAt[name]) + ": facility \"" + name +
                                  "\" uses itself");

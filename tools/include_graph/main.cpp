@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     const Graph graph = ParseGraph(text.str(), graphFile, errors);
     if (const std::string cycle = FindCycle(graph); !cycle.empty())
         errors.push_back(graphFile + ": the declared uses form a cycle: " + cycle);
-    if (errors.empty() && !std::filesystem::is_directory(argv[2])) errors.push_back(std::string(argv[2]) + ": not a directory");
+    if (errors.empty() && !std::filesystem::is_directory(argv[2]))
+        errors.push_back(std::string(argv[2]) + ": not a directory");
     if (errors.empty()) errors = CheckTree(argv[2], graph);
     for (auto& e : errors) std::cerr << e << '\n';
     if (!errors.empty()) {

@@ -110,8 +110,8 @@ void World::RebuildBody(BodyState& b) {
     main.Parts.clear();
     main.Meshes.clear();
     std::unique_ptr<btCollisionShape> shape;
-    const bool direct = solids.size() == 1 && &solids[0].first->Component->GetTransform() == &t &&
-                        solids[0].second.Center.fuzzyZero();
+    const bool direct =
+        solids.size() == 1 && &solids[0].first->Component->GetTransform() == &t && solids[0].second.Center.fuzzyZero();
     if (direct) {
         shape = std::move(solids[0].second.Shape);
         main.Colliders.push_back(solids[0].first);
@@ -187,7 +187,8 @@ void World::ConfigureBody(BodyState& b, bool firstBuild) {
     btVector3 inertia(0, 0, 0);
     if (!kinematic) {
         const auto* compound = dynamic_cast<const btCompoundShape*>(body.getCollisionShape());
-        if (!compound || compound->getNumChildShapes() > 0) body.getCollisionShape()->calculateLocalInertia(mass, inertia);
+        if (!compound || compound->getNumChildShapes() > 0)
+            body.getCollisionShape()->calculateLocalInertia(mass, inertia);
         if (inertia.length2() < 1e-12f) inertia = btVector3(1, 1, 1) * (mass / 6.0f); // a 1 m cube
     }
     body.setMassProps(kinematic ? 0 : mass, inertia);

@@ -16,9 +16,7 @@ bool KeyLess(std::uint64_t a1, std::uint64_t b1, std::uint64_t a2, std::uint64_t
     return a1 != a2 ? a1 < a2 : b1 < b2;
 }
 
-Vector3 VelocityOf(const ColliderState* c) {
-    return c && c->Owner ? ToVec(c->Owner->PreStepVelocity) : Vector3(0);
-}
+Vector3 VelocityOf(const ColliderState* c) { return c && c->Owner ? ToVec(c->Owner->PreStepVelocity) : Vector3(0); }
 
 /// The objects whose components hear about a collider: its own, and its rigidbody's when that differs.
 void Receivers(Collider& collider, GameObject*& first, GameObject*& second) {
@@ -103,7 +101,8 @@ void ContactTracker::Read(btCollisionDispatcher& dispatcher) {
     // One reading per pair: manifolds of compound parts may repeat a pair.
     std::size_t out = 0;
     for (std::size_t i = 0; i < _readings.size(); ++i) {
-        if (out > 0 && _readings[out - 1].Key.A == _readings[i].Key.A && _readings[out - 1].Key.B == _readings[i].Key.B) {
+        if (out > 0 && _readings[out - 1].Key.A == _readings[i].Key.A &&
+            _readings[out - 1].Key.B == _readings[i].Key.B) {
             Reading& into = _readings[out - 1];
             into.Enter = into.Enter || _readings[i].Enter;
             into.Count += _readings[i].Count;

@@ -47,7 +47,7 @@ private:
         int Count = 0;
         Vector3 Impulse{0}; // on A
         Vector3 Point{0};
-        Vector3 Normal{0};  // towards A
+        Vector3 Normal{0}; // towards A
     };
     struct Event {
         Handle<Engine::Collider> A, B;

@@ -141,8 +141,8 @@ void World::ApplyJointSettings(Joint& joint) {
         limit(5, cj.AngularZMotion(), -cj.AngularZLimit() * Math::DEG2RAD, cj.AngularZLimit() * Math::DEG2RAD);
         btVector3 angles(0, 0, 0);
         btGeneric6DofSpring2Constraint::matrixToEulerXYZ(btMatrix3x3(ToBt(glm::inverse(cj.TargetRotation()))), angles);
-        const JointDrive drives[6] = {cj.XDrive(), cj.YDrive(), cj.ZDrive(), cj.AngularXDrive(), cj.AngularYZDrive(),
-                                      cj.AngularYZDrive()};
+        const JointDrive drives[6] = {cj.XDrive(),        cj.YDrive(),         cj.ZDrive(),
+                                      cj.AngularXDrive(), cj.AngularYZDrive(), cj.AngularYZDrive()};
         const Vector3 target = cj.TargetPosition();
         const float equilibrium[6] = {-target.x, -target.y, -target.z, angles.x(), angles.y(), angles.z()};
         for (int i = 0; i < 6; ++i) {

@@ -26,7 +26,6 @@
 namespace Engine::Physics::Detail {
 namespace {
 
-
 // The world and its settings of one engine context. The world is made on first use and goes with
 // the context (after the scene, so components freed with the scene still find it).
 struct PhysicsState {
@@ -59,7 +58,8 @@ bool PartMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int,
                    const btCollisionObjectWrapper* w1, int, int index1) {
     const PhysicsMaterial* a = MaterialAt(w0->getCollisionObject(), index0);
     const PhysicsMaterial* b = MaterialAt(w1->getCollisionObject(), index1);
-    cp.m_combinedFriction = PhysicsMaterial::Combine(FrictionOf(a), FrictionModeOf(a), FrictionOf(b), FrictionModeOf(b));
+    cp.m_combinedFriction =
+        PhysicsMaterial::Combine(FrictionOf(a), FrictionModeOf(a), FrictionOf(b), FrictionModeOf(b));
     cp.m_combinedRestitution = PhysicsMaterial::Combine(BounceOf(a), BounceModeOf(a), BounceOf(b), BounceModeOf(b));
     return true;
 }
@@ -180,7 +180,9 @@ void World::EnsureHook() {
 
 void World::ApplyGravity() { _dynamics->setGravity(ToBt(Config().Gravity)); }
 
-void World::ApplySolverIterations() { _dynamics->getSolverInfo().m_numIterations = std::max(1, Config().SolverIterations); }
+void World::ApplySolverIterations() {
+    _dynamics->getSolverInfo().m_numIterations = std::max(1, Config().SolverIterations);
+}
 
 int World::BodyCount() const {
     int statics = 0;
@@ -364,8 +366,7 @@ void World::AddProxy(Proxy& p) {
     p.LayerBits = group;
     if (btRigidBody* rb = btRigidBody::upcast(p.Object))
         _dynamics->addRigidBody(rb, static_cast<int>(group), static_cast<int>(mask));
-    else
-        _dynamics->addCollisionObject(p.Object, static_cast<int>(group), static_cast<int>(mask));
+    else _dynamics->addCollisionObject(p.Object, static_cast<int>(group), static_cast<int>(mask));
     p.InWorld = true;
 }
 
@@ -486,7 +487,8 @@ bool Pushable(const Proxy& p) {
 bool SolidStatic(const Proxy& p) { return p.Kind == Motion::Static && !p.Trigger; }
 
 bool Differs(const btTransform& a, const btTransform& b) {
-    return (a.getOrigin() - b.getOrigin()).length2() > 1e-10f || a.getRotation().angleShortestPath(b.getRotation()) > 1e-5f;
+    return (a.getOrigin() - b.getOrigin()).length2() > 1e-10f ||
+           a.getRotation().angleShortestPath(b.getRotation()) > 1e-5f;
 }
 
 } // namespace
@@ -563,7 +565,8 @@ void World::SyncStatic(ColliderState& c) {
     }
     if (!c.Own) return;
     if (!Finite(PoseOf(t))) {
-        Log::Error("Collider \"" + c.Component->gameObject()->Name() + "\": refused a non-finite pose; it stays where it was");
+        Log::Error("Collider \"" + c.Component->gameObject()->Name() +
+                   "\": refused a non-finite pose; it stays where it was");
         return;
     }
     btCollisionObject& o = *c.Own->Object;
@@ -616,7 +619,8 @@ void World::BeforeTick(btDynamicsWorld* world, btScalar) {
 
 void World::AfterTick(btDynamicsWorld* world, btScalar) {
     auto* self = static_cast<World*>(world->getWorldUserInfo());
-    self->_internalSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - self->_tickStart).count();
+    self->_internalSeconds +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - self->_tickStart).count();
 }
 
 void World::Guard(BodyState& b) {
@@ -841,7 +845,8 @@ int World::Substeps(float dt) const {
         if (b->Body && b->Main.InWorld && Pushable(b->Main) && b->Body->isActive())
             fastest = std::max(fastest, b->Body->getLinearVelocity().length2());
     const float travel = std::sqrt(fastest) * dt;
-    return std::clamp(static_cast<int>(std::ceil(travel / PhysicsWorld::SUBSTEP_TRAVEL)), 1, PhysicsWorld::MAX_SUBSTEPS);
+    return std::clamp(static_cast<int>(std::ceil(travel / PhysicsWorld::SUBSTEP_TRAVEL)), 1,
+                      PhysicsWorld::MAX_SUBSTEPS);
 }
 
 void World::SaveGoodStates() {

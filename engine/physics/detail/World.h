@@ -35,7 +35,7 @@ struct JointState;
 
 /// One collision object in the Bullet world; its user pointer points back here.
 struct Proxy {
-    btCollisionObject* Object = nullptr;           // the rigidbody's btRigidBody, or OwnedObject
+    btCollisionObject* Object = nullptr;            // the rigidbody's btRigidBody, or OwnedObject
     std::unique_ptr<btCollisionObject> OwnedObject; // static colliders and followers
     std::unique_ptr<btCollisionShape> Shape;        // the top shape (a compound for several parts)
     std::vector<std::unique_ptr<btCollisionShape>> Parts;
@@ -47,7 +47,7 @@ struct Proxy {
     bool Trigger = false;
     bool Compound = false;
     bool InWorld = false;
-    std::uint32_t LayerBits = 0; // union of its colliders' layer bits
+    std::uint32_t LayerBits = 0;                     // union of its colliders' layer bits
     btTransform Offset = btTransform::getIdentity(); // followers: pose in the body's frame
 
     ColliderState* ColliderAt(int index) const {
@@ -60,12 +60,12 @@ struct Proxy {
 struct ColliderState {
     Collider* Component = nullptr;
     std::uint64_t Serial = 0;
-    BodyState* Owner = nullptr; // null: static
-    Proxy* Where = nullptr;     // the collision object its shape is part of now
+    BodyState* Owner = nullptr;         // null: static
+    Proxy* Where = nullptr;             // the collision object its shape is part of now
     std::unique_ptr<Detail::Proxy> Own; // its own collision object when static
-    std::uint64_t Stamp = 0;    // transform change stamp at the last sync
-    Vector3 Scale{1};           // the transform's world scale the shape was built with
-    btVector3 Center{0, 0, 0};  // the shape's centre in the transform's frame, scaled
+    std::uint64_t Stamp = 0;            // transform change stamp at the last sync
+    Vector3 Scale{1};                   // the transform's world scale the shape was built with
+    btVector3 Center{0, 0, 0};          // the shape's centre in the transform's frame, scaled
     int Layer = 0;
     bool Dirty = true;
 };

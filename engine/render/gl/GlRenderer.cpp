@@ -233,7 +233,8 @@ void GlRenderer::FitShadow(const Light& light) {
     const float reach = std::min(_view.Far, std::max(_view.Near + 1, light.ShadowDistance()));
     const float tanHalf = std::tan(_view.FieldOfView * Math::DEG2RAD * 0.5f);
     const float halfHeight = reach * tanHalf, halfWidth = halfHeight * _view.Aspect();
-    const float radius = 0.5f * std::sqrt(reach * reach + halfWidth * halfWidth * 4 + halfHeight * halfHeight * 4) + 1.0f;
+    const float radius =
+        0.5f * std::sqrt(reach * reach + halfWidth * halfWidth * 4 + halfHeight * halfHeight * 4) + 1.0f;
     Vector3 center = _view.Position + _view.Forward() * (reach * 0.5f);
 
     const Quaternion lightRotation = Math::LookRotation(_light.Direction);
@@ -247,7 +248,8 @@ void GlRenderer::FitShadow(const Light& light) {
 
     const Vector3 eye = center - _light.Direction * (radius + SHADOW_CASTER_MARGIN);
     const Matrix4 view = toLight * glm::translate(Matrix4(1), -eye);
-    const Matrix4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, 2 * radius + SHADOW_CASTER_MARGIN);
+    const Matrix4 projection =
+        glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, 2 * radius + SHADOW_CASTER_MARGIN);
     _light.ViewProjection = projection * view;
     _light.ShadowStrength = Math::Clamp01(light.ShadowStrength());
 }
@@ -442,7 +444,8 @@ void GlRenderer::DecalPass() {
     SetFrameUniforms(_sprite);
     // Decals of one picture are drawn together.
     std::vector<const Decal*> sorted(decals.begin(), decals.end());
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Decal* a, const Decal* b) { return a->Texture() < b->Texture(); });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Decal* a, const Decal* b) { return a->Texture() < b->Texture(); });
     std::vector<SpriteVertex> vertices;
     std::string texture;
     auto flush = [&] {
@@ -500,8 +503,7 @@ void GlRenderer::ParticlePass() {
     };
     std::vector<Batch> order;
     for (const auto* s : systems)
-        if (s->ParticleCount() > 0)
-            order.push_back({s, Math::Distance(s->GetTransform().Position(), _view.Position)});
+        if (s->ParticleCount() > 0) order.push_back({s, Math::Distance(s->GetTransform().Position(), _view.Position)});
     if (order.empty()) return;
     std::sort(order.begin(), order.end(), [](const Batch& a, const Batch& b) { return a.Distance > b.Distance; });
 
@@ -532,8 +534,10 @@ void GlRenderer::ParticlePass() {
             const float half = system->WorldSize(particle) * 0.5f;
             const Color c = Multiply(particle.CurrentColor, tint);
             const Vector3 r = right * half, u = up * half;
-            const SpriteVertex corners[4] = {{center - r - u, {0, 0}, c}, {center - r + u, {0, 1}, c},
-                                             {center + r + u, {1, 1}, c}, {center + r - u, {1, 0}, c}};
+            const SpriteVertex corners[4] = {{center - r - u, {0, 0}, c},
+                                             {center - r + u, {0, 1}, c},
+                                             {center + r + u, {1, 1}, c},
+                                             {center + r - u, {1, 0}, c}};
             for (int k : {0, 1, 2, 0, 2, 3}) vertices.push_back(corners[k]);
         }
         DrawSprites(vertices, _gpu.TextureOf(texture));
@@ -557,7 +561,8 @@ void GlRenderer::LinePass() {
         float along = 0;
         const Color c0 = line->StartColor(), c1 = line->EndColor();
         auto colourAt = [&](float t) {
-            return Color{c0.r + (c1.r - c0.r) * t, c0.g + (c1.g - c0.g) * t, c0.b + (c1.b - c0.b) * t, c0.a + (c1.a - c0.a) * t};
+            return Color{c0.r + (c1.r - c0.r) * t, c0.g + (c1.g - c0.g) * t, c0.b + (c1.b - c0.b) * t,
+                         c0.a + (c1.a - c0.a) * t};
         };
         auto widthAt = [&](float t) { return line->StartWidth() + (line->EndWidth() - line->StartWidth()) * t; };
         for (std::size_t i = 1; i < points.size(); ++i) {
@@ -571,7 +576,8 @@ void GlRenderer::LinePass() {
             if (side == Vector3(0)) continue;
             const Vector3 sa = side * (widthAt(ta) * 0.5f), sb = side * (widthAt(tb) * 0.5f);
             const Color ca = colourAt(ta), cb = colourAt(tb);
-            const SpriteVertex q[4] = {{a - sa, {0, 0}, ca}, {a + sa, {0, 1}, ca}, {b + sb, {1, 1}, cb}, {b - sb, {1, 0}, cb}};
+            const SpriteVertex q[4] = {
+                {a - sa, {0, 0}, ca}, {a + sa, {0, 1}, ca}, {b + sb, {1, 1}, cb}, {b - sb, {1, 0}, cb}};
             for (int k : {0, 1, 2, 0, 2, 3}) vertices.push_back(q[k]);
         }
     }
@@ -668,7 +674,8 @@ void GlRenderer::DrawUi(const std::vector<UiVertex>& vertices, GLuint texture) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(_uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     CountDraw(static_cast<int>(vertices.size() / 3));
     glBindVertexArray(0);

@@ -39,7 +39,8 @@ void TouchInputSource::Unregister(Component& control) {
 
 std::size_t TouchInputSource::ControlCount() {
     auto& list = Instance()->_controls;
-    return static_cast<std::size_t>(std::count_if(list.begin(), list.end(), [](const Handle<Component>& h) { return h.IsAlive(); }));
+    return static_cast<std::size_t>(
+        std::count_if(list.begin(), list.end(), [](const Handle<Component>& h) { return h.IsAlive(); }));
 }
 
 void TouchInputSource::AddAxis(Input::RawInputFrame& frame, const std::string& name, float value) {

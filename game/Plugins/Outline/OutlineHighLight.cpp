@@ -118,10 +118,11 @@ void OutlineHighLight::LoadSmoothNormals() {
         std::vector<Vector3> normals;
         if (baked != _bakeKeys.end() && static_cast<std::size_t>(baked - _bakeKeys.begin()) < _bakeValues.size())
             normals = _bakeValues[static_cast<std::size_t>(baked - _bakeKeys.begin())].data;
-        else
-            normals = SmoothNormals(*mesh);
+        else normals = SmoothNormals(*mesh);
         if (normals.size() == static_cast<std::size_t>(mesh->VertexCount())) mesh->SetUVs(3, std::move(normals));
-        else Engine::Log::Warning("OutlineHighLight: the prepared normals of \"" + mesh->Name() + "\" do not fit its vertices");
+        else
+            Engine::Log::Warning("OutlineHighLight: the prepared normals of \"" + mesh->Name() +
+                                 "\" do not fit its vertices");
         CombineSubmeshes(*mesh, r->SharedMaterials());
     }
     // The engine's bodies are built from rigid primitive meshes: there are no skinned renderers to prepare.
@@ -132,7 +133,8 @@ std::vector<Vector3> OutlineHighLight::SmoothNormals(const Mesh& mesh) {
     normals.resize(static_cast<std::size_t>(mesh.VertexCount()), Vector3(0));
     std::map<std::tuple<float, float, float>, std::vector<std::size_t>> groups;
     const auto& positions = mesh.Vertices();
-    for (std::size_t i = 0; i < positions.size(); ++i) groups[{positions[i].x, positions[i].y, positions[i].z}].push_back(i);
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        groups[{positions[i].x, positions[i].y, positions[i].z}].push_back(i);
     for (const auto& [position, indices] : groups) {
         if (indices.size() < 2) continue;
         Vector3 sum(0);
@@ -194,7 +196,8 @@ void OutlineHighLight::AppendOutlineMaterials() {
     for (MeshRenderer* r : Renderers()) {
         auto materials = r->SharedMaterials();
         // Never twice: a list that already holds this outline's instances keeps one pair, at the end.
-        std::erase_if(materials, [this](const auto& m) { return m && (m == _outlineMaskMaterial || m == _outlineFillMaterial); });
+        std::erase_if(materials,
+                      [this](const auto& m) { return m && (m == _outlineMaskMaterial || m == _outlineFillMaterial); });
         if (_outlineMaskMaterial) materials.push_back(_outlineMaskMaterial);
         if (_outlineFillMaterial) materials.push_back(_outlineFillMaterial);
         r->SetSharedMaterials(std::move(materials));
@@ -205,7 +208,8 @@ void OutlineHighLight::RemoveOutlineMaterials() {
     for (MeshRenderer* r : Renderers()) {
         auto materials = r->SharedMaterials();
         const auto before = materials.size();
-        std::erase_if(materials, [this](const auto& m) { return m && (m == _outlineMaskMaterial || m == _outlineFillMaterial); });
+        std::erase_if(materials,
+                      [this](const auto& m) { return m && (m == _outlineMaskMaterial || m == _outlineFillMaterial); });
         if (materials.size() != before) r->SetSharedMaterials(std::move(materials));
     }
 }
@@ -260,8 +264,6 @@ void OutlineHighLight::OnDestroy() {
     _outlineFillMaterial.reset();
 }
 
-void ListVector3::Reflect(Engine::TypeBuilder<ListVector3>& t) {
-    t.Field("data", &ListVector3::data);
-}
+void ListVector3::Reflect(Engine::TypeBuilder<ListVector3>& t) { t.Field("data", &ListVector3::data); }
 
 } // namespace Outline

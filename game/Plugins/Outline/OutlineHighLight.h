@@ -28,7 +28,13 @@ struct ListVector3 {
 /// "bakeValues": [{"data": [[x, y, z], ...]}]}.
 class OutlineHighLight : public Engine::Component {
 public:
-    enum class Mode { OutlineAll = 0, OutlineVisible = 1, OutlineHidden = 2, OutlineAndSilhouette = 3, SilhouetteOnly = 4 };
+    enum class Mode {
+        OutlineAll = 0,
+        OutlineVisible = 1,
+        OutlineHidden = 2,
+        OutlineAndSilhouette = 3,
+        SilhouetteOnly = 4
+    };
 
     /// Resource paths of the two outline materials.
     static constexpr const char* MASK_MATERIAL = "Materials/OutlineMask";

@@ -55,8 +55,9 @@ public:
 
     /// The collection's elements in collection order, then heapified; null elements are refused.
     template <std::ranges::input_range R>
-        requires std::convertible_to<std::ranges::range_reference_t<const R&>, T>
-    BinaryPriorityQueue(const R& collection, Compare comparer) : Comparer(std::move(comparer)) {
+    requires std::convertible_to<std::ranges::range_reference_t<const R&>, T> BinaryPriorityQueue(const R& collection,
+                                                                                                  Compare comparer)
+        : Comparer(std::move(comparer)) {
         for (const auto& element : collection) {
             if (IsNullElement<T>(element)) throw Engine::ArgumentNullException("element");
         }

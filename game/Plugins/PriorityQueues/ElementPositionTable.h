@@ -28,8 +28,8 @@ class ElementPositionTable {
 public:
     /// The part of a record the sifts touch.
     struct Record {
-        int First = -1;      // first entry of the position list
-        int More = -1;       // index of the rest of the list in _spareLists; -1 for none
+        int First = -1; // first entry of the position list
+        int More = -1;  // index of the rest of the list in _spareLists; -1 for none
     };
 
     class SingleMoves {
@@ -87,7 +87,7 @@ public:
 
     /// The elements at positions i and j changed places.
     void Exchange(int i, int j) {
-        const std::uint32_t a = _recordOf[i];  // the element that was at i, now at j
+        const std::uint32_t a = _recordOf[i]; // the element that was at i, now at j
         const std::uint32_t b = _recordOf[j];
         _recordOf[i] = b;
         _recordOf[j] = a;
@@ -205,15 +205,14 @@ public:
 
 private:
     static constexpr std::uint32_t NONE = static_cast<std::uint32_t>(-1);
-    static constexpr std::uint64_t EMPTY = 0;  // a table slot without a record; see MakeEntry
+    static constexpr std::uint64_t EMPTY = 0; // a table slot without a record; see MakeEntry
     static constexpr int NO_LIST = -1;
     static constexpr std::size_t INITIAL_SLOTS = 16;
 
-
     /// The part of a record the hashing touches.
     struct KeyEntry {
-        std::optional<T> Key;     // engaged while the record is in use
-        std::uint32_t Mixed = 0;  // the low half of Mix of the element's hash
+        std::optional<T> Key;    // engaged while the record is in use
+        std::uint32_t Mixed = 0; // the low half of Mix of the element's hash
     };
 
     /// Spreads a hash over all bits (a plain pointer or int hash leaves the low bits patterned).
@@ -283,7 +282,7 @@ private:
     /// Takes one occurrence of `position` out of the record's list.
     void EraseOne(Record& record, int position) {
         if (record.More == NO_LIST) {
-            record.First = -1;  // the only entry
+            record.First = -1; // the only entry
             return;
         }
         std::vector<int>& more = _spareLists[record.More];
@@ -344,12 +343,12 @@ private:
     std::vector<std::uint64_t> _table = std::vector<std::uint64_t>(INITIAL_SLOTS, EMPTY);
     std::size_t _mask = INITIAL_SLOTS - 1;
     std::size_t _used = 0;
-    std::vector<Record> _records;                 // one per distinct element; freed ones are reused
-    std::vector<KeyEntry> _keys;                  // beside _records
+    std::vector<Record> _records; // one per distinct element; freed ones are reused
+    std::vector<KeyEntry> _keys;  // beside _records
     std::vector<std::uint32_t> _freeRecords;
-    std::vector<std::uint32_t> _recordOf;         // heap position -> record of its element
-    std::vector<std::vector<int>> _spareLists;    // the positions after the first, of elements queued twice or more
-    std::vector<int> _freeSpareLists;             // spare lists not in use, for reuse
+    std::vector<std::uint32_t> _recordOf;      // heap position -> record of its element
+    std::vector<std::vector<int>> _spareLists; // the positions after the first, of elements queued twice or more
+    std::vector<int> _freeSpareLists;          // spare lists not in use, for reuse
     std::size_t _spareListsInUse = 0;
 };
 

@@ -80,10 +80,10 @@ private:
 template <class T, class Compare = std::function<int(const FibonacciQueueElement<T>&, const FibonacciQueueElement<T>&)>,
           class Equal = std::equal_to<T>>
 class FibonacciPriorityQueue final : public IPriorityQueue<T> {
-    static_assert(std::is_invocable_r_v<int, const Compare&, const FibonacciQueueElement<T>&,
-                                        const FibonacciQueueElement<T>&>,
-                  "Compare must be callable as int(const QueueElement&, const QueueElement&) const: below 0 when "
-                  "the first entry is served first");
+    static_assert(
+        std::is_invocable_r_v<int, const Compare&, const FibonacciQueueElement<T>&, const FibonacciQueueElement<T>&>,
+        "Compare must be callable as int(const QueueElement&, const QueueElement&) const: below 0 when "
+        "the first entry is served first");
 
     struct PassKey {
         explicit PassKey() = default;
@@ -106,7 +106,7 @@ public:
         Node* Parent = nullptr;
         Node* Child = nullptr;
         Node* Left = this;
-        Node* Right = this;  // also the next free node while the node is pooled
+        Node* Right = this; // also the next free node while the node is pooled
         int Degree = 0;
         std::uint32_t _generation = 0;
         bool IsMarked = false;
@@ -124,24 +124,27 @@ public:
 
     private:
         friend FibonacciPriorityQueue;
-        NodeHandle(std::uint64_t queueId, Node* node) : _queueId(queueId), _node(node), _generation(node->_generation) {}
+        NodeHandle(std::uint64_t queueId, Node* node)
+            : _queueId(queueId), _node(node), _generation(node->_generation) {}
         std::uint64_t _queueId = 0;
         Node* _node = nullptr;
         std::uint32_t _generation = 0;
     };
 
     /// A queue with the built-in order of priorities: ascending for `Minimum`, descending for `Maximum`.
-    explicit FibonacciPriorityQueue(PriorityQueueType type)
-        requires std::constructible_from<Compare, const PriorityOrder&>
+    explicit FibonacciPriorityQueue(
+        PriorityQueueType type) requires std::constructible_from<Compare, const PriorityOrder&>
         : _comparer(type == PriorityQueueType::Maximum ? MAXIMUM_ORDER : MINIMUM_ORDER),
-          _isMaxHeap(type == PriorityQueueType::Maximum), _hasCustomComparer(false), _type(type) {}
+          _isMaxHeap(type == PriorityQueueType::Maximum),
+          _hasCustomComparer(false),
+          _type(type) {}
 
     /// A queue ordered by the caller's comparison of entries.
     explicit FibonacciPriorityQueue(Compare comparer) : _comparer(std::move(comparer)), _hasCustomComparer(true) {}
 
     /// As the comparison constructor, then each element enqueued with priority 0 in collection order.
     template <std::ranges::input_range R>
-        requires std::convertible_to<std::ranges::range_reference_t<const R&>, T>
+    requires std::convertible_to<std::ranges::range_reference_t<const R&>, T>
     FibonacciPriorityQueue(const R& collection, Compare comparer) : FibonacciPriorityQueue(std::move(comparer)) {
         for (const auto& element : collection) Enqueue(element);
     }
@@ -270,7 +273,7 @@ private:
             // No queued priority is NaN (both entry points refuse it), so the total order of doubles
             // is the plain one here.
             return _comparer.Type() == PriorityQueueType::Maximum ? b->Key.Priority < a->Key.Priority
-                                                                 : a->Key.Priority < b->Key.Priority;
+                                                                  : a->Key.Priority < b->Key.Priority;
         } else {
             return _comparer(a->Key, b->Key) < 0;
         }
@@ -280,7 +283,7 @@ private:
     bool AtOrBefore(const Node* a, const Node* b) const {
         if constexpr (std::is_same_v<Compare, PriorityOrder>) {
             return _comparer.Type() == PriorityQueueType::Maximum ? b->Key.Priority <= a->Key.Priority
-                                                                 : a->Key.Priority <= b->Key.Priority;
+                                                                  : a->Key.Priority <= b->Key.Priority;
         } else {
             return _comparer(a->Key, b->Key) <= 0;
         }
@@ -510,9 +513,9 @@ private:
     PriorityQueueType _type = PriorityQueueType::Minimum;
     std::uint64_t _version = 0;
     std::uint64_t _id = NextQueueId();
-    mutable std::vector<FindFrame> _findStack;  // the search's stack, kept for its storage
-    std::deque<Node> _pool;                     // every node ever made, at stable addresses
-    Node* _freeNodes = nullptr;                 // pooled nodes, linked through Right
+    mutable std::vector<FindFrame> _findStack; // the search's stack, kept for its storage
+    std::deque<Node> _pool;                    // every node ever made, at stable addresses
+    Node* _freeNodes = nullptr;                // pooled nodes, linked through Right
 };
 
 } // namespace PriorityQueues

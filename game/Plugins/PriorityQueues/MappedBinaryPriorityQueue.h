@@ -43,7 +43,7 @@ public:
 
     /// The collection's elements in collection order, then heapified; null elements are refused.
     template <std::ranges::input_range R>
-        requires std::convertible_to<std::ranges::range_reference_t<const R&>, T>
+    requires std::convertible_to<std::ranges::range_reference_t<const R&>, T>
     MappedBinaryPriorityQueue(const R& collection, Compare comparer) : Base(std::move(comparer)) {
         for (const auto& element : collection) {
             if (IsNullElement<T>(element)) throw Engine::ArgumentNullException("element");

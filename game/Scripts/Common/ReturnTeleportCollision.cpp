@@ -51,7 +51,8 @@ void ReturnTeleportCollision::ReturnRagdoll(Engine::Ragdoll::ActiveRagdoll& ragd
     };
     std::vector<Pose> severed;
     for (std::size_t i = 0; i < ragdoll.Muscles.size(); ++i)
-        if (Engine::Physics::Rigidbody* body = ragdoll.Muscles[i].Body.Get(); body && ragdoll.IsSevered(static_cast<int>(i)))
+        if (Engine::Physics::Rigidbody* body = ragdoll.Muscles[i].Body.Get();
+            body && ragdoll.IsSevered(static_cast<int>(i)))
             severed.push_back({body, body->Position(), body->Velocity(), body->AngularVelocity(), body->Rotation()});
     // The teleport keeps each body where it lies relative to the target root. A pinned body lies on its
     // target; a dead or limp one may lie far from it (fallen off the level while the target stayed), so

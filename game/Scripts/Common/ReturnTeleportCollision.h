@@ -32,7 +32,8 @@ public:
 
 private:
     /// True when `limb` was brought back.
-    static bool ReturnLimb(Core::Entity::InteractionLogic::CharacterPartDamagable& limb, const Engine::Collision& collision);
+    static bool ReturnLimb(Core::Entity::InteractionLogic::CharacterPartDamagable& limb,
+                           const Engine::Collision& collision);
     static void ReturnObject(const Engine::Collision& collision, const Engine::Vector3& position);
     /// Moves the ragdoll's connected bodies and its target to LIMB_RETURN_POINT, the bodies as they lie.
     static void ReturnRagdoll(Engine::Ragdoll::ActiveRagdoll& ragdoll);

@@ -16,8 +16,6 @@ void Rotation::Update() {
     transform.SetLocalRotation(Engine::Math::AngleAxis(next, Engine::Math::Up));
 }
 
-void Rotation::Reflect(Engine::TypeBuilder<Rotation>& b) {
-    b.Field("degreesPerSec", &Rotation::degreesPerSec);
-}
+void Rotation::Reflect(Engine::TypeBuilder<Rotation>& b) { b.Field("degreesPerSec", &Rotation::degreesPerSec); }
 
 } // namespace Common

@@ -4,16 +4,10 @@
 
 namespace Db {
 
-void CharacterDataSo::Reflect(Engine::TypeBuilder<CharacterDataSo>& b) {
-    ReflectModel(b);
-}
+void CharacterDataSo::Reflect(Engine::TypeBuilder<CharacterDataSo>& b) { ReflectModel(b); }
 
-void ItemObjectDataSo::Reflect(Engine::TypeBuilder<ItemObjectDataSo>& b) {
-    ReflectModel(b);
-}
+void ItemObjectDataSo::Reflect(Engine::TypeBuilder<ItemObjectDataSo>& b) { ReflectModel(b); }
 
-void InventoryObjectDataSo::Reflect(Engine::TypeBuilder<InventoryObjectDataSo>& b) {
-    ReflectModel(b);
-}
+void InventoryObjectDataSo::Reflect(Engine::TypeBuilder<InventoryObjectDataSo>& b) { ReflectModel(b); }
 
 } // namespace Db

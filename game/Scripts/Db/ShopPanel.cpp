@@ -10,8 +10,6 @@ void ShopPanel::Reflect(Engine::TypeBuilder<ShopPanel>& b) {
         .Field("PanelName", &ShopPanel::_panelName);
 }
 
-void TicketsShopPanel::Reflect(Engine::TypeBuilder<TicketsShopPanel>& b) {
-    b.Base<ShopPanel>();
-}
+void TicketsShopPanel::Reflect(Engine::TypeBuilder<TicketsShopPanel>& b) { b.Base<ShopPanel>(); }
 
 } // namespace Db

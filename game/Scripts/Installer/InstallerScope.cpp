@@ -16,7 +16,8 @@ void InstallerScope::Configure(Engine::Di::ContainerBuilder& builder) {
     const auto& parent = builder.Parent();
     for (auto& installer : _assetInstallers) {
         if (!installer) {
-            Engine::Log::Error("Scope \"" + GetGameObject().Name() + "\" lists an empty asset installer", GetGameObject().Name());
+            Engine::Log::Error("Scope \"" + GetGameObject().Name() + "\" lists an empty asset installer",
+                               GetGameObject().Name());
             continue;
         }
         if (parent) parent->Inject(*installer);
@@ -25,7 +26,8 @@ void InstallerScope::Configure(Engine::Di::ContainerBuilder& builder) {
     for (auto& handle : _sceneInstallers) {
         SceneInstaller* installer = handle.Get();
         if (!installer) {
-            Engine::Log::Error("Scope \"" + GetGameObject().Name() + "\" lists a missing scene installer", GetGameObject().Name());
+            Engine::Log::Error("Scope \"" + GetGameObject().Name() + "\" lists a missing scene installer",
+                               GetGameObject().Name());
             continue;
         }
         if (parent) parent->Inject(*installer);

@@ -15,7 +15,9 @@ Engine::Rx::Stream<ObservableDragTriggers::PointerEvent> Ensure(SubjectPtr& subj
 Engine::Rx::Stream<ObservableDragTriggers::PointerEvent> ObservableDragTriggers::OnBeginDragAsObservable() {
     return Ensure(_onBeginDrag);
 }
-Engine::Rx::Stream<ObservableDragTriggers::PointerEvent> ObservableDragTriggers::OnDragAsObservable() { return Ensure(_onDrag); }
+Engine::Rx::Stream<ObservableDragTriggers::PointerEvent> ObservableDragTriggers::OnDragAsObservable() {
+    return Ensure(_onDrag);
+}
 Engine::Rx::Stream<ObservableDragTriggers::PointerEvent> ObservableDragTriggers::OnEndDragAsObservable() {
     return Ensure(_onEndDrag);
 }

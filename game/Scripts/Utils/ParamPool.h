@@ -122,7 +122,8 @@ class ParticleParamPool final : public ParamPool<VFXData::VFXContext, TY>,
 
 public:
     ParticleParamPool(VFXData::VFXContext* obj, TY data, Engine::Transform* holder, int defaultCapacity)
-        : Base(obj, std::move(data), holder, defaultCapacity), _transformLocalScale(SystemTransform(*obj).LocalScale()) {}
+        : Base(obj, std::move(data), holder, defaultCapacity),
+          _transformLocalScale(SystemTransform(*obj).LocalScale()) {}
 
     /// A copy from the pool, linked back to it.
     VFXData::VFXContext* Get() {

@@ -29,11 +29,15 @@ namespace Utils {
 
 /// A text label: anything whose text can be set.
 template <class L>
-concept TextLabel = requires(L& label, const std::string& text) { label.SetText(text); };
+concept TextLabel = requires(L& label, const std::string& text) {
+    label.SetText(text);
+};
 
 /// A slider: anything whose value can be set.
 template <class S>
-concept ValueSlider = requires(S& slider, float value) { slider.SetValue(value); };
+concept ValueSlider = requires(S& slider, float value) {
+    slider.SetValue(value);
+};
 
 class ObservableDragTriggers;
 
@@ -72,7 +76,7 @@ public:
 
     /// `selector(value)` becomes the label's text.
     template <class T, TextLabel L, class F>
-        requires std::convertible_to<std::invoke_result_t<F&, const T&>, std::string>
+    requires std::convertible_to<std::invoke_result_t<F&, const T&>, std::string>
     static Engine::Rx::DisposablePtr SubscribeToText(const Engine::Rx::IObservable<T>& source, L& label, F selector) {
         return source.Subscribe([&label, selector = std::move(selector)](const T& value) mutable {
             label.SetText(std::string(selector(value)));
@@ -94,8 +98,9 @@ public:
     // ends the subscription. Whatever comes first wins; the wait leaves no registration on `token`.
     /// Completes with the next value `source` takes (its current value, when it has one, does not count).
     template <class T>
-    static Engine::Async::Task<T> WaitUntilValueChangedAsyncFendro(const Engine::Rx::IReadOnlyReactiveProperty<T>& source,
-                                                                   Engine::CancellationToken token);
+    static Engine::Async::Task<T>
+    WaitUntilValueChangedAsyncFendro(const Engine::Rx::IReadOnlyReactiveProperty<T>& source,
+                                     Engine::CancellationToken token);
 
 private:
     // What the shared cancellation callback needs of a wait, whatever its value type.
@@ -118,18 +123,16 @@ private:
 
     template <class T>
     static std::string DefaultText(const T& value) {
-        if constexpr (std::convertible_to<const T&, std::string>)
-            return std::string(value);
-        else if constexpr (requires { value.ToString(); })
-            return std::string(value.ToString());
-        else
-            return fmt::format("{}", value);
+        if constexpr (std::convertible_to<const T&, std::string>) return std::string(value);
+        else if constexpr (requires { value.ToString(); }) return std::string(value.ToString());
+        else return fmt::format("{}", value);
     }
 };
 
 template <class T>
-Engine::Async::Task<T> RivuletUtils::WaitUntilValueChangedAsyncFendro(
-    const Engine::Rx::IReadOnlyReactiveProperty<T>& source, Engine::CancellationToken token) {
+Engine::Async::Task<T>
+RivuletUtils::WaitUntilValueChangedAsyncFendro(const Engine::Rx::IReadOnlyReactiveProperty<T>& source,
+                                               Engine::CancellationToken token) {
     auto wait = std::make_shared<ValueWait<T>>();
     wait->SkipNext = source.HasValue();
     // Every outcome also drops the token registration, so waits on a long-lived token leave nothing behind.
@@ -171,9 +174,11 @@ public:
     /// Empty, in the key type's default order.
     ReactiveSortedDictionary() : _inner(std::make_shared<InnerDictionary>()) {}
     /// Empty, ordered by `comparer`.
-    explicit ReactiveSortedDictionary(TCompare comparer) : _inner(std::make_shared<InnerDictionary>(std::move(comparer))) {}
+    explicit ReactiveSortedDictionary(TCompare comparer)
+        : _inner(std::make_shared<InnerDictionary>(std::move(comparer))) {}
     /// Wraps `innerDictionary` itself (not a copy); changes made to it directly publish nothing.
-    explicit ReactiveSortedDictionary(std::shared_ptr<InnerDictionary> innerDictionary) : _inner(std::move(innerDictionary)) {
+    explicit ReactiveSortedDictionary(std::shared_ptr<InnerDictionary> innerDictionary)
+        : _inner(std::move(innerDictionary)) {
         if (!_inner) throw Engine::ArgumentNullException("innerDictionary");
     }
     ReactiveSortedDictionary(const ReactiveSortedDictionary&) = delete;
@@ -190,7 +195,8 @@ public:
         auto it = _inner->find(key);
         if (it != _inner->end()) {
             TValue oldValue = std::exchange(it->second, value);
-            if (_dictionaryReplace) _dictionaryReplace->OnNext(ReplaceEvent{key, std::move(oldValue), std::move(value)});
+            if (_dictionaryReplace)
+                _dictionaryReplace->OnNext(ReplaceEvent{key, std::move(oldValue), std::move(value)});
             return;
         }
         _inner->emplace(key, value);

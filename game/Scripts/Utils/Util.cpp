@@ -19,8 +19,7 @@ using Engine::Render::DebugDraw;
 void Util::SetLayerRecursively(Engine::GameObject* obj, int newLayer) {
     if (!obj) return;
     obj->SetLayer(newLayer);
-    for (Engine::Transform* child : obj->GetTransform().Children())
-        SetLayerRecursively(child->gameObject(), newLayer);
+    for (Engine::Transform* child : obj->GetTransform().Children()) SetLayerRecursively(child->gameObject(), newLayer);
 }
 
 float Util::ClampAngle(float angle, float min, float max) {

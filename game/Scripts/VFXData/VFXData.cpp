@@ -32,8 +32,6 @@ void ParticleData::Reflect(Engine::TypeBuilder<ParticleData>& b) {
         .Field("Particle", &ParticleData::Particle);
 }
 
-void VFXData::Reflect(Engine::TypeBuilder<VFXData>& b) {
-    b.Field("_particleData", &VFXData::_particleData);
-}
+void VFXData::Reflect(Engine::TypeBuilder<VFXData>& b) { b.Field("_particleData", &VFXData::_particleData); }
 
 } // namespace VFXData

@@ -65,7 +65,8 @@ inline std::shared_ptr<AnimationClip> MakeClip(float length, bool loop, std::vec
 }
 
 /// A clip turning one bone about Y from 0 to `degrees` over its length.
-inline std::shared_ptr<AnimationClip> TurnClip(const std::string& bone, float degrees, float length = 1, bool loop = false) {
+inline std::shared_ptr<AnimationClip> TurnClip(const std::string& bone, float degrees, float length = 1,
+                                               bool loop = false) {
     BoneCurve curve;
     curve.Bone = bone;
     curve.Rotation = {RotationKey{0, Vector3(0), {}, {}}, RotationKey{length, Vector3(0, degrees, 0), {}, {}}};

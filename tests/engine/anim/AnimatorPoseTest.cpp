@@ -63,8 +63,9 @@ TEST_F(AnimatorTest, CrossFadeBlendsTheTwoPoses) {
     BoneCurve still;
     still.Bone = "Head";
     still.Rotation = {RotationKey{0, Vector3(0, 60, 0), {}, {}}};
-    auto controller = MakeController({{"go", ParameterType::Bool, 0}},
-                                     {MakeState("A", TurnClip("Head", 0), false), MakeState("B", MakeClip(1, true, {}, {still}), false)}, {t});
+    auto controller = MakeController(
+        {{"go", ParameterType::Bool, 0}},
+        {MakeState("A", TurnClip("Head", 0), false), MakeState("B", MakeClip(1, true, {}, {still}), false)}, {t});
     Animator* a = MakeAnimator(controller, {"Head"});
     a->SetBool("go", true);
     a->Update(0.25f); // starts
@@ -123,7 +124,8 @@ TEST_F(AnimatorTest, BlendTreeStateBlendsChildPosesByParameter) {
     left.Bone = right.Bone = "Head";
     left.Rotation = {RotationKey{0, Vector3(0, 0, 0), {}, {}}};
     right.Rotation = {RotationKey{0, Vector3(0, 40, 0), {}, {}}};
-    tree.Children = {{MakeClip(1, true, {}, {left}), 0, Vector2(0), 1}, {MakeClip(1, true, {}, {right}), 1, Vector2(0), 1}};
+    tree.Children = {{MakeClip(1, true, {}, {left}), 0, Vector2(0), 1},
+                     {MakeClip(1, true, {}, {right}), 1, Vector2(0), 1}};
     s.Tree = tree;
     Animator* a = MakeAnimator(MakeController({{"speed", ParameterType::Float, 0}}, {s}, {}), {"Head"});
     a->SetFloat("speed", 0.75f);

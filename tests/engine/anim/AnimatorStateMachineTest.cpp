@@ -36,8 +36,9 @@ TEST_P(TransitionTimingTest, StartsAndEndsOnTheDocumentedUpdate) {
     t.Duration = c.Duration;
     t.FixedDuration = c.Fixed;
     t.Offset = c.Offset;
-    auto controller = MakeController({{"go", ParameterType::Bool, 0}},
-                                     {MakeState("A", MakeClip(c.ClipLength, c.Loop)), MakeState("B", MakeClip(1, true))}, {t});
+    auto controller =
+        MakeController({{"go", ParameterType::Bool, 0}},
+                       {MakeState("A", MakeClip(c.ClipLength, c.Loop)), MakeState("B", MakeClip(1, true))}, {t});
     Animator* a = MakeAnimator(controller);
     int start = -1, end = -1;
     for (int update = 1; update <= 40 && end < 0; ++update) {
@@ -46,7 +47,8 @@ TEST_P(TransitionTimingTest, StartsAndEndsOnTheDocumentedUpdate) {
         const bool inB = a->GetCurrentAnimatorStateInfo(0).IsName("B");
         if (start < 0 && (a->IsInTransition(0) || inB)) {
             start = update;
-            const float destination = inB ? a->GetCurrentAnimatorStateInfo(0).NormalizedTime : a->GetNextAnimatorStateInfo(0).NormalizedTime;
+            const float destination =
+                inB ? a->GetCurrentAnimatorStateInfo(0).NormalizedTime : a->GetNextAnimatorStateInfo(0).NormalizedTime;
             EXPECT_FLOAT_EQ(destination, c.Offset) << "the destination starts at the offset";
         }
         if (inB && !a->IsInTransition(0)) end = update;
@@ -81,21 +83,22 @@ TEST_F(AnimatorTest, CrossFadeCallsEnterOfDestinationAtStartAndExitOfSourceAtEnd
     t.HasExitTime = true;
     t.ExitTime = 0.5f;
     t.Duration = 0.25f;
-    Animator* a = MakeAnimator(MakeController({}, {MakeState("A", MakeClip(1, false)), MakeState("B", MakeClip(1, false))}, {t}));
+    Animator* a =
+        MakeAnimator(MakeController({}, {MakeState("A", MakeClip(1, false)), MakeState("B", MakeClip(1, false))}, {t}));
     for (int i = 0; i < 7; ++i) a->Update(DT);
-    EXPECT_THAT(Recorder::Log(),
-                ElementsAre("A:enter@0", "A:update@0.125",                  // first update enters the default state
-                            "A:update@0.25", "A:update@0.375",              //
-                            "B:enter@0", "A:update@0.5",                    // fade starts; B gets no update yet
-                            "A:update@0.625", "B:update@0.125",             // source, then destination
-                            "A:exit@0.75", "B:update@0.25", "B:update@0.375")); // fade ends: A exits
+    EXPECT_THAT(Recorder::Log(), ElementsAre("A:enter@0", "A:update@0.125",     // first update enters the default state
+                                             "A:update@0.25", "A:update@0.375", //
+                                             "B:enter@0", "A:update@0.5",       // fade starts; B gets no update yet
+                                             "A:update@0.625", "B:update@0.125", // source, then destination
+                                             "A:exit@0.75", "B:update@0.25", "B:update@0.375")); // fade ends: A exits
 }
 
 TEST_F(AnimatorTest, TriggerIsConsumedByTheTransitionThatUsesIt) {
     const TransitionCondition go{"go", ConditionMode::If, 0};
-    auto controller = MakeController({{"go", ParameterType::Trigger, 0}, {"other", ParameterType::Trigger, 0}},
-                                     {MakeState("A", MakeClip(1, true)), MakeState("B", MakeClip(1, true)), MakeState("C", MakeClip(1, true))},
-                                     {MakeTransition("A", "B", {go}), MakeTransition("B", "C", {go})});
+    auto controller = MakeController(
+        {{"go", ParameterType::Trigger, 0}, {"other", ParameterType::Trigger, 0}},
+        {MakeState("A", MakeClip(1, true)), MakeState("B", MakeClip(1, true)), MakeState("C", MakeClip(1, true))},
+        {MakeTransition("A", "B", {go}), MakeTransition("B", "C", {go})});
     Animator* a = MakeAnimator(controller);
     a->Update(DT);
     a->SetTrigger("go");
@@ -118,9 +121,10 @@ TEST_F(AnimatorTest, TriggerSetDuringAFadeWaitsForItsEnd) {
     StateTransition ab = MakeTransition("A", "B", {go});
     ab.Duration = 0.25f;
     ab.FixedDuration = true;
-    auto controller = MakeController({{"go", ParameterType::Trigger, 0}},
-                                     {MakeState("A", MakeClip(1, true)), MakeState("B", MakeClip(1, true)), MakeState("C", MakeClip(1, true))},
-                                     {ab, MakeTransition("B", "C", {go})});
+    auto controller = MakeController(
+        {{"go", ParameterType::Trigger, 0}},
+        {MakeState("A", MakeClip(1, true)), MakeState("B", MakeClip(1, true)), MakeState("C", MakeClip(1, true))},
+        {ab, MakeTransition("B", "C", {go})});
     Animator* a = MakeAnimator(controller);
     a->SetTrigger("go");
     a->Update(DT); // A -> B starts
@@ -164,15 +168,18 @@ struct ConditionCase {
 
 TEST_F(AnimatorTest, ConditionModesCompareWithTheThreshold) {
     const ConditionCase cases[] = {
-        {ConditionMode::Greater, 1.5f, 1, true},   {ConditionMode::Greater, 1, 1, false}, {ConditionMode::Less, 0.5f, 1, true},
-        {ConditionMode::Less, 1, 1, false},        {ConditionMode::Equals, 2, 2, true},  {ConditionMode::Equals, 3, 2, false},
-        {ConditionMode::NotEqual, 3, 2, true},     {ConditionMode::NotEqual, 2, 2, false}, {ConditionMode::IfNot, 0, 0, true},
-        {ConditionMode::IfNot, 1, 0, false},
+        {ConditionMode::Greater, 1.5f, 1, true}, {ConditionMode::Greater, 1, 1, false},
+        {ConditionMode::Less, 0.5f, 1, true},    {ConditionMode::Less, 1, 1, false},
+        {ConditionMode::Equals, 2, 2, true},     {ConditionMode::Equals, 3, 2, false},
+        {ConditionMode::NotEqual, 3, 2, true},   {ConditionMode::NotEqual, 2, 2, false},
+        {ConditionMode::IfNot, 0, 0, true},      {ConditionMode::IfNot, 1, 0, false},
     };
     for (const auto& c : cases) {
         SceneManager::Reset();
-        auto controller = MakeController({{"v", ParameterType::Float, 0}}, {MakeState("A", MakeClip(1, true), false), MakeState("B", MakeClip(1, true), false)},
-                                         {MakeTransition("A", "B", {{"v", c.Mode, c.Threshold}})});
+        auto controller =
+            MakeController({{"v", ParameterType::Float, 0}},
+                           {MakeState("A", MakeClip(1, true), false), MakeState("B", MakeClip(1, true), false)},
+                           {MakeTransition("A", "B", {{"v", c.Mode, c.Threshold}})});
         Animator* a = MakeAnimator(controller);
         a->SetFloat("v", c.Value);
         a->Update(DT);
@@ -197,7 +204,8 @@ TEST_F(AnimatorTest, PlayReplacesTheStateAtTheNextUpdate) {
 }
 
 TEST_F(AnimatorTest, PlayBeforeTheFirstUpdateReplacesTheDefaultState) {
-    Animator* a = MakeAnimator(MakeController({}, {MakeState("A", MakeClip(1, true)), MakeState("B", MakeClip(1, true))}, {}));
+    Animator* a =
+        MakeAnimator(MakeController({}, {MakeState("A", MakeClip(1, true)), MakeState("B", MakeClip(1, true))}, {}));
     EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("A")) << "the default state before any update";
     a->Play(StringToHash("B"));
     a->Update(DT);
@@ -206,7 +214,8 @@ TEST_F(AnimatorTest, PlayBeforeTheFirstUpdateReplacesTheDefaultState) {
 
 TEST_F(AnimatorTest, CrossFadeDuringAFadeExitsTheEarlierDestination) {
     Animator* a = MakeAnimator(MakeController(
-        {}, {MakeState("A", MakeClip(1, true)), MakeState("B", MakeClip(1, true)), MakeState("C", MakeClip(1, true))}, {}));
+        {}, {MakeState("A", MakeClip(1, true)), MakeState("B", MakeClip(1, true)), MakeState("C", MakeClip(1, true))},
+        {}));
     a->Update(DT);
     a->CrossFade("B", 0.5f);
     a->Update(DT);
@@ -226,7 +235,8 @@ TEST_F(AnimatorTest, CrossFadeDuringAFadeExitsTheEarlierDestination) {
 }
 
 TEST_F(AnimatorTest, UnknownStatesAndParametersWarnAndChangeNothing) {
-    Animator* a = MakeAnimator(MakeController({{"speed", ParameterType::Float, 2}}, {MakeState("A", MakeClip(1, true))}, {}));
+    Animator* a =
+        MakeAnimator(MakeController({{"speed", ParameterType::Float, 2}}, {MakeState("A", MakeClip(1, true))}, {}));
     EXPECT_TRUE(a->HasState(0, StringToHash("A")));
     EXPECT_FALSE(a->HasState(0, StringToHash("Missing")));
     EXPECT_FALSE(a->HasState(1, StringToHash("A")));
@@ -272,7 +282,9 @@ namespace {
 class SwapOnEnter : public StateMachineBehaviour {
 public:
     std::shared_ptr<AnimatorController> Next;
-    void OnStateEnter(Animator& animator, const AnimatorStateInfo&, int) override { animator.SetRuntimeAnimatorController(Next); }
+    void OnStateEnter(Animator& animator, const AnimatorStateInfo&, int) override {
+        animator.SetRuntimeAnimatorController(Next);
+    }
 };
 
 TEST_F(AnimatorTest, ControllerSwappedByABehaviourTakesEffectAfterTheUpdate) {

@@ -49,9 +49,7 @@ inline void RunFrames(int count, float unscaledDelta, int physicsSteps = 1) {
 /// Fresh manual time and an installed scheduler for each test; everything pending is canceled afterwards.
 class FrameLoopTest : public EngineTest {
 protected:
-    void SetUp() override {
-        Engine::Async::Scheduler::Install();
-    }
+    void SetUp() override { Engine::Async::Scheduler::Install(); }
 };
 
 } // namespace TestFrames

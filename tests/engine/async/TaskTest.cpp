@@ -131,7 +131,9 @@ TEST_F(TaskCompletionSourceTest, FirstOutcomeWins) {
         for (auto step : c.steps) {
             switch (step) {
             case Step::Result: accepted.push_back(source.TrySetResult(5)); break;
-            case Step::Error: accepted.push_back(source.TrySetException(std::make_exception_ptr(std::runtime_error("x")))); break;
+            case Step::Error:
+                accepted.push_back(source.TrySetException(std::make_exception_ptr(std::runtime_error("x"))));
+                break;
             case Step::Cancel: accepted.push_back(source.TrySetCanceled()); break;
             }
         }

@@ -50,9 +50,8 @@ std::string Le16(std::initializer_list<int> values) {
 class AudioClipFiles : public EngineTest {
 protected:
     void SetUp() override {
-        _dir = fs::temp_directory_path() /
-               ("audio_clip_test_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _dir = fs::temp_directory_path() / ("audio_clip_test_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(_dir);
     }
     void TearDown() override { fs::remove_all(_dir); }
@@ -126,10 +125,8 @@ protected:
         ::setenv("CONTENT_DIR", _dir.c_str(), 1);
     }
     void TearDown() override {
-        if (_oldContent)
-            ::setenv("CONTENT_DIR", _oldContent->c_str(), 1);
-        else
-            ::unsetenv("CONTENT_DIR");
+        if (_oldContent) ::setenv("CONTENT_DIR", _oldContent->c_str(), 1);
+        else ::unsetenv("CONTENT_DIR");
         AudioClipFiles::TearDown();
     }
 

@@ -51,9 +51,7 @@ protected:
         AudioSystem::SetListenerPaused(false);
         ASSERT_TRUE(AudioSystem::Initialize()) << "the null output device should open";
     }
-    void TearDown() override {
-        AudioSystem::SetListenerPaused(false);
-    }
+    void TearDown() override { AudioSystem::SetListenerPaused(false); }
 
     std::shared_ptr<AudioClip> _blip = Tone("blip", 0.03f);
     std::shared_ptr<AudioClip> _long = Tone("long", 5.0f);

@@ -15,12 +15,8 @@ namespace {
 
 class CameraTest : public EngineTest {
 protected:
-    void SetUp() override {
-        Screen::SetSize(800, 600);
-    }
-    void TearDown() override {
-        Screen::SetSize(1280, 720);
-    }
+    void SetUp() override { Screen::SetSize(800, 600); }
+    void TearDown() override { Screen::SetSize(1280, 720); }
 
     static Camera* MakeCamera(const std::string& name, const Vector3& position = Vector3(0),
                               const Vector3& euler = Vector3(0)) {

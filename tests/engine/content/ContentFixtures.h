@@ -103,9 +103,8 @@ public:
             .Field("Record", &Probe::Record);
     }
     void Awake() override {
-        AwakeLog().push_back(Label + " target=" + (Target ? Target->GetGameObject().Name() : "none") +
-                             " peer=" + (Peer ? Peer->Label : "none") +
-                             " settings=" + (Settings ? Settings->Label : "none"));
+        AwakeLog().push_back(Label + " target=" + (Target ? Target->GetGameObject().Name() : "none") + " peer=" +
+                             (Peer ? Peer->Label : "none") + " settings=" + (Settings ? Settings->Label : "none"));
     }
 };
 

@@ -113,7 +113,8 @@ TEST_F(ContentLoaderTest, InstantiatedTemplatePointsInsideTheCopyAndSharesAssets
     EXPECT_EQ(probe->Points[1].Get(), &lid->GetTransform());
     EXPECT_EQ(probe->Record.Anchor.Get(), &hinge->GetTransform());
     EXPECT_EQ(probe->Settings, ProbeOf(source)->Settings);
-    EXPECT_EQ(ProbeOf(source)->Target.Get(), &Child(*source, "Lid/Hinge")->GetTransform()) << "the template is untouched";
+    EXPECT_EQ(ProbeOf(source)->Target.Get(), &Child(*source, "Lid/Hinge")->GetTransform())
+        << "the template is untouched";
     // Only the active part of the copy is awoken: the lid was saved inactive.
     EXPECT_EQ(Probe::AwakeLog(), (std::vector<std::string>{"crate target=Hinge peer=lid settings=fast"}));
 }
@@ -163,14 +164,16 @@ TEST_F(ContentLoaderTest, BrokenRootObjectIsLeftOutOfItsScene) {
     EXPECT_EQ(roots[0]->Name(), "Good");
     ASSERT_EQ(ContentLoader::LastErrors().size(), 1u);
     EXPECT_EQ(ContentLoader::LastErrors()[0],
-              content.File("scenes/Arena") + ": object \"Bad/Leaf\", component \"Probe\", field \"Count\": expected a number");
+              content.File("scenes/Arena") +
+                  ": object \"Bad/Leaf\", component \"Probe\", field \"Count\": expected a number");
     EXPECT_TRUE(log.Contains(ContentLoader::LastErrors()[0], LogLevel::Error));
     EXPECT_EQ(Probe::AwakeLog(), (std::vector<std::string>{"good target=none peer=none settings=none"}));
 }
 
 TEST_F(ContentLoaderTest, CachedContentIsRebuiltAfterTheSceneIsReset) {
     WriteCrate();
-    content.Write("config/Spawner", R"json({"type": "ProbeSettings", "fields": {"Prefab": {"template": "templates/Crate"}}})json");
+    content.Write("config/Spawner",
+                  R"json({"type": "ProbeSettings", "fields": {"Prefab": {"template": "templates/Crate"}}})json");
     auto spawner = ContentLoader::LoadAsset<ProbeSettings>("config/Spawner");
     ASSERT_TRUE(spawner && spawner->Prefab);
 
@@ -188,7 +191,8 @@ TEST_F(ContentLoaderTest, TypedAssetLoadOfAnotherTypeIsAnError) {
     content.Write("config/Crate", CRATE_SETTINGS);
     EXPECT_EQ(ContentLoader::LoadAsset<OtherSettings>("config/Crate"), nullptr);
     ASSERT_EQ(ContentLoader::LastErrors().size(), 1u);
-    EXPECT_EQ(ContentLoader::LastErrors()[0], content.File("config/Crate") + ": asset \"config/Crate\" is not a OtherSettings");
+    EXPECT_EQ(ContentLoader::LastErrors()[0],
+              content.File("config/Crate") + ": asset \"config/Crate\" is not a OtherSettings");
 }
 
 // ---- broken inputs ------------------------------------------------------------------------------
@@ -219,65 +223,134 @@ std::string DeepTemplate(int depth) {
 
 std::vector<BrokenCase> BrokenCases() {
     return {
-        {"wrong value type", ProbeTemplate(R"("Count": "three")"), {}, "templates/T",
+        {"wrong value type",
+         ProbeTemplate(R"("Count": "three")"),
+         {},
+         "templates/T",
          AT_PROBE + "field \"Count\": expected a number"},
-        {"unknown field", ProbeTemplate(R"("Cuont": 3)"), {}, "templates/T",
+        {"unknown field",
+         ProbeTemplate(R"("Cuont": 3)"),
+         {},
+         "templates/T",
          AT_PROBE + "field \"Cuont\": unknown field of Probe"},
-        {"unknown component type", R"({"name": "T", "components": [{"type": "Prob"}]})", {}, "templates/T",
+        {"unknown component type",
+         R"({"name": "T", "components": [{"type": "Prob"}]})",
+         {},
+         "templates/T",
          "object \"T\", component \"Prob\": unknown component type"},
-        {"missing reference target", ProbeTemplate(R"("Target": {"ref": "Child/Nope"})"), {}, "templates/T",
+        {"missing reference target",
+         ProbeTemplate(R"("Target": {"ref": "Child/Nope"})"),
+         {},
+         "templates/T",
          AT_PROBE + "field \"Target\": no object at \"Child/Nope\""},
-        {"reference to an object without the wanted component", ProbeTemplate(R"("Peer": {"ref": "."})"), {},
-         "templates/T", AT_PROBE + "field \"Peer\": object \".\" has no Probe"},
-        {"reference with an unknown type name", ProbeTemplate(R"("Any": {"ref": ".", "type": "Nope"})"), {},
-         "templates/T", AT_PROBE + "field \"Any\": \"type\" of a reference must name a registered component type"},
-        {"duplicate field key", ProbeTemplate(R"("Count": 1, "Count": 2)"), {}, "templates/T",
+        {"reference to an object without the wanted component",
+         ProbeTemplate(R"("Peer": {"ref": "."})"),
+         {},
+         "templates/T",
+         AT_PROBE + "field \"Peer\": object \".\" has no Probe"},
+        {"reference with an unknown type name",
+         ProbeTemplate(R"("Any": {"ref": ".", "type": "Nope"})"),
+         {},
+         "templates/T",
+         AT_PROBE + "field \"Any\": \"type\" of a reference must name a registered component type"},
+        {"duplicate field key",
+         ProbeTemplate(R"("Count": 1, "Count": 2)"),
+         {},
+         "templates/T",
          AT_PROBE + "field \"Count\": duplicate key \"Count\""},
-        {"duplicate key of a nested object", R"({"name": "T", "children": [{"name": "Child", "layer": 0, "layer": 1}]})",
-         {}, "templates/T", "object \"T/Child\", field \"layer\": duplicate key \"layer\""},
+        {"duplicate key of a nested object",
+         R"({"name": "T", "children": [{"name": "Child", "layer": 0, "layer": 1}]})",
+         {},
+         "templates/T",
+         "object \"T/Child\", field \"layer\": duplicate key \"layer\""},
         {"malformed JSON", "{\"name\": \"T\",\n \"children\": [}", {}, "templates/T", "parse error at line 2, column"},
-        {"missing asset file", ProbeTemplate(R"("Settings": "config/Missing")"), {}, "templates/T",
+        {"missing asset file",
+         ProbeTemplate(R"("Settings": "config/Missing")"),
+         {},
+         "templates/T",
          AT_PROBE + "field \"Settings\": asset \"config/Missing\" not found"},
-        {"missing template file", ProbeTemplate(R"("Other": {"template": "templates/Nope"})"), {}, "templates/T",
+        {"missing template file",
+         ProbeTemplate(R"("Other": {"template": "templates/Nope"})"),
+         {},
+         "templates/T",
          AT_PROBE + "field \"Other\": template \"templates/Nope\" not found"},
-        {"asset type mismatch", ProbeTemplate(R"("Settings": "config/Wrong")"),
-         {{"config/Wrong", R"({"type": "OtherSettings", "fields": {"Value": 1}})"}}, "templates/T",
+        {"asset type mismatch",
+         ProbeTemplate(R"("Settings": "config/Wrong")"),
+         {{"config/Wrong", R"({"type": "OtherSettings", "fields": {"Value": 1}})"}},
+         "templates/T",
          AT_PROBE + "field \"Settings\": asset \"config/Wrong\" is not of the field's type"},
-        {"unknown layer name", R"({"name": "T", "layer": "Lava"})", {}, "templates/T",
+        {"unknown layer name",
+         R"({"name": "T", "layer": "Lava"})",
+         {},
+         "templates/T",
          "object \"T\", field \"layer\": unknown layer \"Lava\""},
-        {"bad list item", ProbeTemplate(R"("Points": [{"ref": "."}, 5])"), {}, "templates/T",
+        {"bad list item",
+         ProbeTemplate(R"("Points": [{"ref": "."}, 5])"),
+         {},
+         "templates/T",
          AT_PROBE + "field \"Points[1]\": expected {\"ref\": path} or {\"template\": path}"},
-        {"bad record field", ProbeTemplate(R"("Record": {"Weight": "heavy"})"), {}, "templates/T",
+        {"bad record field",
+         ProbeTemplate(R"("Record": {"Weight": "heavy"})"),
+         {},
+         "templates/T",
          AT_PROBE + "field \"Record.Weight\": expected a number"},
-        {"object without a name", R"({"name": "T", "children": [{"tag": "x"}]})", {}, "templates/T",
+        {"object without a name",
+         R"({"name": "T", "children": [{"tag": "x"}]})",
+         {},
+         "templates/T",
          "object \"T/?\", field \"name\": missing"},
-        {"template that refers to itself", ProbeTemplate(R"("Other": {"template": "templates/T"})"), {}, "templates/T",
+        {"template that refers to itself",
+         ProbeTemplate(R"("Other": {"template": "templates/T"})"),
+         {},
+         "templates/T",
          AT_PROBE + "field \"Other\": reference cycle: templates/T -> templates/T"},
-        {"malformed asset", ProbeTemplate(R"("Settings": "config/Broken")"),
-         {{"config/Broken", R"({"type": "ProbeSettings", "fields": {"Speed": }})"}}, "config/Broken",
+        {"malformed asset",
+         ProbeTemplate(R"("Settings": "config/Broken")"),
+         {{"config/Broken", R"({"type": "ProbeSettings", "fields": {"Speed": }})"}},
+         "config/Broken",
          "parse error at line 1"},
-        {"unknown asset field", ProbeTemplate(R"("Settings": "config/C")"),
-         {{"config/C", R"({"type": "ProbeSettings", "fields": {"Sped": 1}})"}}, "config/C",
+        {"unknown asset field",
+         ProbeTemplate(R"("Settings": "config/C")"),
+         {{"config/C", R"({"type": "ProbeSettings", "fields": {"Sped": 1}})"}},
+         "config/C",
          "asset \"ProbeSettings\", field \"Sped\": unknown field of ProbeSettings"},
-        {"unknown asset type", ProbeTemplate(R"("Settings": "config/D")"), {{"config/D", R"({"type": "Nope"})"}},
-         "config/D", "asset \"Nope\", field \"type\": unknown asset type \"Nope\""},
-        {"whole number beyond its field", ProbeTemplate(R"("Count": 4294967297)"), {}, "templates/T",
+        {"unknown asset type",
+         ProbeTemplate(R"("Settings": "config/D")"),
+         {{"config/D", R"({"type": "Nope"})"}},
+         "config/D",
+         "asset \"Nope\", field \"type\": unknown asset type \"Nope\""},
+        {"whole number beyond its field",
+         ProbeTemplate(R"("Count": 4294967297)"),
+         {},
+         "templates/T",
          AT_PROBE + "field \"Count\": number 4294967297 is out of range"},
-        {"number beyond a float", ProbeTemplate(R"("Weight": 1e39)"), {}, "templates/T",
+        {"number beyond a float",
+         ProbeTemplate(R"("Weight": 1e39)"),
+         {},
+         "templates/T",
          AT_PROBE + "field \"Weight\": number 1e+39 is out of range"},
-        {"vector beyond a float", ProbeTemplate(R"("Offset": [0, -1e39, 0])"), {}, "templates/T",
+        {"vector beyond a float",
+         ProbeTemplate(R"("Offset": [0, -1e39, 0])"),
+         {},
+         "templates/T",
          AT_PROBE + "field \"Offset\": number -1e+39 is out of range"},
-        {"position outside the world", R"({"name": "T", "children": [{"name": "Far", "position": [0, 0, 20000]}]})", {},
-         "templates/T", "object \"T/Far\", field \"position\": lies outside the world's bounds"},
+        {"position outside the world",
+         R"({"name": "T", "children": [{"name": "Far", "position": [0, 0, 20000]}]})",
+         {},
+         "templates/T",
+         "object \"T/Far\", field \"position\": lies outside the world's bounds"},
         {"position outside the world by its parent's",
-         R"({"name": "T", "position": [9000, 0, 0], "children": [{"name": "Far", "position": [2000, 0, 0]}]})", {},
-         "templates/T", "object \"T/Far\", field \"position\": lies outside the world's bounds"},
-        {"objects nested too deep", DeepTemplate(3000), {}, "templates/T",
-         "object \"T/Link/Link/Link"},
-        {"asset cycle", ProbeTemplate(R"("Settings": "config/A")"),
+         R"({"name": "T", "position": [9000, 0, 0], "children": [{"name": "Far", "position": [2000, 0, 0]}]})",
+         {},
+         "templates/T",
+         "object \"T/Far\", field \"position\": lies outside the world's bounds"},
+        {"objects nested too deep", DeepTemplate(3000), {}, "templates/T", "object \"T/Link/Link/Link"},
+        {"asset cycle",
+         ProbeTemplate(R"("Settings": "config/A")"),
          {{"config/A", R"({"type": "ProbeSettings", "fields": {"Next": "config/B"}})"},
           {"config/B", R"({"type": "ProbeSettings", "fields": {"Next": "config/A"}})"}},
-         "config/B", "asset \"ProbeSettings\", field \"Next\": reference cycle: config/A -> config/B -> config/A"},
+         "config/B",
+         "asset \"ProbeSettings\", field \"Next\": reference cycle: config/A -> config/B -> config/A"},
     };
 }
 
@@ -310,7 +383,8 @@ TEST_F(ContentLoaderTest, NestingIsRefusedBelowTheLimitWithTheObjectsPath) {
     const std::string& error = ContentLoader::LastErrors()[0];
     std::string path = "T";
     for (int i = 1; i < SceneManager::MAX_HIERARCHY_DEPTH; ++i) path += "/Link";
-    EXPECT_EQ(error, content.File("templates/T") + ": object \"" + path + "\", field \"children\": objects nested deeper than " +
+    EXPECT_EQ(error, content.File("templates/T") + ": object \"" + path +
+                         "\", field \"children\": objects nested deeper than " +
                          std::to_string(SceneManager::MAX_HIERARCHY_DEPTH) + " levels");
 
     content.Write("templates/T", DeepTemplate(SceneManager::MAX_HIERARCHY_DEPTH - 1));

@@ -19,9 +19,9 @@ TEST_F(LayerTableTest, GameLayersHaveTheirIndicesAndACharacterIgnoresItsOwnRagdo
     ASSERT_TRUE(ContentLoader::ReadLayersFile(file, table, errors)) << (errors.empty() ? file : errors[0]);
 
     const std::vector<std::pair<std::string, int>> layers = {
-        {"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4},    {"UI", 5},
-        {"Character", 8}, {"Ragdoll", 9},     {"Weapons", 10},       {"Objects", 11}, {"Environment", 12},
-        {"Heads", 13},    {"OnlyRaycast", 14}};
+        {"Default", 0},  {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4},
+        {"UI", 5},       {"Character", 8},     {"Ragdoll", 9},        {"Weapons", 10},
+        {"Objects", 11}, {"Environment", 12},  {"Heads", 13},         {"OnlyRaycast", 14}};
     for (auto& [name, index] : layers) {
         EXPECT_EQ(table.NameToLayer(name), index) << name;
         EXPECT_EQ(table.LayerToName(index), name);

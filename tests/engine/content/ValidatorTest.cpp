@@ -55,9 +55,10 @@ TEST_F(ValidatorTest, GoodTreePassesWithoutRunningOrWritingAnything) {
 TEST_F(ValidatorTest, BrokenTreeReportsEveryErrorOnceWithItsFile) {
     static bool checkAdded = false;
     if (!checkAdded) {
-        Validator::AddFileCheck("checked/", [](const std::string& file, const Json& doc, std::vector<std::string>& errors) {
-            if (!doc.contains("name")) errors.push_back(file + ": missing \"name\"");
-        });
+        Validator::AddFileCheck("checked/",
+                                [](const std::string& file, const Json& doc, std::vector<std::string>& errors) {
+                                    if (!doc.contains("name")) errors.push_back(file + ": missing \"name\"");
+                                });
         checkAdded = true;
     }
     content.Write("config/Layers",
@@ -81,7 +82,8 @@ TEST_F(ValidatorTest, BrokenTreeReportsEveryErrorOnceWithItsFile) {
         content.File("config/Layers") + ": field \"ignoreCollisions[0]\": unknown layer \"Lava\"",
         content.File("scenes/Build") + ": field \"scenes[1]\": scene \"Missing\" not found",
         content.File("scenes/Arena") + ": object \"A\", component \"Nope\": unknown component type",
-        content.File("templates/Broken") + ": object \"Broken\", component \"Probe\", field \"Target\": no object at \"Nope\"",
+        content.File("templates/Broken") +
+            ": object \"Broken\", component \"Probe\", field \"Target\": no object at \"Nope\"",
         content.File("config/Crate") + ": asset \"ProbeSettings\", field \"Sped\": unknown field of ProbeSettings",
         content.File("anim/Clip") + ": field \"frames[0].t\": duplicate key \"t\"",
         content.File("data/Table") + ": parse error at line 1",
@@ -92,7 +94,8 @@ TEST_F(ValidatorTest, BrokenTreeReportsEveryErrorOnceWithItsFile) {
     EXPECT_EQ(errors.size(), expected.size()) << all;
     for (auto& prefix : expected)
         EXPECT_EQ(std::count_if(errors.begin(), errors.end(), [&](auto& e) { return e.rfind(prefix, 0) == 0; }), 1)
-            << prefix << "\n in:\n" << all;
+            << prefix << "\n in:\n"
+            << all;
     EXPECT_EQ(Object::LiveCount(), liveBefore);
     EXPECT_TRUE(Probe::AwakeLog().empty());
 }
@@ -103,7 +106,8 @@ TEST_F(ValidatorTest, WhatTheGameRefusesAtStartIsAnError) {
     std::string all;
     for (auto& e : errors) all += e + "\n";
     ASSERT_EQ(errors.size(), 2u) << all;
-    EXPECT_EQ(errors[0].rfind(content.File("scenes/Build") + ": field \"scenes\": the build lists no scene", 0), 0u) << all;
+    EXPECT_EQ(errors[0].rfind(content.File("scenes/Build") + ": field \"scenes\": the build lists no scene", 0), 0u)
+        << all;
     EXPECT_EQ(errors[1].rfind(content.File("templates/ProjectScope") + ": file not found", 0), 0u) << all;
 }
 

@@ -16,7 +16,11 @@ TEST_F(MathTest, NormalizeReturnsZeroAtOrBelowEpsilon) {
 }
 
 TEST_F(MathTest, RotationConventions) {
-    struct Case { Quaternion q; Vector3 expected; const char* what; };
+    struct Case {
+        Quaternion q;
+        Vector3 expected;
+        const char* what;
+    };
     const Case cases[] = {
         {Math::Euler(0, 90, 0), {1, 0, 0}, "yaw +90 turns forward to right"},
         {Math::Euler(90, 0, 0), {0, -1, 0}, "pitch +90 turns forward down"},

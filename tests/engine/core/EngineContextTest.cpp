@@ -66,7 +66,7 @@ TEST_F(EngineContextTest, SlotsAreMadeOnceAndDroppedObjectsFirstRegistryLastOthe
         EXPECT_EQ(context.SlotCount(), 4u);
         EXPECT_EQ(context.Find<Late>(), nullptr) << "Find makes nothing";
     }
-    const std::vector<std::string> expected = {"teardown scene", "drop scene", "teardown b", "drop b",
+    const std::vector<std::string> expected = {"teardown scene", "drop scene", "teardown b",        "drop b",
                                                "teardown a",     "drop a",     "teardown registry", "drop registry"};
     EXPECT_EQ(Events(), expected);
 }
@@ -115,7 +115,8 @@ void BuildBusyWorld(bool& canceled) {
     Physics::PhysicsWorld::SetSolverIterations(40);
     Time::SetTimeScale(0.5f);
     Random::Seed(99);
-    PhaseHooks::Add(FramePhase::Update, 0, [] {}, "test hook");
+    PhaseHooks::Add(
+        FramePhase::Update, 0, [] {}, "test hook");
     float value = 0;
     Tween::Tweens::To([] { return 0.0f; }, [&value](float v) { value = v; }, 1, 100);
     WaitLong(canceled).Forget();

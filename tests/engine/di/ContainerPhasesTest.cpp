@@ -16,8 +16,8 @@ using Lazy = Recording<"Lazy", Di::ITickable>;
 using DiPhases = DiFixture;
 
 TEST_F(DiPhases, BuildCreatesPhaseByPhaseAndDispatchSitsAtFirstEntryPoint) {
-    const Lines dispatch = {"Ctor:Init1",          "Ctor:Entry",        "Ctor:Init2",      "Initialize:Init1",
-                            "Initialize:Entry",    "Initialize:Init2",  "Ctor:Late",       "PostInitialize:Entry",
+    const Lines dispatch = {"Ctor:Init1",          "Ctor:Entry",       "Ctor:Init2", "Initialize:Init1",
+                            "Initialize:Entry",    "Initialize:Init2", "Ctor:Late",  "PostInitialize:Entry",
                             "PostInitialize:Late", "Ctor:Tick1"};
     struct Case {
         bool entryPoint;
@@ -37,10 +37,8 @@ TEST_F(DiPhases, BuildCreatesPhaseByPhaseAndDispatchSitsAtFirstEntryPoint) {
         builder.RegisterBuildCallback([this](Di::IObjectResolver&) { Calls->Add("Callback:Before"); });
         builder.Register<Tick1>().AsImplementedInterfaces();
         builder.Register<Init1>().AsImplementedInterfaces();
-        if (c.entryPoint)
-            builder.RegisterEntryPoint<Entry>();
-        else
-            builder.Register<Entry>().AsImplementedInterfaces();
+        if (c.entryPoint) builder.RegisterEntryPoint<Entry>();
+        else builder.Register<Entry>().AsImplementedInterfaces();
         builder.RegisterBuildCallback([this](Di::IObjectResolver&) { Calls->Add("Callback:After"); });
         builder.Register<Init2>().AsImplementedInterfaces();
         builder.Register<Late>().AsImplementedInterfaces();
@@ -49,15 +47,16 @@ TEST_F(DiPhases, BuildCreatesPhaseByPhaseAndDispatchSitsAtFirstEntryPoint) {
         auto scope = builder.Build();
         EXPECT_EQ(Calls->Take(), c.build);
         RunFrame();
-        EXPECT_EQ(Calls->Take(), (Lines{"Start:Init1", "StartAsync:Entry", "PostStart:Init2", "Tick:Tick1", "LateTick:Late"}));
+        EXPECT_EQ(Calls->Take(),
+                  (Lines{"Start:Init1", "StartAsync:Entry", "PostStart:Init2", "Tick:Tick1", "LateTick:Late"}));
         RunFrame();
         EXPECT_EQ(Calls->Take(), (Lines{"Tick:Tick1", "LateTick:Late"}));
     }
 }
 
-using AllTicks = Recording<"All", Di::IStartable, Di::IAsyncStartable, Di::IPostStartable, Di::IFixedTickable,
-                           Di::IPostFixedTickable, Di::ITickable, Di::IPostTickable, Di::ILateTickable,
-                           Di::IPostLateTickable>;
+using AllTicks =
+    Recording<"All", Di::IStartable, Di::IAsyncStartable, Di::IPostStartable, Di::IFixedTickable,
+              Di::IPostFixedTickable, Di::ITickable, Di::IPostTickable, Di::ILateTickable, Di::IPostLateTickable>;
 
 TEST_F(DiPhases, EachPhaseRunsAtItsFrameStepAroundTheComponentsCallbacks) {
     auto& builder = RootBuilder();
@@ -73,10 +72,10 @@ TEST_F(DiPhases, EachPhaseRunsAtItsFrameStepAroundTheComponentsCallbacks) {
     const std::string fixedUpdate = std::string("Engine:") + ToString(FramePhase::FixedUpdate);
     const std::string update = std::string("Engine:") + ToString(FramePhase::Update);
     const std::string lateUpdate = std::string("Engine:") + ToString(FramePhase::LateUpdate);
-    EXPECT_EQ(Calls->Take(), (Lines{"Start:All", "StartAsync:All", "PostStart:All", delayedStart,  //
-                                    "FixedTick:All", fixedUpdate, "PostFixedTick:All",             //
-                                    "FixedTick:All", fixedUpdate, "PostFixedTick:All",             //
-                                    "Tick:All", update, "PostTick:All",                            //
+    EXPECT_EQ(Calls->Take(), (Lines{"Start:All", "StartAsync:All", "PostStart:All", delayedStart, //
+                                    "FixedTick:All", fixedUpdate, "PostFixedTick:All",            //
+                                    "FixedTick:All", fixedUpdate, "PostFixedTick:All",            //
+                                    "Tick:All", update, "PostTick:All",                           //
                                     "LateTick:All", lateUpdate, "PostLateTick:All"}));
     RunFrame(0);
     EXPECT_EQ(Calls->Take(), (Lines{delayedStart, "Tick:All", update, "PostTick:All", "LateTick:All", lateUpdate,
@@ -90,7 +89,8 @@ TEST_F(DiPhases, ChildScopeRunsOnlyItsOwnMembersAfterTheParents) {
     auto& builder = RootBuilder();
     builder.Register<ProjectMember>().AsImplementedInterfaces();
     auto project = builder.Build();
-    auto scene = project->CreateScope([](Di::ContainerBuilder& b) { b.Register<SceneMember>().AsImplementedInterfaces(); });
+    auto scene =
+        project->CreateScope([](Di::ContainerBuilder& b) { b.Register<SceneMember>().AsImplementedInterfaces(); });
     EXPECT_EQ(Calls->Take(), (Lines{"Ctor:Project", "Ctor:Scene"}));
     EXPECT_EQ(project->Depth(), 0);
     EXPECT_EQ(scene->Depth(), 1);
@@ -115,7 +115,8 @@ TEST_F(DiPhases, SceneBuiltLaterStartsInItsFirstFrameAndTicksAfterTheProject) {
     RunFrame();
     Calls->Take();
 
-    auto scene = project->CreateScope([](Di::ContainerBuilder& b) { b.Register<SceneMember>().AsImplementedInterfaces(); });
+    auto scene =
+        project->CreateScope([](Di::ContainerBuilder& b) { b.Register<SceneMember>().AsImplementedInterfaces(); });
     RunFrame();
     EXPECT_EQ(Calls->Take(), (Lines{"Ctor:Scene", "Start:Scene", "StartAsync:Scene", "PostStart:Scene", "Tick:Project",
                                     "Tick:Scene"}));
@@ -135,7 +136,8 @@ TEST_F(DiPhases, ScopeBuiltDuringAFrameStartsInTheNextFrameBeforeItsFirstTick) {
     std::shared_ptr<Di::Container> scene;
     PhaseHooks::Add(FramePhase::Update, 0, [&] {
         if (!scene)
-            scene = project->CreateScope([](Di::ContainerBuilder& b) { b.Register<MidFrameMember>().AsImplementedInterfaces(); });
+            scene = project->CreateScope(
+                [](Di::ContainerBuilder& b) { b.Register<MidFrameMember>().AsImplementedInterfaces(); });
     });
     RunFrame();
     EXPECT_EQ(Calls->Take(), Lines{"Ctor:MidFrame"});
@@ -180,9 +182,9 @@ protected:
 
 TEST_F(DiDisposal, ChildDisposesOnlyItsOwnSingletonsInReverseCreationOrder) {
     BuildScopes();
-    EXPECT_EQ(Calls->Take(), (Lines{"Ctor:ProjectDisposable", "Initialize:ProjectDisposable", "Ctor:External",
-                                    "Ctor:LazyDisposable", "Ctor:Dependent", "Initialize:Dependent",
-                                    "Ctor:TickDisposable"}));
+    EXPECT_EQ(Calls->Take(),
+              (Lines{"Ctor:ProjectDisposable", "Initialize:ProjectDisposable", "Ctor:External", "Ctor:LazyDisposable",
+                     "Ctor:Dependent", "Initialize:Dependent", "Ctor:TickDisposable"}));
     RunFrame();
     EXPECT_EQ(Calls->Take(), (Lines{"Tick:TickDisposable"}));
 
@@ -220,13 +222,15 @@ public:
 TEST_F(DiDisposal, DisposingBeforeTheFirstFrameCancelsPendingStartsAndTheAsyncTokenEndsWithTheScope) {
     project = RootBuilder().Build();
     const auto hooks = PhaseHooks::Count(FramePhase::DelayedStart);
-    auto early = project->CreateScope([](Di::ContainerBuilder& b) { b.Register<SceneMember>().AsImplementedInterfaces(); });
+    auto early =
+        project->CreateScope([](Di::ContainerBuilder& b) { b.Register<SceneMember>().AsImplementedInterfaces(); });
     early->Dispose();
     EXPECT_EQ(PhaseHooks::Count(FramePhase::DelayedStart), hooks);
     RunFrame();
     EXPECT_EQ(Calls->Take(), (Lines{"Ctor:Scene"}));
 
-    scene = project->CreateScope([](Di::ContainerBuilder& b) { b.Register<TokenKeeper>().AsImplementedInterfaces().AsSelf(); });
+    scene = project->CreateScope(
+        [](Di::ContainerBuilder& b) { b.Register<TokenKeeper>().AsImplementedInterfaces().AsSelf(); });
     RunFrame();
     auto keeper = scene->Resolve<TokenKeeper>();
     ASSERT_TRUE(keeper->Token.CanBeCanceled());
@@ -264,7 +268,8 @@ TEST_F(DiPhases, FailingMemberIsLoggedAndTheNextMemberStillRuns) {
     EXPECT_EQ(Calls->Take(), (Lines{"Callback:Second", "Ctor:After", "Initialize:After", "Start:After", "Tick:After",
                                     "Tick:After", "Dispose:After"}));
     const std::string failing = Di::TypeName<Failing>();
-    for (auto* text : {".Initialize: init failed", ".Start: start failed", ".Tick: tick failed", ".Dispose: dispose failed"})
+    for (auto* text :
+         {".Initialize: init failed", ".Start: start failed", ".Tick: tick failed", ".Dispose: dispose failed"})
         EXPECT_TRUE(log.Contains(failing + text, LogLevel::Exception)) << text;
     EXPECT_TRUE(log.Contains("callback failed", LogLevel::Exception));
     EXPECT_EQ(log.Count(LogLevel::Exception), 6); // Tick failed in both frames

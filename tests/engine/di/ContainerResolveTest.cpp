@@ -63,13 +63,15 @@ TEST_F(DiResolve, RegistrationFormsDecideWhatResolves) {
     const Case cases[] = {
         {"plain", [](Di::ContainerBuilder& b) { b.Register<FooBar>(); }, false, false, true},
         {"As<IFoo>", [](Di::ContainerBuilder& b) { b.Register<FooBar>().As<IFoo>(); }, true, false, false},
-        {"AsImplementedInterfaces",
-         [](Di::ContainerBuilder& b) { b.Register<FooBar>().AsImplementedInterfaces(); }, true, true, false},
+        {"AsImplementedInterfaces", [](Di::ContainerBuilder& b) { b.Register<FooBar>().AsImplementedInterfaces(); },
+         true, true, false},
         {"entry point", [](Di::ContainerBuilder& b) { b.RegisterEntryPoint<FooBar>(); }, true, true, false},
         {"instance", [this](Di::ContainerBuilder& b) { b.RegisterInstance(std::make_shared<FooBar>(Calls)); }, false,
          false, true},
         {"instance AsImplementedInterfaces",
-         [this](Di::ContainerBuilder& b) { b.RegisterInstance(std::make_shared<FooBar>(Calls)).AsImplementedInterfaces(); },
+         [this](Di::ContainerBuilder& b) {
+             b.RegisterInstance(std::make_shared<FooBar>(Calls)).AsImplementedInterfaces();
+         },
          true, true, false},
     };
     for (auto& c : cases) {
@@ -248,8 +250,8 @@ TEST_F(DiResolve, ErrorsNameTheTypeOrTheChain) {
         {"unregistered through a child", [&] { child->Resolve<IUnregistered>(); },
          "No registration for type '" + unregistered + "'."},
         {"unregistered dependency", [&] { scope->Resolve<NeedsUnregistered>(); },
-         "No registration for type '" + unregistered + "' (needed while creating " +
-             Di::TypeName<NeedsUnregistered>() + ")."},
+         "No registration for type '" + unregistered + "' (needed while creating " + Di::TypeName<NeedsUnregistered>() +
+             ")."},
         {"circular", [&] { scope->Resolve<CycleA>(); }, "Circular dependency: " + a + " -> " + b + " -> " + a + "."},
         {"circular again, from the other end", [&] { child->Resolve<CycleB>(); },
          "Circular dependency: " + b + " -> " + a + " -> " + b + "."},

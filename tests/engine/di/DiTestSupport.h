@@ -75,7 +75,6 @@ using Lines = std::vector<std::string>;
 /// Clears the frame hooks around each test and owns the shared log.
 class DiFixture : public EngineTest {
 protected:
-
     /// A builder of a root scope that already holds the log.
     Di::ContainerBuilder& RootBuilder() {
         _root = std::make_unique<Di::ContainerBuilder>();

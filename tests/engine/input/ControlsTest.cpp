@@ -29,8 +29,11 @@ protected:
 TEST_F(ControlsTest, ButtonDownHeldUpFollowTheTimelineByFrame) {
     script->Press(2, "Jump");
     script->Release(4, "Jump");
-    struct Expect { bool down, held, up; };
-    const Expect frames[] = {{false, false, false}, {true, true, false}, {false, true, false}, {false, false, true}, {false, false, false}};
+    struct Expect {
+        bool down, held, up;
+    };
+    const Expect frames[] = {
+        {false, false, false}, {true, true, false}, {false, true, false}, {false, false, true}, {false, false, false}};
     for (int i = 0; i < 5; ++i) {
         Frame();
         EXPECT_EQ(Controls::GetButtonDown("Jump"), frames[i].down) << "frame " << i + 1;
@@ -95,9 +98,12 @@ TEST_F(ScriptedInputSourceTest, RunScriptsNameOnlyDeclaredControlsAndFiniteValue
     Controls::DeclareButton("Jump");
     Controls::DeclareAxis("Horizontal");
     const std::pair<const char*, const char*> cases[] = {
-        {R"([{"frame": 1, "tap": "Jump"}, {"frame": 2, "press": "Jmup"}])", "event 1: \"press\" names \"Jmup\", which is no declared button"},
-        {R"([{"frame": 1, "press": "Horizontal"}])", "event 0: \"press\" names \"Horizontal\", which is no declared button"},
-        {R"([{"frame": 1, "axis": "Jump", "value": 1}])", "event 0: \"axis\" names \"Jump\", which is no declared axis"},
+        {R"([{"frame": 1, "tap": "Jump"}, {"frame": 2, "press": "Jmup"}])",
+         "event 1: \"press\" names \"Jmup\", which is no declared button"},
+        {R"([{"frame": 1, "press": "Horizontal"}])",
+         "event 0: \"press\" names \"Horizontal\", which is no declared button"},
+        {R"([{"frame": 1, "axis": "Jump", "value": 1}])",
+         "event 0: \"axis\" names \"Jump\", which is no declared axis"},
         {R"([{"frame": 1, "axis": "Horizontal", "value": 1e39}])", "event 0: \"value\" 1e+39 is not a finite number"},
         {R"([{"frame": 1, "axis": "Horizontal", "value": 1}, {"frame": 18446744073709551615, "tap": "Jump"}])",
          "event 1: \"frame\" must be a whole number from 1 to"},
@@ -108,7 +114,8 @@ TEST_F(ScriptedInputSourceTest, RunScriptsNameOnlyDeclaredControlsAndFiniteValue
             ScriptedInputSource::FromJson(text, "script.json", true);
             ADD_FAILURE() << text;
         } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(std::string("script.json: ") + fragment), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(std::string("script.json: ") + fragment), std::string::npos)
+                << e.what();
         }
     }
     EXPECT_NO_THROW(ScriptedInputSource::FromJson(R"([{"frame": 1, "tap": "Jmup"}])", "script.json"))

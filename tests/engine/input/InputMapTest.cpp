@@ -35,8 +35,8 @@ TEST_F(InputMapTest, ReadsButtonsKeyAxesAndMouseAxes) {
 }
 
 TEST_F(InputMapTest, KeyNamesAreTheKeyboardsAndDistinct) {
-    const char* names[] = {"Space", "Left Shift", "W", "A", "S", "D", "Up", "Down", "Left", "Right", "E", "Q",
-                           "F", "V", "Tab", "G", "F5", "Mouse Left", "Mouse Right"};
+    const char* names[] = {"Space", "Left Shift", "W", "A", "S",   "D", "Up", "Down",       "Left",       "Right",
+                           "E",     "Q",          "F", "V", "Tab", "G", "F5", "Mouse Left", "Mouse Right"};
     std::set<std::pair<int, int>> seen;
     for (const char* name : names) {
         InputBinding b;
@@ -69,7 +69,8 @@ TEST_F(InputMapTest, BadEntriesNameTheFileAndTheEntry) {
         {R"({"axes": [{"control": "Horizontal"}]})", "needs either"},
         {R"({"axes": [{"control": "Mouse X", "mouse": "X", "positive": ["D"], "negative": ["A"]}]})", "needs either"},
         {R"({"axes": [{"control": "Mouse X", "mouse": "Z"}]})", "axes[0] (\"Mouse X\"): \"mouse\" must be"},
-        {R"({"axes": [{"control": "Mouse X", "mouse": "X", "sensitivity": "high"}]})", "\"sensitivity\" must be a number"},
+        {R"({"axes": [{"control": "Mouse X", "mouse": "X", "sensitivity": "high"}]})",
+         "\"sensitivity\" must be a number"},
         {R"({"axes": [{"control": "V", "positive": ["W"], "negative": ["Nope"]}]})", "unknown key name \"Nope\""},
         {R"({"axes": [], "axes": []})", "duplicate key \"axes\""},
     };
@@ -99,9 +100,9 @@ TEST_F(InputMapTest, ShippedMappingBindsEveryNamedInputOfTheGame) {
     const std::string root = Engine::Content::ContentLoader::DefaultRoot();
     const InputMap map = InputMap::FromFile(root + "/" + InputMap::CONTENT_PATH);
     const std::pair<const char*, const char*> buttons[] = {
-        {"Jump", "Space"},         {"Sprint", "Left Shift"}, {"Aim", "Mouse Right"},  {"MainAction", "Mouse Left"},
-        {"ActionOne", "E"},        {"ActionTwo", "Q"},       {"ActionThird", "F"},    {"Camera_Switch", "V"},
-        {"SwitchWeapon", "Tab"},   {"Interact", "G"},        {"Restart", "F5"},
+        {"Jump", "Space"},       {"Sprint", "Left Shift"}, {"Aim", "Mouse Right"}, {"MainAction", "Mouse Left"},
+        {"ActionOne", "E"},      {"ActionTwo", "Q"},       {"ActionThird", "F"},   {"Camera_Switch", "V"},
+        {"SwitchWeapon", "Tab"}, {"Interact", "G"},        {"Restart", "F5"},
     };
     for (const auto& [control, key] : buttons) {
         auto it = std::find_if(map.Buttons().begin(), map.Buttons().end(),
@@ -117,18 +118,25 @@ TEST_F(InputMapTest, ShippedMappingBindsEveryNamedInputOfTheGame) {
         const char* negative;
     };
     const AxisCase axes[] = {
-        {"Horizontal", MouseAxis::None, "D", "A"}, {"Horizontal", MouseAxis::None, "Right", "Left"},
-        {"Vertical", MouseAxis::None, "W", "S"},   {"Vertical", MouseAxis::None, "Up", "Down"},
-        {"Mouse X", MouseAxis::X, nullptr, nullptr}, {"Mouse Y", MouseAxis::Y, nullptr, nullptr},
-        {"Scroll Wheel", MouseAxis::Wheel, nullptr, nullptr}, {"DistanceChange", MouseAxis::Wheel, nullptr, nullptr},
+        {"Horizontal", MouseAxis::None, "D", "A"},
+        {"Horizontal", MouseAxis::None, "Right", "Left"},
+        {"Vertical", MouseAxis::None, "W", "S"},
+        {"Vertical", MouseAxis::None, "Up", "Down"},
+        {"Mouse X", MouseAxis::X, nullptr, nullptr},
+        {"Mouse Y", MouseAxis::Y, nullptr, nullptr},
+        {"Scroll Wheel", MouseAxis::Wheel, nullptr, nullptr},
+        {"DistanceChange", MouseAxis::Wheel, nullptr, nullptr},
     };
     for (const auto& c : axes) {
-        auto it = std::find_if(map.Axes().begin(), map.Axes().end(), [&](const AxisMapping& a) { return a.Control == c.control; });
+        auto it = std::find_if(map.Axes().begin(), map.Axes().end(),
+                               [&](const AxisMapping& a) { return a.Control == c.control; });
         ASSERT_NE(it, map.Axes().end()) << c.control;
         EXPECT_EQ(it->Mouse, c.mouse) << c.control;
         if (c.positive) {
-            EXPECT_NE(std::find(it->Positive.begin(), it->Positive.end(), InputMap::Binding(c.positive)), it->Positive.end());
-            EXPECT_NE(std::find(it->Negative.begin(), it->Negative.end(), InputMap::Binding(c.negative)), it->Negative.end());
+            EXPECT_NE(std::find(it->Positive.begin(), it->Positive.end(), InputMap::Binding(c.positive)),
+                      it->Positive.end());
+            EXPECT_NE(std::find(it->Negative.begin(), it->Negative.end(), InputMap::Binding(c.negative)),
+                      it->Negative.end());
         }
     }
 
@@ -138,7 +146,8 @@ TEST_F(InputMapTest, ShippedMappingBindsEveryNamedInputOfTheGame) {
     std::set<std::string> names;
     for (const auto& b : declared.at("buttons")) names.insert(b.get<std::string>());
     for (const auto& a : declared.at("axes")) names.insert(a.at("name").get<std::string>());
-    for (const std::string& control : map.Controls()) EXPECT_TRUE(names.contains(control)) << control << " is not declared";
+    for (const std::string& control : map.Controls())
+        EXPECT_TRUE(names.contains(control)) << control << " is not declared";
 }
 
 } // namespace

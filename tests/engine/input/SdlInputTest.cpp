@@ -69,9 +69,7 @@ protected:
         SdlInput::Install();
         SdlInput::SetUiTarget(&UI::UiSystem::InputTarget());
     }
-    void TearDown() override {
-        Screen::SetSize(1280, 720);
-    }
+    void TearDown() override { Screen::SetSize(1280, 720); }
     static void Send(const DeviceEvent& e) { EXPECT_TRUE(SdlInput::Dispatch(e)); }
     static void Frame(float dt = 0.1f) { FrameLoop::RunFrame(dt); }
 
@@ -89,9 +87,8 @@ protected:
 
 TEST_F(SdlInputTest, KeysBecomeTheirButtonsFromTheNextFrame) {
     const std::pair<const char*, const char*> keys[] = {
-        {"Space", "Jump"},        {"Left Shift", "Sprint"},  {"E", "ActionOne"},  {"Q", "ActionTwo"},
-        {"F", "ActionThird"},     {"V", "Camera_Switch"},    {"Tab", "SwitchWeapon"}, {"G", "Interact"},
-        {"F5", "Restart"},
+        {"Space", "Jump"},      {"Left Shift", "Sprint"}, {"E", "ActionOne"}, {"Q", "ActionTwo"}, {"F", "ActionThird"},
+        {"V", "Camera_Switch"}, {"Tab", "SwitchWeapon"},  {"G", "Interact"},  {"F5", "Restart"},
     };
     for (const auto& [key, control] : keys) {
         Send(Key(Type::KeyDown, key));
@@ -197,8 +194,8 @@ TEST_F(SdlInputTest, ResizingSetsTheScreenOfCamerasAndUi) {
 TEST_F(SdlInputTest, BadMappingFileIsLoggedWithItsEntryAndLeavesKeysUnmapped) {
     const std::string dir = ::testing::TempDir() + "/sdl_input_bad_map";
     std::filesystem::create_directories(dir + "/config");
-    std::filesystem::copy_file(Content::ContentLoader::DefaultRoot() + "/config/Layers.json", dir + "/config/Layers.json",
-                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(Content::ContentLoader::DefaultRoot() + "/config/Layers.json",
+                               dir + "/config/Layers.json", std::filesystem::copy_options::overwrite_existing);
     {
         std::ofstream out(dir + "/config/InputMap.json");
         out << R"({"buttons": [{"control": "Jump", "keys": ["Spacebar"]}]})";

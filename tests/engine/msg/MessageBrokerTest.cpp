@@ -80,9 +80,9 @@ TEST_F(BrokerTest, SubscriberAddedDuringDeliveryGetsOnlyLaterMessages) {
 
 TEST_F(BrokerTest, FiltersMustAllPassAndAThrowingFilterSkipsOnlyItsSubscriber) {
     LogCapture log;
-    auto even = _subscriber.Subscribe([&](const Ping& p) { _calls.push_back("even" + std::to_string(p.value)); },
-                                      {[](const Ping& p) { return p.value % 2 == 0; },
-                                       [](const Ping& p) { return p.value > 2; }});
+    auto even = _subscriber.Subscribe(
+        [&](const Ping& p) { _calls.push_back("even" + std::to_string(p.value)); },
+        {[](const Ping& p) { return p.value % 2 == 0; }, [](const Ping& p) { return p.value > 2; }});
     auto broken = _subscriber.Subscribe([&](const Ping&) { _calls.push_back("broken"); },
                                         {[](const Ping&) -> bool { throw std::runtime_error("filter failed"); }});
     auto all = Record("all");

@@ -26,9 +26,7 @@ constexpr float G = ParticleSystem::GRAVITY;
 
 class ParticleSystemTest : public EngineTest {
 protected:
-    void SetUp() override {
-        Random::Seed(7);
-    }
+    void SetUp() override { Random::Seed(7); }
 
     /// A system that emits nothing by itself and whose particles stand still and live long, changed by
     /// `configure` before it is enabled (so PlayOnAwake sees the final settings).
@@ -72,7 +70,7 @@ struct RateCase {
 
 TEST_F(ParticleSystemTest, RateEmitsRateTimesElapsedSecondsAtAnyFrameRate) {
     const RateCase cases[] = {
-        {10, FRAME, 1.0, 10}, {10, 0.1f, 0.5, 5}, {25, 1.0f / 30, 2.0, 50},
+        {10, FRAME, 1.0, 10},   {10, 0.1f, 0.5, 5},   {25, 1.0f / 30, 2.0, 50},
         {7.5f, FRAME, 2.0, 15}, {60, 0.05f, 1.0, 60}, {200, 0.1f, 0.5, 100},
     };
     for (const auto& c : cases) {
@@ -287,7 +285,9 @@ TEST_F(ParticleSystemTest, ShapesPlaceAndAimParticlesInTheirVolumeOrOnTheirSurfa
         {"sphere surface", ShapeType::Sphere, true,
          [&](const Particle& p) { return std::abs(glm::length(p.Position) - 2) < 1e-4f && outward(p); }},
         {"hemisphere", ShapeType::Hemisphere, false,
-         [&](const Particle& p) { return p.Position.z >= 0 && p.Velocity.z >= 0 && glm::length(p.Position) <= 2.0001f; }},
+         [&](const Particle& p) {
+             return p.Position.z >= 0 && p.Velocity.z >= 0 && glm::length(p.Position) <= 2.0001f;
+         }},
         {"cone volume", ShapeType::Cone, false,
          [&](const Particle& p) {
              return p.Position.z == 0 && glm::length(Vector2(p.Position)) <= 2.0001f && p.Velocity.z >= cos30 - 1e-4f;
@@ -304,8 +304,10 @@ TEST_F(ParticleSystemTest, ShapesPlaceAndAimParticlesInTheirVolumeOrOnTheirSurfa
          }},
         {"box surface", ShapeType::Box, true,
          [](const Particle& p) {
-             const bool inside = std::abs(p.Position.x) <= 1 && std::abs(p.Position.y) <= 2 && std::abs(p.Position.z) <= 3;
-             const bool onFace = std::abs(p.Position.x) == 1 || std::abs(p.Position.y) == 2 || std::abs(p.Position.z) == 3;
+             const bool inside =
+                 std::abs(p.Position.x) <= 1 && std::abs(p.Position.y) <= 2 && std::abs(p.Position.z) <= 3;
+             const bool onFace =
+                 std::abs(p.Position.x) == 1 || std::abs(p.Position.y) == 2 || std::abs(p.Position.z) == 3;
              return inside && onFace;
          }},
     };
@@ -437,8 +439,8 @@ TEST_F(ParticleSystemTest, WithChildrenActsOnEveryDescendantSystemInactiveOnesIn
     const TreeCase cases[] = {
         {"Clear with children", [](ParticleSystem& s) { s.Clear(); }, 0, 0},
         {"Clear alone", [](ParticleSystem& s) { s.Clear(false); }, 3, 0},
-        {"Stop and clear with children",
-         [](ParticleSystem& s) { s.Stop(true, StopBehavior::StopEmittingAndClear); }, 0, 0},
+        {"Stop and clear with children", [](ParticleSystem& s) { s.Stop(true, StopBehavior::StopEmittingAndClear); }, 0,
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -664,7 +666,8 @@ const char* SPARKS_TEMPLATE = R"json({
 TEST_F(ParticleContentTest, TemplateReadsEveryFieldAndInstantiateCopiesAPlayingSystem) {
     content.Write("templates/Sparks", SPARKS_TEMPLATE);
     GameObject* tpl = Content::ContentLoader::LoadTemplate("templates/Sparks");
-    ASSERT_NE(tpl, nullptr) << (Content::ContentLoader::LastErrors().empty() ? "" : Content::ContentLoader::LastErrors()[0]);
+    ASSERT_NE(tpl, nullptr) << (Content::ContentLoader::LastErrors().empty() ? ""
+                                                                             : Content::ContentLoader::LastErrors()[0]);
     auto* src = tpl->GetComponent<ParticleSystem>();
     ASSERT_NE(src, nullptr);
     EXPECT_FLOAT_EQ(src->Duration, 0.5f);

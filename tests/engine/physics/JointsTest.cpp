@@ -86,7 +86,8 @@ TEST_F(JointsTest, PointJointChainHangsWithItsLinksApart) {
     Steps(300);
     EXPECT_NEAR(glm::distance(links[0]->GetTransform().Position(), {0, 5, 0}), 0.5f, 0.01f);
     for (std::size_t i = 1; i < links.size(); ++i)
-        EXPECT_NEAR(glm::distance(links[i]->GetTransform().Position(), links[i - 1]->GetTransform().Position()), 0.5f, 0.01f);
+        EXPECT_NEAR(glm::distance(links[i]->GetTransform().Position(), links[i - 1]->GetTransform().Position()), 0.5f,
+                    0.01f);
     EXPECT_TRUE(Near(links.back()->GetTransform().Position(), {0, 3, 0}, 0.05f)) << "the chain hangs straight down";
 }
 
@@ -96,8 +97,8 @@ TEST_F(JointsTest, FixedJointCarriesTheConnectedBody) {
     b->AddComponent<FixedJoint>()->SetConnectedBody(BodyOf(a));
     BodyOf(a)->AddForce({0, 0, 2}, ForceMode::VelocityChange);
     Steps(30);
-    const Vector3 offset = glm::inverse(a->GetTransform().Rotation()) *
-                           (b->GetTransform().Position() - a->GetTransform().Position());
+    const Vector3 offset =
+        glm::inverse(a->GetTransform().Rotation()) * (b->GetTransform().Position() - a->GetTransform().Position());
     EXPECT_TRUE(Near(offset, {1.5f, 0.5f, 0}, 0.02f));
     EXPECT_LT(a->GetTransform().Position().y, 4.5f);
     EXPECT_LT(b->GetTransform().Position().y, 5.0f) << "both fall together";
@@ -153,7 +154,6 @@ TEST_F(JointsTest, ConfigurableJointLimitsALinearAxis) {
     Steps(100);
     EXPECT_TRUE(Near(box->GetTransform().Position(), {0, 1.5f, 0}, 0.02f)) << "it drops to the end of its range";
 }
-
 
 TEST_F(JointsTest, ConfigurableJointAngularXLimitsBoundThisBodyAgainstItsConnectedOne) {
     // A child box turned about the joint's X by a steady spin stops at the end of the range on that

@@ -62,7 +62,9 @@ protected:
 
 TEST_F(PhysicsContentTest, TemplateWithBodyColliderMaterialAndJointLoadsAndSimulates) {
     GameObject* crate = Content::ContentLoader::LoadTemplate("templates/Crate");
-    ASSERT_NE(crate, nullptr) << (Content::ContentLoader::LastErrors().empty() ? "" : Content::ContentLoader::LastErrors()[0]);
+    ASSERT_NE(crate, nullptr) << (Content::ContentLoader::LastErrors().empty()
+                                      ? ""
+                                      : Content::ContentLoader::LastErrors()[0]);
     EXPECT_TRUE(Content::ContentLoader::LastErrors().empty());
 
     Rigidbody* body = crate->GetComponent<Rigidbody>();

@@ -21,8 +21,8 @@ bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) 
 
 bool Finite(const Rigidbody& body) {
     const Quaternion q = body.Rotation();
-    return Finite(body.Position()) && Finite(body.Velocity()) && Finite(body.AngularVelocity()) &&
-           std::isfinite(q.w) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z);
+    return Finite(body.Position()) && Finite(body.Velocity()) && Finite(body.AngularVelocity()) && std::isfinite(q.w) &&
+           std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z);
 }
 
 class PoisonTest : public PhysicsTest {
@@ -50,7 +50,8 @@ TEST_P(PoisonedBodyCall, IsRefusedNamingTheBodyWhichKeepsItsState) {
     LogCapture log;
     GetParam().Hand(*crate);
     Steps(10);
-    EXPECT_TRUE(log.Contains("Rigidbody \"Crate\": refused a non-finite", LogLevel::Error)) << "the error names the object";
+    EXPECT_TRUE(log.Contains("Rigidbody \"Crate\": refused a non-finite", LogLevel::Error))
+        << "the error names the object";
     EXPECT_TRUE(Finite(*crate));
     EXPECT_TRUE(Near(crate->Position(), position, 0.01f)) << "still resting where it was";
     EXPECT_TRUE(Finite(crate->GetTransform().Position()));
@@ -59,18 +60,41 @@ TEST_P(PoisonedBodyCall, IsRefusedNamingTheBodyWhichKeepsItsState) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, PoisonedBodyCall,
-    ::testing::Values(
-        BodyPoison{"Position", [](Rigidbody& b) { b.SetPosition({NaN, 0, 0}); }},
-        BodyPoison{"Rotation", [](Rigidbody& b) { b.SetRotation(Quaternion(NaN, 0, 0, 0)); }},
-        BodyPoison{"ZeroRotation", [](Rigidbody& b) { b.SetRotation(Quaternion(0, 0, 0, 0)); }},
-        BodyPoison{"Velocity", [](Rigidbody& b) { b.SetVelocity({0, Inf, 0}); }},
-        BodyPoison{"AngularVelocity", [](Rigidbody& b) { b.SetAngularVelocity({NaN, 0, 0}); }},
-        BodyPoison{"Force", [](Rigidbody& b) { b.AddForce({0, 0, NaN}, ForceMode::Impulse); }},
-        BodyPoison{"ForcePoint", [](Rigidbody& b) { b.AddForceAtPosition({0, 1, 0}, {Inf, 0, 0}, ForceMode::Impulse); }},
-        BodyPoison{"Torque", [](Rigidbody& b) { b.AddTorque({-Inf, 0, 0}); }},
-        BodyPoison{"Mass", [](Rigidbody& b) { b.SetMass(NaN); }},
-        BodyPoison{"MovePosition", [](Rigidbody& b) { b.MovePosition({0, NaN, 0}); }},
-        BodyPoison{"TransformPosition", [](Rigidbody& b) { b.GetTransform().SetPosition({NaN, NaN, 0}); }}),
+    ::testing::Values(BodyPoison{"Position",
+                                 [](Rigidbody& b) {
+                                     b.SetPosition({NaN, 0, 0});
+                                 }},
+                      BodyPoison{"Rotation", [](Rigidbody& b) { b.SetRotation(Quaternion(NaN, 0, 0, 0)); }},
+                      BodyPoison{"ZeroRotation", [](Rigidbody& b) { b.SetRotation(Quaternion(0, 0, 0, 0)); }},
+                      BodyPoison{"Velocity",
+                                 [](Rigidbody& b) {
+                                     b.SetVelocity({0, Inf, 0});
+                                 }},
+                      BodyPoison{"AngularVelocity",
+                                 [](Rigidbody& b) {
+                                     b.SetAngularVelocity({NaN, 0, 0});
+                                 }},
+                      BodyPoison{"Force",
+                                 [](Rigidbody& b) {
+                                     b.AddForce({0, 0, NaN}, ForceMode::Impulse);
+                                 }},
+                      BodyPoison{"ForcePoint",
+                                 [](Rigidbody& b) {
+                                     b.AddForceAtPosition({0, 1, 0}, {Inf, 0, 0}, ForceMode::Impulse);
+                                 }},
+                      BodyPoison{"Torque",
+                                 [](Rigidbody& b) {
+                                     b.AddTorque({-Inf, 0, 0});
+                                 }},
+                      BodyPoison{"Mass", [](Rigidbody& b) { b.SetMass(NaN); }},
+                      BodyPoison{"MovePosition",
+                                 [](Rigidbody& b) {
+                                     b.MovePosition({0, NaN, 0});
+                                 }},
+                      BodyPoison{"TransformPosition",
+                                 [](Rigidbody& b) {
+                                     b.GetTransform().SetPosition({NaN, NaN, 0});
+                                 }}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 TEST_F(PoisonTest, NonFiniteJointSettingsAreRefusedAndTheLastGoodOnesKept) {

@@ -19,7 +19,6 @@ TEST_F(ActiveRagdollTest, StandsOnItsTargetForAMinute) {
         EXPECT_LT(glm::distance(Body(i)->Position(), TargetOf(i)), 0.05f) << Human.Ragdoll->Muscles[i].Name;
 }
 
-
 TEST_F(ActiveRagdollTest, DeadGoesLimpAndStaysDown) {
     Simulate(0.5f);
     Human.Ragdoll->Kill();
@@ -153,8 +152,9 @@ TEST_F(ActiveRagdollTest, CopyDrivesItsOwnBodiesTowardsItsOwnTarget) {
     ragdoll->PinWeight = 1;
     Human.Ragdoll->PinWeight = 1;
     Simulate(2);
-    EXPECT_LT(glm::distance(ragdoll->Muscles[B::PELVIS].Body->Position(), ragdoll->Muscles[B::PELVIS].Target->Position()),
-              0.03f);
+    EXPECT_LT(
+        glm::distance(ragdoll->Muscles[B::PELVIS].Body->Position(), ragdoll->Muscles[B::PELVIS].Target->Position()),
+        0.03f);
     EXPECT_LT(HipsError(), 0.03f) << "the original still stands beside it";
 }
 

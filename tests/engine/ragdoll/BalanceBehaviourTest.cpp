@@ -23,9 +23,7 @@ protected:
         RagdollTest::TearDown();
     }
     /// A hard shove on the chest, from behind (+Z) or the front.
-    void Push(float zImpulse) {
-        Body(B::SPINE)->AddForce({0, 0, zImpulse}, Physics::ForceMode::Impulse);
-    }
+    void Push(float zImpulse) { Body(B::SPINE)->AddForce({0, 0, zImpulse}, Physics::ForceMode::Impulse); }
     /// Simulates until the state is reached or `seconds` pass; returns whether it was reached.
     bool SimulateUntil(BalanceState state, float seconds) {
         for (float t = 0; t < seconds; t += Time::FixedDeltaTime()) {

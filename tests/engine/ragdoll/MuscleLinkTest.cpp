@@ -68,8 +68,7 @@ TEST_F(MuscleLinkTest, ALimbWithoutAMuscleRefusesAndSaysSoOnce) {
         const char* error;
     };
     const Case cases[] = {
-        {"outside any ragdoll",
-         [] { return GameObject::Create("Loose")->AddComponent<MuscleLink>(); },
+        {"outside any ragdoll", [] { return GameObject::Create("Loose")->AddComponent<MuscleLink>(); },
          "no ActiveRagdoll"},
         {"under the ragdoll without a muscle body",
          [this] {
@@ -119,8 +118,9 @@ TEST_F(MuscleLinkTest, ATemplateCopyLinksToItsOwnRagdoll) {
     })json");
     GameObject* source = Content::ContentLoader::LoadTemplate("templates/Arm");
     Content::ContentLoader::SetRoot(Content::ContentLoader::DefaultRoot());
-    ASSERT_NE(source, nullptr) << (Content::ContentLoader::LastErrors().empty() ? ""
-                                                                                : Content::ContentLoader::LastErrors()[0]);
+    ASSERT_NE(source, nullptr) << (Content::ContentLoader::LastErrors().empty()
+                                       ? ""
+                                       : Content::ContentLoader::LastErrors()[0]);
     GameObject* copy = SceneManager::Instantiate(*source);
     auto* ragdoll = copy->GetComponent<ActiveRagdoll>();
     auto links = copy->GetComponentsInChildren<MuscleLink>();

@@ -46,8 +46,9 @@ protected:
 TEST_F(RagdollContentTest, TemplateFieldsLoadAndTheCopyFollowsItsTarget) {
     _content.Write("templates/Arm", ARM_TEMPLATE);
     GameObject* source = Content::ContentLoader::LoadTemplate("templates/Arm");
-    ASSERT_NE(source, nullptr) << (Content::ContentLoader::LastErrors().empty() ? ""
-                                                                                : Content::ContentLoader::LastErrors()[0]);
+    ASSERT_NE(source, nullptr) << (Content::ContentLoader::LastErrors().empty()
+                                       ? ""
+                                       : Content::ContentLoader::LastErrors()[0]);
     GameObject* arm = SceneManager::Instantiate(*source);
     auto* ragdoll = arm->GetComponent<ActiveRagdoll>();
     ASSERT_NE(ragdoll, nullptr);

@@ -43,7 +43,8 @@ TEST_F(RenderContentTest, AMaterialKeepsItsShaderQueueAndValuesByPropertyId) {
         "colors": {"_Color": [0.5, 0.25, 0.125]},
         "textures": {"_MainTex": "Generated/Noise"}}})");
     auto m = Content::ContentLoader::LoadAsset<Material>("Materials/Crate");
-    ASSERT_NE(m, nullptr) << (Content::ContentLoader::LastErrors().empty() ? "" : Content::ContentLoader::LastErrors()[0]);
+    ASSERT_NE(m, nullptr) << (Content::ContentLoader::LastErrors().empty() ? ""
+                                                                           : Content::ContentLoader::LastErrors()[0]);
     EXPECT_EQ(m->Shader(), ShaderKind::Lit);
     EXPECT_EQ(m->GetRenderQueue(), RenderQueue::OPAQUE);
     EXPECT_FALSE(m->IsTransparent());
@@ -81,7 +82,9 @@ TEST_F(RenderContentTest, AMeshFileGetsNormalsBoundsAndSubmeshes) {
         "uvs": [[0, 0], [0, 1], [1, 1], [1, 0]],
         "submeshes": [[0, 1, 2], [0, 2, 3]]}})");
     auto mesh = Content::ContentLoader::LoadAsset<Mesh>("meshes/Square");
-    ASSERT_NE(mesh, nullptr) << (Content::ContentLoader::LastErrors().empty() ? "" : Content::ContentLoader::LastErrors()[0]);
+    ASSERT_NE(mesh, nullptr) << (Content::ContentLoader::LastErrors().empty()
+                                     ? ""
+                                     : Content::ContentLoader::LastErrors()[0]);
     EXPECT_EQ(mesh->VertexCount(), 4);
     EXPECT_EQ(mesh->SubMeshCount(), 2);
     EXPECT_EQ(mesh->GetTriangles(1), (std::vector<std::uint32_t>{0, 2, 3}));
@@ -99,8 +102,10 @@ struct BrokenMesh {
 TEST_F(RenderContentTest, BrokenMeshFilesAreRefusedWithTheReason) {
     const BrokenMesh cases[] = {
         {"NoPositions", R"({"indices": [0, 1, 2]})", "needs \"positions\""},
-        {"OutOfRange", R"({"positions": [[0,0,0],[1,0,0],[0,1,0]], "indices": [0, 1, 3]})", "names a vertex that does not exist"},
-        {"NotTriangles", R"({"positions": [[0,0,0],[1,0,0],[0,1,0]], "indices": [0, 1]})", "three indices per triangle"},
+        {"OutOfRange", R"({"positions": [[0,0,0],[1,0,0],[0,1,0]], "indices": [0, 1, 3]})",
+         "names a vertex that does not exist"},
+        {"NotTriangles", R"({"positions": [[0,0,0],[1,0,0],[0,1,0]], "indices": [0, 1]})",
+         "three indices per triangle"},
         {"ShortNormals", R"({"positions": [[0,0,0],[1,0,0],[0,1,0]], "normals": [[0,1,0]], "indices": [0, 1, 2]})",
          "one entry per position"},
     };
@@ -118,7 +123,9 @@ TEST_F(RenderContentTest, RenderersOfOneTemplateShareTheirMaterialAndPrimitiveMe
     content.Write("templates/Crate", R"({"name": "Crate", "components": [{"type": "MeshRenderer",
         "fields": {"primitive": "Box", "size": [1, 2, 1], "materials": ["Materials/Wood"], "castShadows": false}}]})");
     GameObject* crate = Content::ContentLoader::LoadTemplate("templates/Crate");
-    ASSERT_NE(crate, nullptr) << (Content::ContentLoader::LastErrors().empty() ? "" : Content::ContentLoader::LastErrors()[0]);
+    ASSERT_NE(crate, nullptr) << (Content::ContentLoader::LastErrors().empty()
+                                      ? ""
+                                      : Content::ContentLoader::LastErrors()[0]);
     GameObject* a = SceneManager::Instantiate(*crate, Vector3(0), Math::Identity());
     GameObject* b = SceneManager::Instantiate(*crate, Vector3(5, 0, 0), Math::Euler(0, 90, 0));
     auto* ra = a->GetComponent<MeshRenderer>();
@@ -140,7 +147,8 @@ TEST_F(RenderContentTest, RenderersOfOneTemplateShareTheirMaterialAndPrimitiveMe
     EXPECT_NEAR(bounds.Max.z, 0.5f, 1e-4f);
 
     b->SetActive(false);
-    EXPECT_EQ(std::count(MeshRenderer::Active().begin(), MeshRenderer::Active().end(), rb), 0) << "inactive objects are not drawn";
+    EXPECT_EQ(std::count(MeshRenderer::Active().begin(), MeshRenderer::Active().end(), rb), 0)
+        << "inactive objects are not drawn";
     SceneManager::DestroyImmediate(a);
     EXPECT_EQ(std::count(MeshRenderer::Active().begin(), MeshRenderer::Active().end(), ra), 0);
 }

@@ -99,7 +99,8 @@ TEST_F(CommandLine, NumbersOutOfRangeAreRefusedLikeOtherBadValues) {
     };
     for (const auto& args : bad) EXPECT_FALSE(Parse(args)) << args[0] << " " << args[1];
 
-    auto ok = Parse({"--frames", "9223372036854775807", "--width", "16384", "--height", "1", "--seed", "18446744073709551615"});
+    auto ok = Parse(
+        {"--frames", "9223372036854775807", "--width", "16384", "--height", "1", "--seed", "18446744073709551615"});
     ASSERT_TRUE(ok);
     EXPECT_EQ(ok->Frames, 9223372036854775807LL);
     EXPECT_EQ(ok->Width, 16384);

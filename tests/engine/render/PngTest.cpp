@@ -48,7 +48,8 @@ TEST_P(PngRoundTrip, GivesBackEveryPixel) {
 }
 
 // One pixel; one row; and a picture larger than zlib's 32 KiB window.
-INSTANTIATE_TEST_SUITE_P(Sizes, PngRoundTrip, ::testing::Values(std::pair{1, 1}, std::pair{333, 1}, std::pair{300, 250}));
+INSTANTIATE_TEST_SUITE_P(Sizes, PngRoundTrip,
+                         ::testing::Values(std::pair{1, 1}, std::pair{333, 1}, std::pair{300, 250}));
 
 using PngWriter = EngineTest;
 
@@ -132,7 +133,8 @@ Bytes FilteredRgbRows(const Bytes& pixels, int width, int height, const std::vec
 
 /// The seven Adam7 passes of RGB `pixels`, each row unfiltered.
 Bytes Adam7RgbRows(const Bytes& pixels, int width, int height) {
-    const int passes[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    const int passes[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                              {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
     Bytes out;
     for (const auto& [x0, y0, dx, dy] : passes) {
         if (x0 >= width) continue; // an empty pass has no rows at all
@@ -165,15 +167,43 @@ Bytes Opaque(const Bytes& rgb) {
 std::vector<Foreign> ForeignPictures() {
     const Bytes rgb75 = RgbPattern(7, 5), rgb99 = RgbPattern(9, 9);
     return {
-        {"grey, 8 bits", 2, 2, 8, 0, 0, {}, {0, 0, 128, 0, 255, 7}, {0, 0, 0, 255, 128, 128, 128, 255, 255, 255, 255, 255, 7, 7, 7, 255}},
-        {"grey, 1 bit, a row ending inside a byte", 10, 1, 1, 0, 0, {}, {0, 0b10110011, 0b10000000},
-         Opaque({255, 255, 255, 0, 0, 0, 255, 255, 255, 255, 255, 255, 0, 0, 0, 0, 0, 0, 255, 255, 255, 255, 255, 255,
-                 255, 255, 255, 0, 0, 0})},
+        {"grey, 8 bits",
+         2,
+         2,
+         8,
+         0,
+         0,
+         {},
+         {0, 0, 128, 0, 255, 7},
+         {0, 0, 0, 255, 128, 128, 128, 255, 255, 255, 255, 255, 7, 7, 7, 255}},
+        {"grey, 1 bit, a row ending inside a byte",
+         10,
+         1,
+         1,
+         0,
+         0,
+         {},
+         {0, 0b10110011, 0b10000000},
+         Opaque({255, 255, 255, 0,   0,   0,   255, 255, 255, 255, 255, 255, 0, 0, 0,
+                 0,   0,   0,   255, 255, 255, 255, 255, 255, 255, 255, 255, 0, 0, 0})},
         {"grey with alpha", 2, 1, 8, 4, 0, {}, {0, 50, 100, 200, 0}, {50, 50, 50, 100, 200, 200, 200, 0}},
-        {"palette, 4 bits, transparency for the first two entries", 3, 1, 4, 3, 0,
-         {{"PLTE", {255, 0, 0, 0, 255, 0, 0, 0, 255}}, {"tRNS", {0, 128}}}, {0, 0x01, 0x20},
+        {"palette, 4 bits, transparency for the first two entries",
+         3,
+         1,
+         4,
+         3,
+         0,
+         {{"PLTE", {255, 0, 0, 0, 255, 0, 0, 0, 255}}, {"tRNS", {0, 128}}},
+         {0, 0x01, 0x20},
          {255, 0, 0, 0, 0, 255, 0, 128, 0, 0, 255, 255}},
-        {"RGBA, 16 bits", 1, 2, 16, 6, 0, {}, {0, 0x12, 0x12, 0x34, 0x34, 0x56, 0x56, 0xff, 0xff, 0, 0xab, 0xab, 0, 0, 0xff, 0xff, 0x80, 0x80},
+        {"RGBA, 16 bits",
+         1,
+         2,
+         16,
+         6,
+         0,
+         {},
+         {0, 0x12, 0x12, 0x34, 0x34, 0x56, 0x56, 0xff, 0xff, 0, 0xab, 0xab, 0, 0, 0xff, 0xff, 0x80, 0x80},
          {0x12, 0x34, 0x56, 0xff, 0xab, 0, 0xff, 0x80}},
         {"RGB, every row filter", 7, 5, 8, 2, 0, {}, FilteredRgbRows(rgb75, 7, 5, {0, 1, 2, 3, 4}), Opaque(rgb75)},
         {"RGB, interlaced", 9, 9, 8, 2, 1, {}, Adam7RgbRows(rgb99, 9, 9), Opaque(rgb99)},
@@ -211,7 +241,8 @@ TEST_F(PngReader, RefusesDamagedFiles) {
         {"signature", flipped(1), "not a PNG file"},
         {"header field", flipped(8 + 8 + 2), "CRC error"},
         {"pixel data", flipped(good.size() - 40), "CRC error"},
-        {"cut in the pixel data", Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2)), "truncated"},
+        {"cut in the pixel data", Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2)),
+         "truncated"},
         {"no end chunk", Bytes(good.begin(), good.end() - 12), "truncated"},
         {"empty", Bytes(), "not a PNG file"},
     };
@@ -240,7 +271,8 @@ TEST_F(PngFile, ErrorsNameTheFile) {
     {
         Bytes bytes = Png::Encode(Pattern(16, 16));
         bytes.resize(bytes.size() / 2);
-        std::ofstream(damaged, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(damaged, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     for (const std::string& path : {damaged.string(), std::string("/nonexistent/dir/x.png")}) {
         SCOPED_TRACE(path);

@@ -31,12 +31,30 @@ constexpr int RINGS = Primitives::SPHERE_RINGS;
 const Shape SHAPES[] = {
     {"Box", PrimitiveType::Box, {2, 3, 4}, 24, 36, {-1, -1.5f, -2}, {1, 1.5f, 2}, true},
     // Rings of (segments + 1) vertices; the triangles that would meet at a pole are left out.
-    {"Sphere", PrimitiveType::Sphere, {2, 0, 0}, (RINGS + 1) * (SEG + 1), std::size_t(RINGS * SEG * 2 - 2 * SEG) * 3,
-     {-1, -1, -1}, {1, 1, 1}, true},
-    {"Capsule", PrimitiveType::Capsule, {1, 3, 0}, (RINGS + 2) * (SEG + 1),
-     std::size_t((RINGS + 1) * SEG * 2 - 2 * SEG) * 3, {-0.5f, -1.5f, -0.5f}, {0.5f, 1.5f, 0.5f}, true},
-    {"Cylinder", PrimitiveType::Cylinder, {2, 4, 0}, 2 * (SEG + 1) + 2 * (SEG + 2), std::size_t(SEG * 2 + SEG * 2) * 3,
-     {-1, -2, -1}, {1, 2, 1}, true},
+    {"Sphere",
+     PrimitiveType::Sphere,
+     {2, 0, 0},
+     (RINGS + 1) * (SEG + 1),
+     std::size_t(RINGS* SEG * 2 - 2 * SEG) * 3,
+     {-1, -1, -1},
+     {1, 1, 1},
+     true},
+    {"Capsule",
+     PrimitiveType::Capsule,
+     {1, 3, 0},
+     (RINGS + 2) * (SEG + 1),
+     std::size_t((RINGS + 1) * SEG * 2 - 2 * SEG) * 3,
+     {-0.5f, -1.5f, -0.5f},
+     {0.5f, 1.5f, 0.5f},
+     true},
+    {"Cylinder",
+     PrimitiveType::Cylinder,
+     {2, 4, 0},
+     2 * (SEG + 1) + 2 * (SEG + 2),
+     std::size_t(SEG * 2 + SEG * 2) * 3,
+     {-1, -2, -1},
+     {1, 2, 1},
+     true},
     {"Plane", PrimitiveType::Plane, {60, 0, 40}, 4, 6, {-30, 0, -20}, {30, 0, 20}, false},
 };
 
@@ -104,7 +122,8 @@ TEST_F(PrimitivesTest, EqualShapesShareOneMeshAndOtherSizesGetTheirOwn) {
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);
     // Only the sphere's diameter matters.
-    EXPECT_EQ(Primitives::Shared(PrimitiveType::Sphere, {1, 5, 7}), Primitives::Shared(PrimitiveType::Sphere, {1, 0, 0}));
+    EXPECT_EQ(Primitives::Shared(PrimitiveType::Sphere, {1, 5, 7}),
+              Primitives::Shared(PrimitiveType::Sphere, {1, 0, 0}));
     Primitives::ClearShared();
     EXPECT_NE(Primitives::Shared(PrimitiveType::Box, {1, 2, 3}), a) << "cleared meshes are made anew";
 }

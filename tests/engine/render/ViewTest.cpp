@@ -16,12 +16,10 @@ namespace {
 
 class ViewTest : public EngineTest {
 protected:
-    void SetUp() override {
-        Screen::SetSize(1280, 720);
-    }
+    void SetUp() override { Screen::SetSize(1280, 720); }
 
-    static Cameras::Camera* MakeCamera(const std::string& name, const Vector3& position, const Vector3& euler, float fov,
-                                       const std::string& tag = "Untagged") {
+    static Cameras::Camera* MakeCamera(const std::string& name, const Vector3& position, const Vector3& euler,
+                                       float fov, const std::string& tag = "Untagged") {
         auto* go = GameObject::Create(name);
         go->SetTag(tag);
         go->GetTransform().SetPositionAndRotation(position, Math::Euler(euler));
@@ -36,11 +34,13 @@ TEST_F(ViewTest, DrawsEachPointOnThePixelTheCameraNamesAndItsScreenRayHitsIt) {
         Vector3 position, euler;
         float fov;
     };
-    const Case cases[] = {{{0, 6, -9}, {25, 0, 0}, 60}, {{4, 2, 3}, {-10, 140, 5}, 75}, {{-3, 12, 8}, {70, -45, 0}, 40}};
+    const Case cases[] = {
+        {{0, 6, -9}, {25, 0, 0}, 60}, {{4, 2, 3}, {-10, 140, 5}, 75}, {{-3, 12, 8}, {70, -45, 0}, 40}};
     const Vector3 points[] = {{0, 0, 4}, {2, 1, 5}, {-3, 0.5f, 12}, {1, 0, 0}};
     for (const Case& c : cases) {
         SceneManager::Reset();
-        Cameras::Camera* camera = MakeCamera("Main Camera", c.position, c.euler, c.fov, Cameras::Camera::MAIN_CAMERA_TAG);
+        Cameras::Camera* camera =
+            MakeCamera("Main Camera", c.position, c.euler, c.fov, Cameras::Camera::MAIN_CAMERA_TAG);
         const View view = View::Main(1280, 720);
         EXPECT_EQ(view.Position, c.position);
         EXPECT_FLOAT_EQ(view.FieldOfView, c.fov);

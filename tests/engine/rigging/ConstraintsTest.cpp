@@ -189,10 +189,8 @@ TEST_F(ChainTest, ReachesWithinToleranceKeepingLengthsAndStraightensForFarTarget
         for (std::size_t i = 0; i + 1 < joints.size(); ++i)
             EXPECT_NEAR(Math::Distance(joints[i]->Position(), joints[i + 1]->Position()), 0.5f, 1e-4f);
         const Vector3 base = joints.front()->Position();
-        if (c.Reachable)
-            EXPECT_LE(Math::Distance(joints.back()->Position(), c.Target), chain->Tolerance() + 1e-4f);
-        else
-            EXPECT_TRUE(Near(joints.back()->Position(), base + 2.0f * Math::Normalize(c.Target - base), 1e-3f));
+        if (c.Reachable) EXPECT_LE(Math::Distance(joints.back()->Position(), c.Target), chain->Tolerance() + 1e-4f);
+        else EXPECT_TRUE(Near(joints.back()->Position(), base + 2.0f * Math::Normalize(c.Target - base), 1e-3f));
     }
 }
 

@@ -101,7 +101,8 @@ TEST_F(RigBuilderTest, RigsWorkOnThePoseTheAnimatorWroteEarlierInTheFrame) {
     PhaseHooks::Add(FramePhase::Update, 0, [&] { shoulder->SetLocalRotation(Math::Euler(0, 0, -60)); });
     PhaseHooks::Add(FramePhase::Animation, 0, [&] { head->SetLocalRotation(animated); });
     float seenAfter = -1;
-    PhaseHooks::Add(FramePhase::Animation, Schedule::Order(FramePhase::Animation, Runner::Rigs) + 1, [&] { seenAfter = HeadAngle(); });
+    PhaseHooks::Add(FramePhase::Animation, Schedule::Order(FramePhase::Animation, Runner::Rigs) + 1,
+                    [&] { seenAfter = HeadAngle(); });
 
     Frames(2);
     EXPECT_LT(HeadAngle(), 0.5f) << "the rig ran after the animator";

@@ -59,8 +59,8 @@ protected:
 inline testing::AssertionResult Near(const Vector3& actual, const Vector3& expected, float tolerance) {
     if (glm::length(actual - expected) <= tolerance) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not within "
-                                       << tolerance << " of (" << expected.x << ", " << expected.y << ", "
-                                       << expected.z << ")";
+                                       << tolerance << " of (" << expected.x << ", " << expected.y << ", " << expected.z
+                                       << ")";
 }
 
 } // namespace RigTests

@@ -20,8 +20,7 @@ namespace {
 template <class T>
 DisposablePtr RecordInto(const IObservable<T>& stream, std::vector<std::string>& log) {
     return stream.Subscribe([&log](const T& v) { log.push_back(std::to_string(v)); },
-                            [&log](std::exception_ptr) { log.push_back("error"); },
-                            [&log] { log.push_back("done"); });
+                            [&log](std::exception_ptr) { log.push_back("error"); }, [&log] { log.push_back("done"); });
 }
 
 } // namespace
@@ -37,14 +36,21 @@ TEST_F(Operators, TransformTheValuesOfASubject) {
     Subject<int> other; // the second source of Merge; completed after the inputs
     const Case cases[] = {
         {"where", [](auto& s) { return s.Where([](int v) { return v % 2 == 0; }); }, {"2", "2", "4", "done"}},
-        {"select", [](auto& s) { return s.Select([](int v) { return v * 10; }); }, {"10", "20", "20", "30", "40", "done"}},
+        {"select",
+         [](auto& s) { return s.Select([](int v) { return v * 10; }); },
+         {"10", "20", "20", "30", "40", "done"}},
         {"skip", [](auto& s) { return s.Skip(3); }, {"3", "4", "done"}},
         {"take", [](auto& s) { return s.Take(2); }, {"1", "2", "done"}},
         {"first", [](auto& s) { return s.First(); }, {"1", "done"}},
         {"distinct", [](auto& s) { return s.DistinctUntilChanged(); }, {"1", "2", "3", "4", "done"}},
         {"start with", [](auto& s) { return s.StartWith(0); }, {"0", "1", "2", "2", "3", "4", "done"}},
         {"merge waits for both", [&](auto& s) { return s.Merge(other); }, {"1", "2", "2", "3", "4", "done"}},
-        {"select to text", [](auto& s) { return s.Select([](int v) { return std::to_string(v); }).Select([](const std::string& t) { return static_cast<int>(t.size()); }); },
+        {"select to text",
+         [](auto& s) {
+             return s.Select([](int v) { return std::to_string(v); }).Select([](const std::string& t) {
+                 return static_cast<int>(t.size());
+             });
+         },
          {"1", "1", "1", "1", "1", "done"}},
     };
     for (const auto& c : cases) {

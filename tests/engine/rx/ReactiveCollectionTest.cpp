@@ -26,7 +26,8 @@ struct CollectionLog {
             lines.push_back("replace " + std::to_string(e.Index) + " " + e.OldValue + ">" + e.NewValue);
         }));
         subscriptions.Add(c.ObserveReset().Subscribe([this] { lines.push_back("reset"); }));
-        subscriptions.Add(c.ObserveCountChanged().Subscribe([this](int n) { lines.push_back("count " + std::to_string(n)); }));
+        subscriptions.Add(
+            c.ObserveCountChanged().Subscribe([this](int n) { lines.push_back("count " + std::to_string(n)); }));
     }
 };
 
@@ -47,7 +48,12 @@ TEST_F(ReactiveCollectionTest, PublishesEachChangeInOrder) {
         {"remove absent", [](auto& c) { EXPECT_FALSE(c.Remove("q")); }, {}},
         {"replace", [](auto& c) { c.SetItem(0, "x"); }, {"replace 0 a>x"}},
         {"clear", [](auto& c) { c.Clear(); }, {"reset", "count 0"}},
-        {"clear empty", [](auto& c) { c.Clear(); c.Clear(); }, {"reset", "count 0", "reset"}},
+        {"clear empty",
+         [](auto& c) {
+             c.Clear();
+             c.Clear();
+         },
+         {"reset", "count 0", "reset"}},
     };
     for (const auto& c : cases) {
         ReactiveCollection<std::string> collection({"a", "b"});

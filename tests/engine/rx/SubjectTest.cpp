@@ -95,10 +95,8 @@ TEST_F(SubjectTest, EndOfStreamReachesCurrentAndLaterObservers) {
         };
         auto onCompleted = [&] { seen.push_back("completed"); };
         auto early = subject.Subscribe(record, onError, onCompleted);
-        if (c.fail)
-            subject.OnError(std::make_exception_ptr(std::runtime_error("boom")));
-        else
-            subject.OnCompleted();
+        if (c.fail) subject.OnError(std::make_exception_ptr(std::runtime_error("boom")));
+        else subject.OnCompleted();
         subject.OnNext(5);
         auto late = subject.Subscribe(record, onError, onCompleted);
         EXPECT_EQ(seen, (std::vector<std::string>{c.expected, c.expected})) << c.name;

@@ -29,8 +29,11 @@ protected:
     }
 
     DisposablePtr Record(const IObservable<std::int64_t>& timer) {
-        return timer.Subscribe([this](std::int64_t v) { fired.push_back({Time::FrameCount(), v}); },
-                               [this] { completedAt = Time::FrameCount(); });
+        return timer.Subscribe(
+            [this](std::int64_t v) {
+                fired.push_back({Time::FrameCount(), v});
+            },
+            [this] { completedAt = Time::FrameCount(); });
     }
 
     std::vector<Fired> fired;
@@ -50,7 +53,9 @@ TEST_F(RxTimers, TimerFiresOnceByTheDelayRuleThenCompletes) {
 TEST_F(RxTimers, GameTimersStopAtTimeScaleZeroWhileRealTimersRun) {
     Time::SetTimeScale(0);
     auto game = Record(Observable::Timer(0.1, TimeKind::Game));
-    auto real = Observable::Timer(0.1, TimeKind::Real).Subscribe([this](std::int64_t) { fired.push_back({Time::FrameCount(), -1}); });
+    auto real = Observable::Timer(0.1, TimeKind::Real).Subscribe([this](std::int64_t) {
+        fired.push_back({Time::FrameCount(), -1});
+    });
     RunFrames(3, 0.1f);
     EXPECT_EQ(fired, (std::vector<Fired>{{1, -1}}));
     Time::SetTimeScale(1);

@@ -100,19 +100,22 @@ TEST_F(Dispatch, ActiveInHierarchyFollowsEveryChangeOfFlagsParentsAndScenes) {
              t.Other->SetActive(false);
              t.Leaf->GetTransform().SetParent(&t.Other->GetTransform());
          },
-         false, {"OnDisable:leaf"}},
+         false,
+         {"OnDisable:leaf"}},
         {"reparent the middle into an inactive parent",
          [](Tree& t) {
              t.Other->SetActive(false);
              t.Mid->GetTransform().SetParent(&t.Other->GetTransform());
          },
-         false, {"OnDisable:leaf"}},
+         false,
+         {"OnDisable:leaf"}},
         {"reparent out of an inactive parent to the root",
          [](Tree& t) {
              t.Mid->SetActive(false);
              t.Leaf->GetTransform().SetParent(nullptr);
          },
-         true, {"OnDisable:leaf", "OnEnable:leaf"}},
+         true,
+         {"OnDisable:leaf", "OnEnable:leaf"}},
         {"deactivate the grandparent", [](Tree& t) { t.Root->SetActive(false); }, false, {"OnDisable:leaf"}},
         {"reactivate the grandparent under an inactive parent",
          [](Tree& t) {
@@ -120,14 +123,17 @@ TEST_F(Dispatch, ActiveInHierarchyFollowsEveryChangeOfFlagsParentsAndScenes) {
              t.Mid->SetActive(false);
              t.Root->SetActive(true);
          },
-         false, {"OnDisable:leaf"}},
-        {"reactivate both", [](Tree& t) {
+         false,
+         {"OnDisable:leaf"}},
+        {"reactivate both",
+         [](Tree& t) {
              t.Root->SetActive(false);
              t.Mid->SetActive(false);
              t.Root->SetActive(true);
              t.Mid->SetActive(true);
          },
-         true, {"OnDisable:leaf", "OnEnable:leaf"}},
+         true,
+         {"OnDisable:leaf", "OnEnable:leaf"}},
         {"kept across loads", [](Tree& t) { SceneManager::DontDestroyOnLoad(*t.Leaf); }, true, {}},
     };
     for (const auto& c : cases) {
@@ -206,7 +212,9 @@ TEST_F(Dispatch, ChangesDuringAnUpdateWalkTakeEffectAsTheSchedulePromises) {
         Lines nextFrame;
     };
     const Case cases[] = {
-        {"nothing", [](Row&) {}, {"Update:a", "Update:b", "Update:c", "Update:d"},
+        {"nothing",
+         [](Row&) {},
+         {"Update:a", "Update:b", "Update:c", "Update:d"},
          {"Update:a", "Update:b", "Update:c", "Update:d"}},
         {"adds a component: it starts next frame and runs last",
          [](Row& r) { AddProbe(r.B->gameObject(), "e"); },
@@ -214,21 +222,31 @@ TEST_F(Dispatch, ChangesDuringAnUpdateWalkTakeEffectAsTheSchedulePromises) {
          {"Update:a", "Update:b", "Update:c", "Update:d", "Update:e"}},
         {"deactivates a later one's grandparent",
          [](Row& r) { r.C->GetTransform().Parent()->Parent()->GetGameObject().SetActive(false); },
-         {"Update:a", "Update:b", "Update:d"}, {"Update:a", "Update:b", "Update:d"}},
-        {"disables a later one", [](Row& r) { r.C->SetEnabled(false); }, {"Update:a", "Update:b", "Update:d"},
+         {"Update:a", "Update:b", "Update:d"},
          {"Update:a", "Update:b", "Update:d"}},
-        {"destroys a later one at once", [](Row& r) { SceneManager::DestroyImmediate(r.C->gameObject()); },
-         {"Update:a", "Update:b", "Update:d"}, {"Update:a", "Update:b", "Update:d"}},
-        {"destroys a later one at frame end", [](Row& r) { SceneManager::Destroy(r.C); },
-         {"Update:a", "Update:b", "Update:d"}, {"Update:a", "Update:b", "Update:d"}},
-        {"destroys itself at once", [](Row& r) { SceneManager::DestroyImmediate(r.A); },
-         {"Update:a", "Update:b", "Update:c", "Update:d"}, {"Update:b", "Update:c", "Update:d"}},
+        {"disables a later one",
+         [](Row& r) { r.C->SetEnabled(false); },
+         {"Update:a", "Update:b", "Update:d"},
+         {"Update:a", "Update:b", "Update:d"}},
+        {"destroys a later one at once",
+         [](Row& r) { SceneManager::DestroyImmediate(r.C->gameObject()); },
+         {"Update:a", "Update:b", "Update:d"},
+         {"Update:a", "Update:b", "Update:d"}},
+        {"destroys a later one at frame end",
+         [](Row& r) { SceneManager::Destroy(r.C); },
+         {"Update:a", "Update:b", "Update:d"},
+         {"Update:a", "Update:b", "Update:d"}},
+        {"destroys itself at once",
+         [](Row& r) { SceneManager::DestroyImmediate(r.A); },
+         {"Update:a", "Update:b", "Update:c", "Update:d"},
+         {"Update:b", "Update:c", "Update:d"}},
         {"disables and re-enables a later one: it keeps its place",
          [](Row& r) {
              r.B->SetEnabled(false);
              r.B->SetEnabled(true);
          },
-         {"Update:a", "Update:b", "Update:c", "Update:d"}, {"Update:a", "Update:b", "Update:c", "Update:d"}},
+         {"Update:a", "Update:b", "Update:c", "Update:d"},
+         {"Update:a", "Update:b", "Update:c", "Update:d"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -323,9 +341,18 @@ TEST_F(Dispatch, GrandchildSeesEveryChangeAboveIt) {
         std::function<void(Transform& grandparent, Transform& parent, Transform& other)> change;
     };
     const Case cases[] = {
-        {"grandparent moved", [](Transform& g, Transform&, Transform&) { g.SetPosition({1, 2, 3}); }},
-        {"grandparent turned", [](Transform& g, Transform&, Transform&) { g.SetLocalEulerAngles({0, 90, 0}); }},
-        {"grandparent scaled", [](Transform& g, Transform&, Transform&) { g.SetLocalScale({2, 2, 2}); }},
+        {"grandparent moved",
+         [](Transform& g, Transform&, Transform&) {
+             g.SetPosition({1, 2, 3});
+         }},
+        {"grandparent turned",
+         [](Transform& g, Transform&, Transform&) {
+             g.SetLocalEulerAngles({0, 90, 0});
+         }},
+        {"grandparent scaled",
+         [](Transform& g, Transform&, Transform&) {
+             g.SetLocalScale({2, 2, 2});
+         }},
         {"grandparent put under a moved object",
          [](Transform& g, Transform&, Transform& o) { g.SetParent(&o, false); }},
         {"parent moved to another branch keeping its local pose",

@@ -218,7 +218,8 @@ TEST_F(SceneTest, InstantiateRefusesATreeDeeperThanTheLimitAndCopiesOneAtIt) {
     } catch (const InvalidOperationException& e) {
         const std::string what = e.what();
         EXPECT_NE(what.find("\"Top/L2/L3/"), std::string::npos) << what;
-        EXPECT_NE(what.find("/L" + std::to_string(SceneManager::MAX_HIERARCHY_DEPTH + 1) + "\""), std::string::npos) << what;
+        EXPECT_NE(what.find("/L" + std::to_string(SceneManager::MAX_HIERARCHY_DEPTH + 1) + "\""), std::string::npos)
+            << what;
     }
     EXPECT_EQ(Object::LiveCount(), liveBefore) << "nothing of the copy is made";
 

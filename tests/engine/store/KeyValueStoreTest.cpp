@@ -77,9 +77,7 @@ private:
     sqlite3* _db = nullptr;
 };
 
-void WriteFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -116,8 +114,12 @@ protected:
 
 TEST_F(KeyValueStoreTest, ValuesOfEveryTypeSurviveReopen) {
     const int ints[] = {0, -1, 42, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
-    const float floats[] = {1.5f, -0.0f, 3.4028235e38f, std::numeric_limits<float>::denorm_min(),
-                            std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+    const float floats[] = {1.5f,
+                            -0.0f,
+                            3.4028235e38f,
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()};
     const std::string strings[] = {"", "pistolman", "ключ 🔑 ü", std::string("nul\0inside", 10),
                                    std::string(100000, 'x')};
     for (int i = 0; i < 5; ++i) KeyValueStore::SetInt("i" + std::to_string(i), ints[i]);

@@ -14,13 +14,21 @@ TEST_F(AnimationCurveTest, EvaluatesKeysExactlyAndClampsOutside) {
     auto curve = AnimationCurve::FromKeys({{2, 5, 0, 0}, {0, 1, 0, 0}, {1, 3, 4, -2}});
     ASSERT_EQ(curve.Length(), 3);
     EXPECT_EQ(curve.Keys().front().time, 0);
-    struct Case { float t; float expected; };
+    struct Case {
+        float t;
+        float expected;
+    };
     const Case cases[] = {{0, 1}, {1, 3}, {2, 5}, {-10, 1}, {10, 5}};
     for (auto c : cases) EXPECT_FLOAT_EQ(curve.Evaluate(c.t), c.expected) << "t=" << c.t;
 }
 
 TEST_F(AnimationCurveTest, HermiteBetweenKeysUsesTheTangents) {
-    struct Case { AnimationCurve curve; float t; float expected; const char* what; };
+    struct Case {
+        AnimationCurve curve;
+        float t;
+        float expected;
+        const char* what;
+    };
     const Case cases[] = {
         {AnimationCurve::Linear(0, 0, 2, 4), 0.5f, 1, "linear factory is a straight line"},
         {AnimationCurve::Linear(1, 2, 3, 2), 2.5f, 2, "flat line"},

@@ -37,8 +37,16 @@ protected:
     }
 
     TweenHandle ToValue(float end, float duration) {
-        return Tweens::To([this] { ++_reads; return _value; }, [this](float v) { ++_writes; _value = v; }, end,
-                          duration);
+        return Tweens::To(
+            [this] {
+                ++_reads;
+                return _value;
+            },
+            [this](float v) {
+                ++_writes;
+                _value = v;
+            },
+            end, duration);
     }
 
     void Step(float seconds) { Tweens::Update(seconds, seconds); }
@@ -56,13 +64,17 @@ TEST_F(EaseTest, EveryEaseStartsAtZeroAndEndsAtOne) {
 }
 
 TEST_F(TweenTest, ValueAtFractionsOfTheDurationFollowsTheEase) {
-    struct Case { Ease ease; float fraction; float expected; };
+    struct Case {
+        Ease ease;
+        float fraction;
+        float expected;
+    };
     const Case cases[] = {
-        {Ease::Linear, 0.25f, 0.25f},     {Ease::InQuad, 0.25f, 0.0625f},     {Ease::OutQuad, 0.25f, 0.4375f},
-        {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InOutQuad, 0.75f, 0.875f},   {Ease::InCubic, 0.5f, 0.125f},
-        {Ease::OutCubic, 0.5f, 0.875f},   {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::InSine, 0.5f, 0.29289322f},
-        {Ease::OutSine, 0.5f, 0.70710678f}, {Ease::InOutSine, 0.25f, 0.14644661f},
-        {Ease::OutBack, 0.5f, 1.0876975f}, {Ease::OutBounce, 0.5f, 0.765625f},
+        {Ease::Linear, 0.25f, 0.25f},       {Ease::InQuad, 0.25f, 0.0625f},        {Ease::OutQuad, 0.25f, 0.4375f},
+        {Ease::InOutQuad, 0.25f, 0.125f},   {Ease::InOutQuad, 0.75f, 0.875f},      {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},     {Ease::InOutCubic, 0.25f, 0.0625f},    {Ease::InSine, 0.5f, 0.29289322f},
+        {Ease::OutSine, 0.5f, 0.70710678f}, {Ease::InOutSine, 0.25f, 0.14644661f}, {Ease::OutBack, 0.5f, 1.0876975f},
+        {Ease::OutBounce, 0.5f, 0.765625f},
     };
     for (auto c : cases) {
         _value = 10;
@@ -102,9 +114,15 @@ TEST_F(TweenTest, DelayReadsNothingAndCarriesItsLeftoverIntoTheTween) {
 }
 
 TEST_F(TweenTest, LoopsRestartAndYoyo) {
-    struct Case { int loops; LoopType type; float time; float expected; bool complete; };
+    struct Case {
+        int loops;
+        LoopType type;
+        float time;
+        float expected;
+        bool complete;
+    };
     const Case cases[] = {
-        {3, LoopType::Yoyo, 0.5f, 0.5f, false},  {3, LoopType::Yoyo, 1.25f, 0.75f, false},
+        {3, LoopType::Yoyo, 0.5f, 0.5f, false},   {3, LoopType::Yoyo, 1.25f, 0.75f, false},
         {3, LoopType::Yoyo, 2.25f, 0.25f, false}, {3, LoopType::Yoyo, 3.5f, 1, true},
         {2, LoopType::Yoyo, 2.5f, 0, true},       {2, LoopType::Restart, 1.25f, 0.25f, false},
         {2, LoopType::Restart, 5, 1, true},       {-1, LoopType::Yoyo, 101.25f, 0.75f, false},
@@ -187,8 +205,9 @@ TEST_F(TweenTest, KillingInsideCallbacksIsSafe) {
 TEST_F(TweenTest, ThrowingSetterKillsAndLogsThrowingCallbackOnlyLogs) {
     LogCapture log;
     bool killed = false;
-    auto broken = Tweens::FromTo(0.0f, 1.0f, 1, [](float) { throw std::runtime_error("setter failed"); })
-                      .OnKill([&] { killed = true; });
+    auto broken = Tweens::FromTo(0.0f, 1.0f, 1, [](float) { throw std::runtime_error("setter failed"); }).OnKill([&] {
+        killed = true;
+    });
     auto noisy = ToValue(1, 0.5f).OnUpdate([] { throw std::runtime_error("update failed"); });
     Step(0.25f);
     EXPECT_FALSE(broken.IsActive());
@@ -202,9 +221,8 @@ TEST_F(TweenTest, ThrowingSetterKillsAndLogsThrowingCallbackOnlyLogs) {
 
 TEST_F(TweenTest, LinkedTokenKillsWithoutCompletingAndIsReleasedOnCompletion) {
     CancellationSource source;
-    auto linked = ToValue(1, 1).SetEase(Ease::Linear).SetLink(source.Token()).OnComplete([&] {
-        _events.push_back("complete");
-    });
+    auto linked =
+        ToValue(1, 1).SetEase(Ease::Linear).SetLink(source.Token()).OnComplete([&] { _events.push_back("complete"); });
     linked.OnKill([&] { _events.push_back("kill"); });
     Step(0.5f);
     source.Cancel();
@@ -303,7 +321,10 @@ TEST_F(TweenTest, LoopingSequenceRewindsItsTweensOnTheSameValue) {
     auto sequence = Tweens::CreateSequence();
     sequence.Append(ToValue(1, 1).SetEase(Ease::Linear)).Append(ToValue(3, 1).SetEase(Ease::Linear));
     sequence.SetLoops(2, LoopType::Restart);
-    struct Sample { float step; float expected; };
+    struct Sample {
+        float step;
+        float expected;
+    };
     const Sample samples[] = {{0.5f, 0.5f}, {1.0f, 2.0f}, {0.75f, 0.25f}, {1.0f, 1.5f}, {1.0f, 3.0f}};
     for (auto s : samples) {
         Step(s.step);

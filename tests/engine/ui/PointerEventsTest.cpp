@@ -29,14 +29,16 @@ public:
     void OnPointerClick(const PointerEventData& e) override { Add("click", e); }
     void OnBeginDrag(const PointerEventData& e) override { Add("begin", e); }
     void OnDrag(const PointerEventData& e) override {
-        Add("drag " + std::to_string(static_cast<int>(e.delta.x)) + "," + std::to_string(static_cast<int>(e.delta.y)), e);
+        Add("drag " + std::to_string(static_cast<int>(e.delta.x)) + "," + std::to_string(static_cast<int>(e.delta.y)),
+            e);
     }
     void OnEndDrag(const PointerEventData& e) override { Add("end", e); }
     bool UseDragThreshold() const override { return _useThreshold; }
 
 private:
     void Add(const std::string& what, const PointerEventData& e) {
-        _log->push_back(GetGameObject().Name() + " " + what + (e.pointerId == MOUSE_POINTER_ID ? "" : " #" + std::to_string(e.pointerId)));
+        _log->push_back(GetGameObject().Name() + " " + what +
+                        (e.pointerId == MOUSE_POINTER_ID ? "" : " #" + std::to_string(e.pointerId)));
     }
     std::vector<std::string>* _log;
     bool _useThreshold;
@@ -179,11 +181,12 @@ TEST_F(PointerEventsTest, DragBeginsAtTheThresholdAndEndsAfterTheRelease) {
     pad->AddComponent<Recorder>(&log);
     UiSystem::Layout();
     UiSystem::PointerDown(MOUSE_POINTER_ID, {10, 10});
-    UiSystem::PointerMove(MOUSE_POINTER_ID, {15, 10}); // 5 px: under the 10 px threshold
-    UiSystem::PointerMove(MOUSE_POINTER_ID, {22, 10}); // 12 px from the press
+    UiSystem::PointerMove(MOUSE_POINTER_ID, {15, 10});  // 5 px: under the 10 px threshold
+    UiSystem::PointerMove(MOUSE_POINTER_ID, {22, 10});  // 12 px from the press
     UiSystem::PointerMove(MOUSE_POINTER_ID, {300, 30}); // captured even outside the pad
     UiSystem::PointerUp(MOUSE_POINTER_ID, {300, 30});
-    const std::vector<std::string> expected{"Pad down", "Pad begin", "Pad drag 7,0", "Pad drag 278,20", "Pad up", "Pad end"};
+    const std::vector<std::string> expected{"Pad down",        "Pad begin", "Pad drag 7,0",
+                                            "Pad drag 278,20", "Pad up",    "Pad end"};
     EXPECT_EQ(log, expected);
 }
 
@@ -194,7 +197,8 @@ TEST_F(PointerEventsTest, HandlerIgnoringTheThresholdDragsFromTheFirstMove) {
     UiSystem::PointerDown(0, {10, 10});
     UiSystem::PointerMove(0, {12, 13});
     UiSystem::PointerUp(0, {12, 13});
-    const std::vector<std::string> expected{"Pad down #0", "Pad begin #0", "Pad drag 2,3 #0", "Pad up #0", "Pad click #0", "Pad end #0"};
+    const std::vector<std::string> expected{"Pad down #0", "Pad begin #0", "Pad drag 2,3 #0",
+                                            "Pad up #0",   "Pad click #0", "Pad end #0"};
     EXPECT_EQ(log, expected);
 }
 
@@ -221,9 +225,9 @@ TEST_F(PointerEventsTest, TwoFingersAreCapturedByTheWidgetsTheyWentDownOn) {
     UiSystem::PointerMove(1, {10, 10});
     UiSystem::PointerUp(1, {10, 10});
     UiSystem::PointerUp(0, {520, 10});
-    const std::vector<std::string> expected{"Left down #0",       "Right down #1", "Left begin #0", "Left drag 510,0 #0",
-                                            "Right begin #1",     "Right drag -500,0 #1", "Right up #1", "Right end #1",
-                                            "Left up #0",         "Left end #0"};
+    const std::vector<std::string> expected{
+        "Left down #0",         "Right down #1", "Left begin #0", "Left drag 510,0 #0", "Right begin #1",
+        "Right drag -500,0 #1", "Right up #1",   "Right end #1",  "Left up #0",         "Left end #0"};
     EXPECT_EQ(log, expected);
     EXPECT_FALSE(UiSystem::IsPointerTaken(0));
 }

@@ -20,14 +20,15 @@ TEST_F(RectLayoutTest, CanvasScaleFactorBlendsWidthAndHeightInLogSpace) {
         float expected;
     };
     const Case cases[] = {
-        {{1920, 1080}, 0.5f, 1.0f}, {{960, 540}, 0.5f, 0.5f},        {{3840, 1080}, 0.0f, 2.0f},
+        {{1920, 1080}, 0.5f, 1.0f}, {{960, 540}, 0.5f, 0.5f},          {{3840, 1080}, 0.0f, 2.0f},
         {{3840, 1080}, 1.0f, 1.0f}, {{3840, 1080}, 0.5f, 1.41421356f}, {{1280, 720}, 1.0f, 720.0f / 1080.0f},
     };
     Canvas canvas;
     canvas.SetReferenceResolution({1920, 1080});
     for (const auto& c : cases) {
         canvas.SetMatchWidthOrHeight(c.match);
-        EXPECT_NEAR(canvas.ScaleFactorFor(c.screen), c.expected, 1e-5f) << c.screen.x << "x" << c.screen.y << " match " << c.match;
+        EXPECT_NEAR(canvas.ScaleFactorFor(c.screen), c.expected, 1e-5f)
+            << c.screen.x << "x" << c.screen.y << " match " << c.match;
     }
     canvas.SetScaleMode(CanvasScaleMode::ConstantPixelSize);
     canvas.SetConstantScaleFactor(2);
@@ -43,26 +44,50 @@ TEST_F(RectLayoutTest, AnchorsPivotAndOffsetsGiveTheScreenRectAtTwoScreenSizes) 
         Rect onSmall, onWide;
     };
     const Case cases[] = {
-        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {450, 225, 100, 50}, {900, 200, 200, 100}},
+        {"centred",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {100, 50},
+         {450, 225, 100, 50},
+         {900, 200, 200, 100}},
         {"bottom-left", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {10, 430, 100, 50}, {20, 360, 200, 100}},
         {"top-right", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}, {890, 10, 100, 50}, {1780, 20, 200, 100}},
-        {"stretched with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {10, 20, 980, 460}, {20, 40, 1960, 420}},
+        {"stretched with insets",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-20, -40},
+         {10, 20, 980, 460},
+         {20, 40, 1960, 420}},
         {"top bar", {0, 1}, {1, 1}, {0.5f, 1}, {0, -5}, {0, 60}, {0, 5, 1000, 60}, {0, 10, 2000, 120}},
-        {"pivot on the left edge", {0.25f, 0.5f}, {0.25f, 0.5f}, {0, 0.5f}, {0, 0}, {80, 40}, {250, 230, 80, 40}, {500, 210, 160, 80}},
+        {"pivot on the left edge",
+         {0.25f, 0.5f},
+         {0.25f, 0.5f},
+         {0, 0.5f},
+         {0, 0},
+         {80, 40},
+         {250, 230, 80, 40},
+         {500, 210, 160, 80}},
     };
     GameObject* root = GameObject::Create("Canvas");
     auto* canvas = root->AddComponent<Canvas>();
     canvas->SetReferenceResolution({1000, 500});
     canvas->SetMatchWidthOrHeight(0);
     std::vector<GameObject*> widgets;
-    for (const auto& c : cases) widgets.push_back(Widget(root, c.name, c.anchorMin, c.anchorMax, c.pivot, c.position, c.size));
+    for (const auto& c : cases)
+        widgets.push_back(Widget(root, c.name, c.anchorMin, c.anchorMax, c.pivot, c.position, c.size));
 
     UiSystem::SetScreenSize({1000, 500});
     UiSystem::Layout();
-    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_TRUE(RectNear(RectOf(widgets[i]), cases[i].onSmall)) << cases[i].name;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_TRUE(RectNear(RectOf(widgets[i]), cases[i].onSmall)) << cases[i].name;
     UiSystem::SetScreenSize({2000, 500});
     UiSystem::Layout();
-    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_TRUE(RectNear(RectOf(widgets[i]), cases[i].onWide)) << cases[i].name;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_TRUE(RectNear(RectOf(widgets[i]), cases[i].onWide)) << cases[i].name;
 }
 
 TEST_F(RectLayoutTest, LocalScaleShrinksARectAboutItsPivotAndEverythingInsideIt) {
@@ -103,7 +128,8 @@ protected:
     static std::vector<GameObject*> Children(GameObject* panel, const std::vector<Vector2>& sizes) {
         std::vector<GameObject*> out;
         for (std::size_t i = 0; i < sizes.size(); ++i)
-            out.push_back(Widget(panel, "Child" + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, sizes[i]));
+            out.push_back(
+                Widget(panel, "Child" + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, sizes[i]));
         return out;
     }
     static constexpr Padding PADDING{10, 20, 5, 15};
@@ -119,12 +145,36 @@ TEST_F(LayoutGroupTest, RowsAndColumnsPlaceChildrenByPaddingSpacingAlignmentAndC
     };
     const float third = (270.0f - 20.0f) / 3.0f;
     const Case cases[] = {
-        {"row, upper left", true, TextAnchor::UpperLeft, false, false, {{10, 5, 50, 40}, {70, 5, 60, 30}, {140, 5, 70, 20}}},
-        {"row, centred", true, TextAnchor::MiddleCenter, false, false, {{45, 75, 50, 40}, {105, 80, 60, 30}, {175, 85, 70, 20}}},
-        {"row, sizes controlled", true, TextAnchor::UpperLeft, true, true,
+        {"row, upper left",
+         true,
+         TextAnchor::UpperLeft,
+         false,
+         false,
+         {{10, 5, 50, 40}, {70, 5, 60, 30}, {140, 5, 70, 20}}},
+        {"row, centred",
+         true,
+         TextAnchor::MiddleCenter,
+         false,
+         false,
+         {{45, 75, 50, 40}, {105, 80, 60, 30}, {175, 85, 70, 20}}},
+        {"row, sizes controlled",
+         true,
+         TextAnchor::UpperLeft,
+         true,
+         true,
          {{10, 5, third, 180}, {10 + third + 10, 5, third, 180}, {10 + 2 * (third + 10), 5, third, 180}}},
-        {"column, lower right", false, TextAnchor::LowerRight, false, false, {{230, 75, 50, 40}, {220, 125, 60, 30}, {210, 165, 70, 20}}},
-        {"column, width controlled", false, TextAnchor::UpperLeft, true, false, {{10, 5, 270, 40}, {10, 55, 270, 30}, {10, 95, 270, 20}}},
+        {"column, lower right",
+         false,
+         TextAnchor::LowerRight,
+         false,
+         false,
+         {{230, 75, 50, 40}, {220, 125, 60, 30}, {210, 165, 70, 20}}},
+        {"column, width controlled",
+         false,
+         TextAnchor::UpperLeft,
+         true,
+         false,
+         {{10, 5, 270, 40}, {10, 55, 270, 30}, {10, 95, 270, 20}}},
     };
     for (const auto& c : cases) {
         SceneManager::Reset();
@@ -164,10 +214,21 @@ TEST_F(LayoutGroupTest, GridFillsRowsFromTheTopLeftByItsConstraint) {
         std::vector<Vector2> topLefts;
     };
     const Case cases[] = {
-        {"columns that fit", GridConstraint::Flexible, 0, TextAnchor::UpperLeft, {{10, 5}, {100, 5}, {190, 5}, {10, 60}, {100, 60}}},
-        {"two columns, centred", GridConstraint::FixedColumnCount, 2, TextAnchor::MiddleCenter,
+        {"columns that fit",
+         GridConstraint::Flexible,
+         0,
+         TextAnchor::UpperLeft,
+         {{10, 5}, {100, 5}, {190, 5}, {10, 60}, {100, 60}}},
+        {"two columns, centred",
+         GridConstraint::FixedColumnCount,
+         2,
+         TextAnchor::MiddleCenter,
          {{60, 15}, {150, 15}, {60, 70}, {150, 70}, {60, 125}}},
-        {"one row overflowing", GridConstraint::FixedRowCount, 1, TextAnchor::UpperLeft, {{10, 5}, {100, 5}, {190, 5}, {280, 5}, {370, 5}}},
+        {"one row overflowing",
+         GridConstraint::FixedRowCount,
+         1,
+         TextAnchor::UpperLeft,
+         {{10, 5}, {100, 5}, {190, 5}, {280, 5}, {370, 5}}},
     };
     for (const auto& c : cases) {
         SceneManager::Reset();
@@ -181,7 +242,8 @@ TEST_F(LayoutGroupTest, GridFillsRowsFromTheTopLeftByItsConstraint) {
         auto children = Children(panel, std::vector<Vector2>(5, Vector2{1, 1}));
         UiSystem::Layout();
         for (std::size_t i = 0; i < children.size(); ++i)
-            EXPECT_TRUE(RectNear(RectOf(children[i]), {c.topLefts[i].x, c.topLefts[i].y, 80, 50})) << c.name << ", child " << i;
+            EXPECT_TRUE(RectNear(RectOf(children[i]), {c.topLefts[i].x, c.topLefts[i].y, 80, 50}))
+                << c.name << ", child " << i;
     }
 }
 

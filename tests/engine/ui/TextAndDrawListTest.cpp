@@ -254,9 +254,27 @@ TEST_F(DrawListTest, ImageTypesEmitTheirQuads) {
     };
     const Case cases[] = {
         {"simple", ImageType::Simple, FillMethod::Horizontal, 0, 1, {{100, 100, 200, 100}}, {{0, 0, 1, 1}}},
-        {"filled from the right", ImageType::Filled, FillMethod::Horizontal, 1, 0.25f, {{250, 100, 50, 100}}, {{0.75f, 0, 0.25f, 1}}},
-        {"filled from the bottom", ImageType::Filled, FillMethod::Vertical, 0, 0.5f, {{100, 150, 200, 50}}, {{0, 0.5f, 1, 0.5f}}},
-        {"filled from the top", ImageType::Filled, FillMethod::Vertical, 1, 0.5f, {{100, 100, 200, 50}}, {{0, 0, 1, 0.5f}}},
+        {"filled from the right",
+         ImageType::Filled,
+         FillMethod::Horizontal,
+         1,
+         0.25f,
+         {{250, 100, 50, 100}},
+         {{0.75f, 0, 0.25f, 1}}},
+        {"filled from the bottom",
+         ImageType::Filled,
+         FillMethod::Vertical,
+         0,
+         0.5f,
+         {{100, 150, 200, 50}},
+         {{0, 0.5f, 1, 0.5f}}},
+        {"filled from the top",
+         ImageType::Filled,
+         FillMethod::Vertical,
+         1,
+         0.5f,
+         {{100, 100, 200, 50}},
+         {{0, 0, 1, 0.5f}}},
         {"empty fill", ImageType::Filled, FillMethod::Horizontal, 0, 0, {}, {}},
     };
     for (const auto& c : cases) {
@@ -280,7 +298,7 @@ TEST_F(DrawListTest, ImageTypesEmitTheirQuads) {
 TEST_F(DrawListTest, SlicedImageKeepsItsCornersAndShrinksThemToFit) {
     Image* image = MakeImage(0, 0, 200, 100);
     image->SetType(ImageType::Sliced);
-    image->SetBorder({10, 20, 30, 40});       // left, bottom, right, top
+    image->SetBorder({10, 20, 30, 40}); // left, bottom, right, top
     image->SetSpriteBorder({0.1f, 0.2f, 0.3f, 0.4f});
     UiSystem::Layout();
     auto draw = UiSystem::BuildDrawList();

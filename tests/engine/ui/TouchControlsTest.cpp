@@ -61,7 +61,8 @@ TEST_F(TouchControlsTest, JoystickValueFollowsThePointerWithinItsRadiusAndReleas
     };
     const float d = 0.70710678f;
     const Case cases[] = {
-        {{250, 800}, {0.5f, 0}}, {{200, 700}, {0, 1}}, {{400, 800}, {1, 0}}, {{300, 900}, {d, -d}}, {{205, 800}, {0, 0}},
+        {{250, 800}, {0.5f, 0}}, {{200, 700}, {0, 1}}, {{400, 800}, {1, 0}},
+        {{300, 900}, {d, -d}},   {{205, 800}, {0, 0}},
     };
     UiSystem::PointerDown(0, {200, 800});
     for (const auto& c : cases) {
@@ -196,7 +197,8 @@ TEST_F(TouchControlsTest, SpriteAnimationCyclesWhileShownAndRestartsOnShow) {
     animator->SetFramesPerSecond(10);
     auto* image = jump->GetComponent<Image>();
     animator->Play();
-    const std::pair<float, const char*> steps[] = {{0.05f, "jump_0"}, {0.06f, "jump_1"}, {0.1f, "jump_2"}, {0.1f, "jump_0"}};
+    const std::pair<float, const char*> steps[] = {
+        {0.05f, "jump_0"}, {0.06f, "jump_1"}, {0.1f, "jump_2"}, {0.1f, "jump_0"}};
     for (const auto& [dt, sprite] : steps) {
         animator->Advance(dt);
         EXPECT_EQ(image->Sprite(), sprite);

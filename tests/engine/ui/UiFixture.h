@@ -21,7 +21,9 @@
 #include <sstream>
 
 namespace Engine::UI {
-inline void PrintTo(const Rect& r, std::ostream* os) { *os << "(" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ")"; }
+inline void PrintTo(const Rect& r, std::ostream* os) {
+    *os << "(" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ")";
+}
 } // namespace Engine::UI
 
 namespace UiTest {

@@ -23,8 +23,9 @@ namespace {
 using namespace Engine::UI::Touch;
 using Input::Controls;
 
-const std::set<std::string> BUTTON_NAMES{"Jump",      "Sprint",      "Aim",           "MainAction",   "ActionOne", "ActionTwo",
-                                         "ActionThird", "Camera_Switch", "SwitchWeapon", "Restart", "Interact"};
+const std::set<std::string> BUTTON_NAMES{"Jump",         "Sprint",    "Aim",         "MainAction",
+                                         "ActionOne",    "ActionTwo", "ActionThird", "Camera_Switch",
+                                         "SwitchWeapon", "Restart",   "Interact"};
 
 class UiTemplateTest : public UiFixture {
 protected:
@@ -78,7 +79,8 @@ TEST_F(UiTemplateTest, PanelLaysOutALandscapePhoneScreen) {
     UiSystem::Layout();
     EXPECT_TRUE(RectNear(RectOf(&panel->GetJoystick()->GetGameObject()), {40, 740, 300, 300}));
     EXPECT_TRUE(RectNear(RectOf(&panel->GetLookPad()->GetGameObject()), {960, 0, 960, 1080}));
-    EXPECT_TRUE(RectNear(RectOf(&panel->Buttons()[0]->GetGameObject()), {1760, 920, 120, 120})) << "first slot in the corner";
+    EXPECT_TRUE(RectNear(RectOf(&panel->Buttons()[0]->GetGameObject()), {1760, 920, 120, 120}))
+        << "first slot in the corner";
     EXPECT_TRUE(RectNear(RectOf(&panel->Buttons()[1]->GetGameObject()), {1620, 920, 120, 120})) << "then leftwards";
     EXPECT_TRUE(RectNear(RectOf(&panel->Buttons()[4]->GetGameObject()), {1760, 780, 120, 120})) << "then the row above";
 
@@ -95,7 +97,9 @@ TEST_F(UiTemplateTest, PanelLaysOutALandscapePhoneScreen) {
 }
 
 /// Whether two screen rectangles share any area.
-bool Overlap(const Rect& a, const Rect& b) { return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax(); }
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
+}
 
 TEST_F(UiTemplateTest, ControlsNeverOverlapInPortraitOrLandscapeAndEachTakesItsOwnPointer) {
     GameObject* controls = Instantiate();
@@ -107,18 +111,22 @@ TEST_F(UiTemplateTest, ControlsNeverOverlapInPortraitOrLandscapeAndEachTakesItsO
         UiSystem::SetScreenSize(screen);
         UiSystem::Layout();
         std::vector<std::pair<std::string, Rect>> rects{{"Joystick", RectOf(&panel->GetJoystick()->GetGameObject())}};
-        for (TouchButton* button : panel->Buttons()) rects.emplace_back(button->ButtonName(), RectOf(&button->GetGameObject()));
+        for (TouchButton* button : panel->Buttons())
+            rects.emplace_back(button->ButtonName(), RectOf(&button->GetGameObject()));
         const Rect lookPad = RectOf(&panel->GetLookPad()->GetGameObject());
         for (std::size_t i = 0; i < rects.size(); ++i) {
             const auto& [name, r] = rects[i];
-            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.XMax() <= screen.x && r.YMax() <= screen.y) << name << " lies on the screen";
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.XMax() <= screen.x && r.YMax() <= screen.y)
+                << name << " lies on the screen";
             for (std::size_t j = i + 1; j < rects.size(); ++j)
                 EXPECT_FALSE(Overlap(r, rects[j].second)) << name << " overlaps " << rects[j].first;
             // A press anywhere on the control (its centre and near its edges) goes to it.
-            for (const Vector2 p : {r.Center(), Vector2(r.x + r.width * 0.2f, r.Center().y), Vector2(r.Center().x, r.YMax() - r.height * 0.2f)}) {
+            for (const Vector2 p : {r.Center(), Vector2(r.x + r.width * 0.2f, r.Center().y),
+                                    Vector2(r.Center().x, r.YMax() - r.height * 0.2f)}) {
                 GameObject* hit = UiSystem::Raycast(p);
                 EXPECT_TRUE(hit && (hit->GetComponent<TouchButton>() || hit->GetComponent<Joystick>()) &&
-                            (i == 0 ? hit == &panel->GetJoystick()->GetGameObject() : hit->GetComponent<TouchButton>()->ButtonName() == name))
+                            (i == 0 ? hit == &panel->GetJoystick()->GetGameObject()
+                                    : hit->GetComponent<TouchButton>()->ButtonName() == name))
                     << name << " does not take a press at " << p.x << "," << p.y;
             }
         }

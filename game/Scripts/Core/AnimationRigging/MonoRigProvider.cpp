@@ -18,8 +18,8 @@ void MonoRigProvider::Awake() {
     std::map<std::string, std::shared_ptr<RigElementController>> rigs;
     for (const RigKeyValue& entry : _rigSetupData) {
         if (rigs.count(entry.Key))
-            throw Engine::InvalidOperationException("MonoRigProvider" + Owner(*this) + ": duplicate rig key \"" + entry.Key +
-                                                    "\" in _rigSetupData");
+            throw Engine::InvalidOperationException("MonoRigProvider" + Owner(*this) + ": duplicate rig key \"" +
+                                                    entry.Key + "\" in _rigSetupData");
         rigs.emplace(entry.Key, std::make_shared<RigElementController>(entry.Data, entry.Data.Target.Get()));
     }
     _rigs = std::move(rigs);
@@ -38,10 +38,8 @@ RigElementController& MonoRigProvider::Rig(const std::string& rigName) const {
 
 void MonoRigProvider::SetRigStatus(bool enable, const std::string& rigName) {
     RigElementController& rig = Rig(rigName);
-    if (enable)
-        rig.EnableRig();
-    else
-        rig.DisableRig();
+    if (enable) rig.EnableRig();
+    else rig.DisableRig();
 }
 
 void MonoRigProvider::Reflect(Engine::TypeBuilder<MonoRigProvider>& b) {

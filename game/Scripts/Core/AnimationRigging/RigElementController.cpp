@@ -53,8 +53,8 @@ void RigElementController::Dispose() {
     OnSetWeight.Clear();
 }
 
-TweenHandle RigElementController::TweenInternal(TweenHandle& slot, TweenHandle& other, float end, float time, float delay,
-                                                bool enabling) {
+TweenHandle RigElementController::TweenInternal(TweenHandle& slot, TweenHandle& other, float end, float time,
+                                                float delay, bool enabling) {
     // Killing does not complete, so a replaced tween never reports a weight it did not reach.
     other.Kill();
     slot.Kill();

@@ -25,7 +25,8 @@ public:
     Engine::Rx::Stream<std::string> Trigger();
 
     /// Executes the key on every update from _normalizedTime on, then hands the update to the base.
-    void OnStateUpdate(Engine::Anim::Animator& animator, const Engine::Anim::AnimatorStateInfo& info, int layer) override;
+    void OnStateUpdate(Engine::Anim::Animator& animator, const Engine::Anim::AnimatorStateInfo& info,
+                       int layer) override;
 
     static void Reflect(Engine::TypeBuilder<AnimationStateBehaviourTrigger>& b);
 

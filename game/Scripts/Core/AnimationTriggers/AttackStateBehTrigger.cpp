@@ -17,7 +17,8 @@ void AttackStateBehTrigger::OnStateUpdate(Engine::Anim::Animator&, const Engine:
 }
 
 void AttackStateBehTrigger::Reflect(Engine::TypeBuilder<AttackStateBehTrigger>& b) {
-    b.Base<AnimationStateBehaviourTrigger>().Field("_animationTriggerKey", &AttackStateBehTrigger::_animationTriggerKey);
+    b.Base<AnimationStateBehaviourTrigger>().Field("_animationTriggerKey",
+                                                   &AttackStateBehTrigger::_animationTriggerKey);
 }
 
 } // namespace Core::AnimationTriggers

@@ -11,9 +11,11 @@ public:
     void SetAnimationTriggerKey(std::string key) override { _animationTriggerKey = std::move(key); }
 
     /// Publishes the entry, then re-arms the trigger for this entry.
-    void OnStateEnter(Engine::Anim::Animator& animator, const Engine::Anim::AnimatorStateInfo& info, int layer) override;
+    void OnStateEnter(Engine::Anim::Animator& animator, const Engine::Anim::AnimatorStateInfo& info,
+                      int layer) override;
     /// Fires once NormalizedTime is reached, if not yet fired in this entry; not handed to the base.
-    void OnStateUpdate(Engine::Anim::Animator& animator, const Engine::Anim::AnimatorStateInfo& info, int layer) override;
+    void OnStateUpdate(Engine::Anim::Animator& animator, const Engine::Anim::AnimatorStateInfo& info,
+                       int layer) override;
 
     static void Reflect(Engine::TypeBuilder<AttackStateBehTrigger>& b);
 

@@ -20,14 +20,16 @@ constexpr const char* AUDIO_LISTENER = "AudioListener";
 CameraService::CameraService(std::shared_ptr<Data::ICameraMainData> cameraMainData,
                              std::shared_ptr<Engine::Di::IObjectResolver> resolver,
                              std::shared_ptr<Services::Input::IInputService> inputService)
-    : _cameraMainData(std::move(cameraMainData)), _resolver(std::move(resolver)), _inputService(std::move(inputService)) {}
+    : _cameraMainData(std::move(cameraMainData)), _resolver(std::move(resolver)),
+      _inputService(std::move(inputService)) {}
 
 void CameraService::Initialize() {
     _isThirdPerson.SetValue(true);
     InitializeCameras();
     _currentCameraController = _thirdVCam.Get();
     SetThirdPerson();
-    _compositeDisposable.Add(_inputService->ObserveGetButtonDown(CAMERA_SWITCH).Subscribe([this](Engine::Rx::Unit) { SwitchCamera(); }));
+    _compositeDisposable.Add(
+        _inputService->ObserveGetButtonDown(CAMERA_SWITCH).Subscribe([this](Engine::Rx::Unit) { SwitchCamera(); }));
 }
 
 void CameraService::InitializeCameras() {
@@ -40,7 +42,8 @@ void CameraService::InitializeCameras() {
     }
     if (!_brain) Engine::Log::Error("CameraMainData.Brain has no CameraBrain");
     _fpvVCam = CreateController<FirstPersonCameraController>(_cameraMainData->FirstPersonPrefab(), "FirstPersonPrefab");
-    _thirdVCam = CreateController<ThirdPersonCameraController>(_cameraMainData->ThirdPersonPrefab(), "ThirdPersonPrefab");
+    _thirdVCam =
+        CreateController<ThirdPersonCameraController>(_cameraMainData->ThirdPersonPrefab(), "ThirdPersonPrefab");
     if (auto* fpv = _fpvVCam.Get()) fpv->SetAudioListener(_audioListener.Get());
     if (auto* tpv = _thirdVCam.Get()) tpv->SetAudioListener(_audioListener.Get());
 }
@@ -101,16 +104,15 @@ void CameraService::SetFirstPerson() {
 }
 
 void CameraService::SwitchCamera() {
-    if (IsThirdPerson())
-        SetFirstPerson();
-    else
-        SetThirdPerson();
+    if (IsThirdPerson()) SetFirstPerson();
+    else SetThirdPerson();
     UpdateBrain();
 }
 
 void CameraService::SetTrackedAdapter(Entity::Characters::Adapters::PlayerCharacterAdapter* adapter) {
     if (adapter && adapter->ContextChanged())
-        _compositeDisposable.Add(adapter->ContextChanged()->Subscribe([this](CharacterContext* body) { OnContextChanged(body); }));
+        _compositeDisposable.Add(
+            adapter->ContextChanged()->Subscribe([this](CharacterContext* body) { OnContextChanged(body); }));
     SetThirdPerson();
 }
 

@@ -54,8 +54,9 @@ public:
     virtual void SetZoomStatus(bool status) = 0;
 };
 
-class CameraService final : public Engine::Di::Implements<ICameraService, Engine::Di::IInitializable, Engine::Di::ITickable,
-                                                          Engine::Di::IPostLateTickable, Engine::Di::IDisposable> {
+class CameraService final
+    : public Engine::Di::Implements<ICameraService, Engine::Di::IInitializable, Engine::Di::ITickable,
+                                    Engine::Di::IPostLateTickable, Engine::Di::IDisposable> {
 public:
     static constexpr const char* CAMERA_SWITCH = "Camera_Switch";
     static constexpr const char* HOLDER_NAME = "--- Camera Holder ---";
@@ -64,7 +65,8 @@ public:
     static constexpr float THIRD_PERSON_FOV = 50;
     static constexpr float ZOOM_TIME = 0.25f;
 
-    CameraService(std::shared_ptr<Data::ICameraMainData> cameraMainData, std::shared_ptr<Engine::Di::IObjectResolver> resolver,
+    CameraService(std::shared_ptr<Data::ICameraMainData> cameraMainData,
+                  std::shared_ptr<Engine::Di::IObjectResolver> resolver,
                   std::shared_ptr<Services::Input::IInputService> inputService);
 
     /// Builds the rig in third person and listens to "Camera_Switch".
@@ -78,7 +80,9 @@ public:
     CameraController* CurrentCameraController() const override { return _currentCameraController.Get(); }
     Engine::Transform* CameraHolder() const override { return _cameraHolder.Get(); }
     Engine::Component* CurrentBrain() const override { return _brain.Get(); }
-    const Engine::Rx::IReadOnlyReactiveProperty<bool>& IsThirdPersonObservable() const override { return _isThirdPerson; }
+    const Engine::Rx::IReadOnlyReactiveProperty<bool>& IsThirdPersonObservable() const override {
+        return _isThirdPerson;
+    }
     FirstPersonCameraController* FpvCam() const override { return _fpvVCam.Get(); }
     ThirdPersonCameraController* TpvCam() const override { return _thirdVCam.Get(); }
     bool IsThirdPerson() const override { return _isThirdPerson.Value(); }

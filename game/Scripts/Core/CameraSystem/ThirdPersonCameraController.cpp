@@ -40,7 +40,8 @@ void ThirdPersonCameraController::OnSetFollowTarget() {
     if (auto* body = dynamic_cast<CharacterContext*>(target)) {
         auto* adapter = body->CurrentAdapter.Get();
         auto* aim = adapter ? adapter->AimController.Get() : nullptr;
-        if (aim && aim->TargetAim()) _disposable = aim->TargetAim()->Subscribe([this](const AimStatus& status) { OnAim(status); });
+        if (aim && aim->TargetAim())
+            _disposable = aim->TargetAim()->Subscribe([this](const AimStatus& status) { OnAim(status); });
     }
     if (auto* follow = _followBody.Get())
         follow->CameraDistance = _baseCameraDistance + (target ? target->AdditionalCameraDistance() : 0);

@@ -36,7 +36,9 @@ bool EntityContext::TryGetAiTarget(std::shared_ptr<Ai::IAiTarget>& target) {
     return false;
 }
 
-void EntityContext::SetContext(InteractionLogic::IInteractableContexted& interaction) { interaction.SetEntityContext(this); }
+void EntityContext::SetContext(InteractionLogic::IInteractableContexted& interaction) {
+    interaction.SetEntityContext(this);
+}
 
 void EntityContext::DoDamage(HealthSystem::DamageArgs&, HealthSystem::DamageType) {}
 

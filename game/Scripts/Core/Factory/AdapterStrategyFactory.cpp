@@ -31,9 +31,9 @@ void AdapterStrategyFactory::CreateObject(const Db::ObjectData* record, const En
     }
 }
 
-Entity::Characters::Adapters::IEntityAdapter* AdapterStrategyFactory::CreateAiAdapter(const Db::IAiSpawnData& data,
-                                                                                     const Engine::Vector3& position,
-                                                                                     const Engine::Quaternion& lookRotation) {
+Entity::Characters::Adapters::IEntityAdapter*
+AdapterStrategyFactory::CreateAiAdapter(const Db::IAiSpawnData& data, const Engine::Vector3& position,
+                                        const Engine::Quaternion& lookRotation) {
     auto proxy = _aiTypeProxy.find(data.AiType());
     if (proxy == _aiTypeProxy.end()) {
         Engine::Log::Error("No AI factory serves AiType " + std::to_string(static_cast<int>(data.AiType())) + " of " +
@@ -43,9 +43,9 @@ Entity::Characters::Adapters::IEntityAdapter* AdapterStrategyFactory::CreateAiAd
     return _adapterFactories.at(proxy->second)->Create(data.AiAdapterId(), position, lookRotation);
 }
 
-Entity::Characters::Adapters::IEntityAdapter* AdapterStrategyFactory::CreateAiAdapterOfType(
-    const std::type_info& adapterType, const std::string& key, const Engine::Vector3& position,
-    const Engine::Quaternion& lookRotation) {
+Entity::Characters::Adapters::IEntityAdapter*
+AdapterStrategyFactory::CreateAiAdapterOfType(const std::type_info& adapterType, const std::string& key,
+                                              const Engine::Vector3& position, const Engine::Quaternion& lookRotation) {
     auto it = _adapterFactories.find(adapterType);
     if (it == _adapterFactories.end())
         throw Engine::InvalidOperationException("No AI factory makes " + Engine::Di::TypeName(adapterType));

@@ -18,19 +18,20 @@ class AdapterStrategyFactory final : public Engine::Di::Implements<IAdapterStrat
 public:
     /// Registers the head factory under AiType::Head, then the character factory under AiType::Character.
     AdapterStrategyFactory(std::shared_ptr<IAiCharacterFactory> aiCharacterFactory,
-                           std::shared_ptr<IAiHeadFactory> aiHeadFactory, std::shared_ptr<IObjectFactory> objectFactory);
+                           std::shared_ptr<IAiHeadFactory> aiHeadFactory,
+                           std::shared_ptr<IObjectFactory> objectFactory);
 
     using IAdapterStrategyFactory::CreateAiAdapter;
     Entity::Characters::Adapters::IEntityAdapter* CreateAiAdapter(const Db::IAiSpawnData& data,
-                                                                 const Engine::Vector3& position,
-                                                                 const Engine::Quaternion& lookRotation) override;
+                                                                  const Engine::Vector3& position,
+                                                                  const Engine::Quaternion& lookRotation) override;
     void CreateObject(const Db::ObjectData* record, const Engine::Vector3& hitPoint,
                       const Engine::Quaternion& lookRotation) override;
 
 protected:
-    Entity::Characters::Adapters::IEntityAdapter* CreateAiAdapterOfType(const std::type_info& adapterType, const std::string& key,
-                                                                       const Engine::Vector3& position,
-                                                                       const Engine::Quaternion& lookRotation) override;
+    Entity::Characters::Adapters::IEntityAdapter*
+    CreateAiAdapterOfType(const std::type_info& adapterType, const std::string& key, const Engine::Vector3& position,
+                          const Engine::Quaternion& lookRotation) override;
 
 private:
     void Register(Db::AiType aiType, std::shared_ptr<IAiAdapterFactory> factory);

@@ -15,8 +15,8 @@ AiCharacterFactory::AiCharacterFactory(std::shared_ptr<IObjectFactory> objectFac
                                        std::shared_ptr<Engine::Di::IObjectResolver> resolver,
                                        std::shared_ptr<IAiFactoryData> aiFactoryData,
                                        std::shared_ptr<Entity::Repository::IEntityRepository> repository)
-    : _objectFactory(std::move(objectFactory)), _resolver(std::move(resolver)), _aiFactoryData(std::move(aiFactoryData)),
-      _repository(std::move(repository)) {}
+    : _objectFactory(std::move(objectFactory)), _resolver(std::move(resolver)),
+      _aiFactoryData(std::move(aiFactoryData)), _repository(std::move(repository)) {}
 
 void AiCharacterFactory::Initialize() { Detail::LoadAiBindings(_aiFactoryData->Characters(), _characters); }
 

@@ -32,7 +32,8 @@ public:
 
 class AiCharacterFactory final : public Engine::Di::Implements<IAiCharacterFactory, Engine::Di::IInitializable> {
 public:
-    AiCharacterFactory(std::shared_ptr<IObjectFactory> objectFactory, std::shared_ptr<Engine::Di::IObjectResolver> resolver,
+    AiCharacterFactory(std::shared_ptr<IObjectFactory> objectFactory,
+                       std::shared_ptr<Engine::Di::IObjectResolver> resolver,
                        std::shared_ptr<IAiFactoryData> aiFactoryData,
                        std::shared_ptr<Entity::Repository::IEntityRepository> repository);
 
@@ -46,7 +47,7 @@ public:
                           const Engine::Quaternion& rotation) override;
     Entity::Characters::Adapters::IEntityAdapter* Create(const std::string& key) override { return CreateObject(key); }
     Entity::Characters::Adapters::IEntityAdapter* Create(const std::string& key, const Engine::Vector3& position,
-                                                        const Engine::Quaternion& rotation) override {
+                                                         const Engine::Quaternion& rotation) override {
         return CreateObject(key, position, rotation);
     }
     std::type_index AdapterType() const override { return typeid(Adapter); }

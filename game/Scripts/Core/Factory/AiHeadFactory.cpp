@@ -15,14 +15,13 @@ AiHeadFactory::AiHeadFactory(std::shared_ptr<IObjectFactory> objectFactory,
                              std::shared_ptr<Engine::Di::IObjectResolver> resolver,
                              std::shared_ptr<IAiFactoryData> aiFactoryData,
                              std::shared_ptr<Entity::Repository::IEntityRepository> repository)
-    : _objectFactory(std::move(objectFactory)), _resolver(std::move(resolver)), _aiFactoryData(std::move(aiFactoryData)),
-      _repository(std::move(repository)) {}
+    : _objectFactory(std::move(objectFactory)), _resolver(std::move(resolver)),
+      _aiFactoryData(std::move(aiFactoryData)), _repository(std::move(repository)) {}
 
 void AiHeadFactory::Initialize() { Detail::LoadAiBindings(_aiFactoryData->Heads(), _heads); }
 
-Entity::Characters::Adapters::IEntityAdapter* AiHeadFactory::Create(const std::string& key,
-                                                                    const Engine::Vector3& position,
-                                                                    const Engine::Quaternion& rotation) {
+Entity::Characters::Adapters::IEntityAdapter*
+AiHeadFactory::Create(const std::string& key, const Engine::Vector3& position, const Engine::Quaternion& rotation) {
     auto it = _heads.find(key);
     if (it == _heads.end()) {
         Engine::Log::Error("Ai factory dosen't contains " + key);

@@ -35,7 +35,7 @@ public:
     /// head is added to the registry's set of heads. Null (and an error log) when the key is unknown
     /// or no head comes back.
     Entity::Characters::Adapters::IEntityAdapter* Create(const std::string& key, const Engine::Vector3& position,
-                                                        const Engine::Quaternion& rotation) override;
+                                                         const Engine::Quaternion& rotation) override;
     std::type_index AdapterType() const override { return typeid(Adapter); }
 
 private:

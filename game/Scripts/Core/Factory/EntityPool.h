@@ -19,8 +19,8 @@ namespace Core::Factory {
 template <class T>
 class EntityPool final : public Engine::Pool::ObjectPool<Engine::Handle<T>> {
 public:
-    EntityPool(std::shared_ptr<IObjectFactory> factory, std::shared_ptr<Entity::Repository::IEntityRepository> repository,
-               std::string key)
+    EntityPool(std::shared_ptr<IObjectFactory> factory,
+               std::shared_ptr<Entity::Repository::IEntityRepository> repository, std::string key)
         : _factory(std::move(factory)), _repository(std::move(repository)), _key(std::move(key)) {}
     ~EntityPool() override { this->Dispose(); }
 

@@ -10,8 +10,6 @@ void FactoryEntityData::Reflect(Engine::TypeBuilder<FactoryEntityData>& b) {
         .Field("Type", &FactoryEntityData::Type);
 }
 
-void FactoryData::Reflect(Engine::TypeBuilder<FactoryData>& b) {
-    b.Field("_objects", &FactoryData::_objects);
-}
+void FactoryData::Reflect(Engine::TypeBuilder<FactoryData>& b) { b.Field("_objects", &FactoryData::_objects); }
 
 } // namespace Core::Factory

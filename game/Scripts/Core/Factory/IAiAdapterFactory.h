@@ -16,9 +16,8 @@ public:
     /// The controller of `key` with its entity at the world origin; null when nothing was made.
     virtual Entity::Characters::Adapters::IEntityAdapter* Create(const std::string& key) = 0;
     /// The controller of `key` with its entity at a world pose; null when nothing was made.
-    virtual Entity::Characters::Adapters::IEntityAdapter* Create(const std::string& key,
-                                                                const Engine::Vector3& position,
-                                                                const Engine::Quaternion& rotation) = 0;
+    virtual Entity::Characters::Adapters::IEntityAdapter*
+    Create(const std::string& key, const Engine::Vector3& position, const Engine::Quaternion& rotation) = 0;
     /// The controller class it makes.
     virtual std::type_index AdapterType() const = 0;
 };

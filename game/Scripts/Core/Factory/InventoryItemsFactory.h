@@ -29,7 +29,8 @@ public:
 
 class InventoryItemsFactory final : public Engine::Di::Implements<IInventoryItemsFactory, Engine::Di::IInitializable> {
 public:
-    InventoryItemsFactory(std::shared_ptr<IFactoryData> factoryData, std::shared_ptr<Engine::Di::IObjectResolver> resolver);
+    InventoryItemsFactory(std::shared_ptr<IFactoryData> factoryData,
+                          std::shared_ptr<Engine::Di::IObjectResolver> resolver);
 
     /// Takes the InventoryItem entries by key; the first of a key wins, an entry that is no item is skipped.
     void Initialize() override;

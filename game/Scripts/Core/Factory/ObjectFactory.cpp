@@ -47,7 +47,8 @@ Entity::EntityContext* ObjectFactory::CreateObject(const std::string& key, const
         Engine::Log::Error("Factory dosen't contais " + key + " object!");
         return nullptr;
     }
-    Engine::GameObject* copy = Engine::SceneManager::Instantiate(source->GetGameObject(), position, rotation, _holder.Get());
+    Engine::GameObject* copy =
+        Engine::SceneManager::Instantiate(source->GetGameObject(), position, rotation, _holder.Get());
     auto* entity = copy->GetComponent<Entity::EntityContext>();
     _resolver->Inject(*entity);
     entity->Created(*_resolver);

@@ -33,8 +33,9 @@ void PlayerCharacterFactory::Initialize() {
     }
 }
 
-PlayerCharacterFactory::Adapter* PlayerCharacterFactory::CreatePlayerAdapterOnly(const Engine::Vector3& position,
-                                                                               const Engine::Quaternion& spawnPointRotation) {
+PlayerCharacterFactory::Adapter*
+PlayerCharacterFactory::CreatePlayerAdapterOnly(const Engine::Vector3& position,
+                                                const Engine::Quaternion& spawnPointRotation) {
     Adapter* adapter = CopyAdapter(&position, &spawnPointRotation);
     if (!adapter) return nullptr;
     BindCameraAndInput(*adapter);
@@ -42,8 +43,9 @@ PlayerCharacterFactory::Adapter* PlayerCharacterFactory::CreatePlayerAdapterOnly
     return adapter;
 }
 
-PlayerCharacterFactory::Adapter* PlayerCharacterFactory::CreateObject(const std::string& key, const Engine::Vector3& position,
-                                                                    const Engine::Quaternion& rotation) {
+PlayerCharacterFactory::Adapter* PlayerCharacterFactory::CreateObject(const std::string& key,
+                                                                      const Engine::Vector3& position,
+                                                                      const Engine::Quaternion& rotation) {
     if (!_characters.contains(key)) {
         Engine::Log::Error("Ai factory dosen't contains " + key);
         return nullptr;
@@ -67,14 +69,15 @@ PlayerCharacterFactory::Adapter* PlayerCharacterFactory::CreateObject(const std:
 }
 
 PlayerCharacterFactory::Adapter* PlayerCharacterFactory::CopyAdapter(const Engine::Vector3* position,
-                                                                   const Engine::Quaternion* rotation) {
+                                                                     const Engine::Quaternion* rotation) {
     Adapter* source = _playerFactoryData->Adapter();
     if (!source) {
         Engine::Log::Error("Player factory has no controller template");
         return nullptr;
     }
-    Engine::GameObject* copy = position ? Engine::SceneManager::Instantiate(source->GetGameObject(), *position, *rotation)
-                                        : Engine::SceneManager::Instantiate(source->GetGameObject());
+    Engine::GameObject* copy = position
+                                   ? Engine::SceneManager::Instantiate(source->GetGameObject(), *position, *rotation)
+                                   : Engine::SceneManager::Instantiate(source->GetGameObject());
     auto* adapter = copy->GetComponent<Adapter>();
     _resolver->Inject(*adapter);
     return adapter;

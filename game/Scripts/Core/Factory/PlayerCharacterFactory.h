@@ -34,10 +34,12 @@ public:
     }
     Adapter* CreateObject(const std::string& key) { return CreateObject(key, Engine::Vector3(0)); }
     /// The player's controller at the spawn pose, bound to the camera and the input, initialised, without a body.
-    virtual Adapter* CreatePlayerAdapterOnly(const Engine::Vector3& position, const Engine::Quaternion& spawnPointRotation) = 0;
+    virtual Adapter* CreatePlayerAdapterOnly(const Engine::Vector3& position,
+                                             const Engine::Quaternion& spawnPointRotation) = 0;
 };
 
-class PlayerCharacterFactory final : public Engine::Di::Implements<IPlayerCharacterFactory, Engine::Di::IInitializable> {
+class PlayerCharacterFactory final
+    : public Engine::Di::Implements<IPlayerCharacterFactory, Engine::Di::IInitializable> {
 public:
     PlayerCharacterFactory(std::shared_ptr<IObjectFactory> objectFactory,
                            std::shared_ptr<Engine::Di::IObjectResolver> resolver,
@@ -53,7 +55,8 @@ public:
     using IPlayerCharacterFactory::CreateObject;
     Adapter* CreateObject(const std::string& key, const Engine::Vector3& position,
                           const Engine::Quaternion& rotation) override;
-    Adapter* CreatePlayerAdapterOnly(const Engine::Vector3& position, const Engine::Quaternion& spawnPointRotation) override;
+    Adapter* CreatePlayerAdapterOnly(const Engine::Vector3& position,
+                                     const Engine::Quaternion& spawnPointRotation) override;
 
 private:
     /// Copies the controller template (at `position`/`rotation` when given, else at its own pose) and injects it.

@@ -20,7 +20,8 @@ public:
 
     RigController() = default;
     /// Copies the designer links; the remembered weights are taken by each instance at creation.
-    RigController(const RigController& other) : Engine::Component(other), AimTarget(other.AimTarget), _rigs(other._rigs) {}
+    RigController(const RigController& other)
+        : Engine::Component(other), AimTarget(other.AimTarget), _rigs(other._rigs) {}
 
     /// Remembers each rig's weight.
     void Awake() override;

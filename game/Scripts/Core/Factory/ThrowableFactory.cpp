@@ -7,7 +7,8 @@ namespace Core::Factory {
 ThrowableFactory::ThrowableFactory(std::shared_ptr<IFactoryData> factoryData,
                                    std::shared_ptr<Entity::Repository::IEntityRepository> repository,
                                    std::shared_ptr<IObjectFactory> objectFactory)
-    : _factoryData(std::move(factoryData)), _repository(std::move(repository)), _objectFactory(std::move(objectFactory)) {}
+    : _factoryData(std::move(factoryData)), _repository(std::move(repository)),
+      _objectFactory(std::move(objectFactory)) {}
 
 void ThrowableFactory::Initialize() {
     for (const auto& entry : _factoryData->Objects()) {

@@ -44,7 +44,8 @@ void CharacterHealth::CheckBloodDeath() {
 }
 
 Engine::Async::Task<void> CharacterHealth::Bleed(DamageArgs args, Engine::Vector3 pos, Engine::Vector3 normal,
-                                                 Engine::Handle<Engine::Transform> attach, Engine::CancellationToken token) {
+                                                 Engine::Handle<Engine::Transform> attach,
+                                                 Engine::CancellationToken token) {
     if (token.IsCancellationRequested()) co_return;
     Entity::LifeEntity* owner = _lifeEntity.Get();
     std::shared_ptr<Factory::VFXFactory::IVFXFactory> factory = owner ? owner->VFXFactory() : nullptr;

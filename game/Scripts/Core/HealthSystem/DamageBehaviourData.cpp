@@ -57,9 +57,9 @@ DamageBehaviour DamageBehaviourData::GetBehaviour(DamageType type) {
         std::map<DamageType, DamageBehaviour> built;
         for (const auto& behaviour : Behaviours)
             if (!built.emplace(behaviour.Type, behaviour).second)
-                throw Engine::ArgumentException(
-                    std::string("An item with the same key has already been added. Key: ") + DamageTypeName(behaviour.Type),
-                    "key");
+                throw Engine::ArgumentException(std::string("An item with the same key has already been added. Key: ") +
+                                                    DamageTypeName(behaviour.Type),
+                                                "key");
         _behaviours = std::move(built);
         _cached = true;
     }
@@ -94,8 +94,9 @@ void Engine::FieldTraits<Core::HealthSystem::DamageBehaviourList>::Read(Core::He
         for (std::size_t j = 0; j < i; ++j)
             if (f[i].Type == f[j].Type) {
                 FieldScope scope(ctx, "[" + std::to_string(i) + "]");
-                ctx.Error(std::string("a second behaviour of damage type ") + Core::HealthSystem::DamageTypeName(f[i].Type) +
-                          " (the first is [" + std::to_string(j) + "])");
+                ctx.Error(std::string("a second behaviour of damage type ") +
+                          Core::HealthSystem::DamageTypeName(f[i].Type) + " (the first is [" + std::to_string(j) +
+                          "])");
                 break;
             }
 }

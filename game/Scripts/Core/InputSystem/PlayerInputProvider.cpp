@@ -48,8 +48,9 @@ void PlayerInputProvider::BindSticks() {
 void PlayerInputProvider::BindButtons() {
     auto& input = *_inputService;
     PlayerInputDto* record = _playerInput.get();
-    Engine::Rx::AddTo(input.ObserveGetButton(InputConsts::SPRINT).Subscribe([record](bool held) { record->Sprint = held; }),
-                      _compositeDisposable);
+    Engine::Rx::AddTo(
+        input.ObserveGetButton(InputConsts::SPRINT).Subscribe([record](bool held) { record->Sprint = held; }),
+        _compositeDisposable);
     Engine::Rx::AddTo(input.ObserveGetButtonDown(InputConsts::JUMP).Subscribe([record] {
         record->Jump = true;
         record->OnJumpDown.Invoke();

@@ -43,10 +43,8 @@ void PlayerSpawnService::CreatePlayerContext(const std::string& contextId) {
         return;
     }
     Engine::Transform* point = _spawnPointProvider->GetSafeSpawnPoint();
-    if (oldBody)
-        RemoveOldBody(*oldBody, point);
-    else
-        MoveAdapterTo(point);
+    if (oldBody) RemoveOldBody(*oldBody, point);
+    else MoveAdapterTo(point);
     Entity::EntityContext* made = _objectFactory->CreateObject(contextId);
     auto* body = dynamic_cast<CharacterContext*>(made);
     if (!body) {

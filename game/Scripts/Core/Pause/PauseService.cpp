@@ -20,7 +20,9 @@ PauseService::PauseService() {
 
 PauseService::~PauseService() { Dispose(); }
 
-bool PauseService::IsPaused() const { return _pauseArgs.IsAdv.value_or(false) || _pauseArgs.IsBackground.value_or(false); }
+bool PauseService::IsPaused() const {
+    return _pauseArgs.IsAdv.value_or(false) || _pauseArgs.IsBackground.value_or(false);
+}
 
 bool PauseService::TrySubscribe(IPauseObserver& observer, std::shared_ptr<Subscription>& subscription) {
     if (IsSubscribed(observer)) {

@@ -25,7 +25,9 @@ InteractionResultMeta ProjectileEntity::Accept(GlobalCharacterDamageInteraction&
     return StaticInteractionResultMeta::Default;
 }
 
-InteractionResultMeta ProjectileEntity::Accept(DragInteraction&, CallMeta&) { return StaticInteractionResultMeta::Default; }
+InteractionResultMeta ProjectileEntity::Accept(DragInteraction&, CallMeta&) {
+    return StaticInteractionResultMeta::Default;
+}
 
 InteractionResultMeta ProjectileEntity::Accept(EntityDestroyInteractable&, CallMeta&) {
     return StaticInteractionResultMeta::Default;

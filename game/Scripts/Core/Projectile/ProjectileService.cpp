@@ -42,10 +42,8 @@ void ProjectileService::CreateProjectile(const ProjectileCreationData& creationD
     link->Controller.Position = link->Controller.PrevPos = creationData.Position;
     link->LifeTime = link->InitialLifeTime = creationData.LifeTime;
     view->SetLink(link);
-    if (_walking)
-        _created.push_back(std::move(link));
-    else
-        _projectileLinks.insert(std::move(link));
+    if (_walking) _created.push_back(std::move(link));
+    else _projectileLinks.insert(std::move(link));
 }
 
 void ProjectileService::ReleaseProjectile(const std::shared_ptr<ProjectileLink>& projectileLink) {
@@ -79,8 +77,8 @@ void ProjectileService::Tick() {
             ProjectileController& c = link->Controller;
             c.Velocity += gravity * dt * dt * view->BulletWeight * 0.5f;
             const Engine::Vector3 position = c.Position + c.Velocity * dt;
-            view->GetTransform().SetPositionAndRotation(position,
-                                                        Engine::Math::LookRotation(Engine::Math::Normalize(c.Velocity)));
+            view->GetTransform().SetPositionAndRotation(
+                position, Engine::Math::LookRotation(Engine::Math::Normalize(c.Velocity)));
             c.Position = position;
             link->PosUpdated = true;
         }
@@ -101,8 +99,8 @@ void ProjectileService::FixedTick() {
             if (n <= 0) continue;
             bool blocked = false;
             Engine::Physics::RaycastHit hit{};
-            view->OnHitTarget(std::span<const Engine::Physics::RaycastHit>(_hits.data(), static_cast<std::size_t>(n)), n,
-                              link->Source.Get(), blocked, hit);
+            view->OnHitTarget(std::span<const Engine::Physics::RaycastHit>(_hits.data(), static_cast<std::size_t>(n)),
+                              n, link->Source.Get(), blocked, hit);
             if (!blocked) continue;
             view->OnCollision(*this);
             view->GetTransform().SetPosition(hit.Point);
@@ -122,7 +120,8 @@ int ProjectileService::RayCastProjectile(ProjectileLink& link, const ProjectileE
     ProjectileController& c = link.Controller;
     const Engine::Vector3 travelled = c.Position - c.PrevPos;
     const float distance = Engine::Math::Magnitude(travelled);
-    const Engine::Vector3 direction = distance > Engine::Math::EPSILON_NORMALIZE ? travelled / distance : Engine::Vector3(0);
+    const Engine::Vector3 direction =
+        distance > Engine::Math::EPSILON_NORMALIZE ? travelled / distance : Engine::Vector3(0);
     const int n = Engine::Physics::SphereCastNonAlloc(c.PrevPos, radius, direction, _hits, 2 * distance,
                                                       Utils::Constants::LayerMasks::HitObjectMask());
     std::sort(_hits.begin(), _hits.begin() + n, Entity::InteractionLogic::VisiterUtils::Sort());

@@ -33,10 +33,8 @@ InteractionResultMeta ReboundProjectile::Accept(EnviromentProjectileInteraction&
 }
 
 void ReboundProjectile::Release() {
-    if (ReleaseDelay > 0 && _lastEnverCollide)
-        ReleaseDelayed();
-    else
-        ReturnToPool();
+    if (ReleaseDelay > 0 && _lastEnverCollide) ReleaseDelayed();
+    else ReturnToPool();
 }
 
 void ReboundProjectile::OnRent() {

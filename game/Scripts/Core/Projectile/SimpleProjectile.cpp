@@ -21,10 +21,8 @@ void SimpleProjectile::OnHitTarget(std::span<const Engine::Physics::RaycastHit> 
 }
 
 void SimpleProjectile::Release() {
-    if (ReleaseDelay > 0)
-        ReleaseDelayed();
-    else
-        ReturnToPool();
+    if (ReleaseDelay > 0) ReleaseDelayed();
+    else ReturnToPool();
 }
 
 void SimpleProjectile::ReleaseDelayed() { ReleaseAfter(ReleaseDelay, DestroyToken()).Forget(); }

@@ -7,7 +7,8 @@ BossProvider::BossProvider(std::shared_ptr<Engine::Di::IObjectResolver> resolver
 void BossProvider::Initialize() {
     auto bossSpawnService = _resolver->TryResolve<IBossSpawnService>();
     if (!bossSpawnService) return;
-    _subscription = bossSpawnService->BossSpawned().Subscribe([this](Entity::Head::HeadContext* boss) { _currentContext = boss; });
+    _subscription =
+        bossSpawnService->BossSpawned().Subscribe([this](Entity::Head::HeadContext* boss) { _currentContext = boss; });
 }
 
 void BossProvider::Dispose() {

@@ -22,7 +22,8 @@ public:
     virtual Entity::Head::HeadContext* CurrentContext() const = 0;
 };
 
-class BossProvider final : public Engine::Di::Implements<IBossProvider, Engine::Di::IInitializable, Engine::Di::IDisposable> {
+class BossProvider final
+    : public Engine::Di::Implements<IBossProvider, Engine::Di::IInitializable, Engine::Di::IDisposable> {
 public:
     /// The boss loop is looked up in `resolver` at initialise: it is optional in a scope.
     explicit BossProvider(std::shared_ptr<Engine::Di::IObjectResolver> resolver);

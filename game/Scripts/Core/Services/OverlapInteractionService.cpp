@@ -17,7 +17,8 @@ namespace {
 /// One level of the seen-uid lists, released when the query ends.
 class SeenList {
 public:
-    SeenList(std::vector<std::vector<std::uint32_t>>& lists, std::size_t& depth, std::uint32_t selfUid) : _depth(depth) {
+    SeenList(std::vector<std::vector<std::uint32_t>>& lists, std::size_t& depth, std::uint32_t selfUid)
+        : _depth(depth) {
         if (lists.size() <= depth) lists.emplace_back();
         _list = &lists[depth++];
         _list->assign(1, selfUid);
@@ -27,7 +28,9 @@ public:
     SeenList& operator=(const SeenList&) = delete;
 
     /// A uid of 0 is never taken as seen.
-    bool Seen(std::uint32_t uid) const { return uid != 0 && std::find(_list->begin(), _list->end(), uid) != _list->end(); }
+    bool Seen(std::uint32_t uid) const {
+        return uid != 0 && std::find(_list->begin(), _list->end(), uid) != _list->end();
+    }
     void Add(std::uint32_t uid) { _list->push_back(uid); }
 
 private:
@@ -40,10 +43,11 @@ private:
 OverlapInteractionService::OverlapInteractionService(std::shared_ptr<Entity::Repository::IEntityRepository> repository)
     : _repository(std::move(repository)) {}
 
-void OverlapInteractionService::OverlapSphere(Entity::InteractionLogic::IInteractorVisiter& visiter, const Engine::Vector3& point,
-                                              float radius, std::uint32_t selfUid) {
+void OverlapInteractionService::OverlapSphere(Entity::InteractionLogic::IInteractorVisiter& visiter,
+                                              const Engine::Vector3& point, float radius, std::uint32_t selfUid) {
     SeenList seen(_seen, _depth, selfUid);
-    const int n = Engine::Physics::OverlapSphereNonAlloc(point, radius, _colliders, Utils::Constants::LayerMasks::RagdollObject());
+    const int n = Engine::Physics::OverlapSphereNonAlloc(point, radius, _colliders,
+                                                         Utils::Constants::LayerMasks::RagdollObject());
     // A visit may destroy colliders or start another overlap: this query walks handles of its own hits.
     std::array<Engine::Handle<Engine::Collider>, OVERLAP_COLLIDERS> hits{};
     for (int i = 0; i < n; ++i) hits[static_cast<std::size_t>(i)] = _colliders[static_cast<std::size_t>(i)];
@@ -61,8 +65,9 @@ void OverlapInteractionService::OverlapSphere(Entity::InteractionLogic::IInterac
     }
 }
 
-void OverlapInteractionService::RepositorySphereCast(Entity::InteractionLogic::IInteractorVisiter& visiter, const Engine::Vector3& point,
-                                                     float radius, std::uint32_t selfUid) {
+void OverlapInteractionService::RepositorySphereCast(Entity::InteractionLogic::IInteractorVisiter& visiter,
+                                                     const Engine::Vector3& point, float radius,
+                                                     std::uint32_t selfUid) {
     SeenList seen(_seen, _depth, selfUid);
     std::vector<Engine::Handle<Entity::EntityContext>> entities;
     for (auto* e : _repository->EntityContexts()) entities.emplace_back(e);

@@ -26,12 +26,12 @@ public:
     virtual ~IOverlapInteractionService() = default;
     /// Visits the providers of the colliders of the ragdoll, object, head and ray-cast-only layers
     /// inside the sphere, with meta {their point nearest their own position, zero normal, distance 0}.
-    virtual void OverlapSphere(Entity::InteractionLogic::IInteractorVisiter& visiter, const Engine::Vector3& point, float radius,
-                               std::uint32_t selfUid) = 0;
+    virtual void OverlapSphere(Entity::InteractionLogic::IInteractorVisiter& visiter, const Engine::Vector3& point,
+                               float radius, std::uint32_t selfUid) = 0;
     /// Visits every registered entity whose main transform lies within `radius` of `point`, each once,
     /// with meta {point, zero normal, distance 0}.
-    virtual void RepositorySphereCast(Entity::InteractionLogic::IInteractorVisiter& visiter, const Engine::Vector3& point,
-                                      float radius, std::uint32_t selfUid) = 0;
+    virtual void RepositorySphereCast(Entity::InteractionLogic::IInteractorVisiter& visiter,
+                                      const Engine::Vector3& point, float radius, std::uint32_t selfUid) = 0;
 };
 
 class OverlapInteractionService final : public Engine::Di::Implements<IOverlapInteractionService> {
@@ -40,10 +40,10 @@ public:
 
     explicit OverlapInteractionService(std::shared_ptr<Entity::Repository::IEntityRepository> repository);
 
-    void OverlapSphere(Entity::InteractionLogic::IInteractorVisiter& visiter, const Engine::Vector3& point, float radius,
-                       std::uint32_t selfUid) override;
-    void RepositorySphereCast(Entity::InteractionLogic::IInteractorVisiter& visiter, const Engine::Vector3& point, float radius,
-                              std::uint32_t selfUid) override;
+    void OverlapSphere(Entity::InteractionLogic::IInteractorVisiter& visiter, const Engine::Vector3& point,
+                       float radius, std::uint32_t selfUid) override;
+    void RepositorySphereCast(Entity::InteractionLogic::IInteractorVisiter& visiter, const Engine::Vector3& point,
+                              float radius, std::uint32_t selfUid) override;
 
 private:
     std::shared_ptr<Entity::Repository::IEntityRepository> _repository;

@@ -11,8 +11,10 @@ namespace Core::Services {
 using namespace Entity::InteractionLogic;
 
 PlayerWorldInteractorService::PlayerWorldInteractorService(
-    std::shared_ptr<IRayCastService> rayCastService, std::shared_ptr<Ui::Sandbox::PlayerInput::PlayerInputView> playerInputView,
-    std::shared_ptr<Input::IInputService> inputService, std::shared_ptr<InputSystem::IPlayerSpawnService> playerSpawnService)
+    std::shared_ptr<IRayCastService> rayCastService,
+    std::shared_ptr<Ui::Sandbox::PlayerInput::PlayerInputView> playerInputView,
+    std::shared_ptr<Input::IInputService> inputService,
+    std::shared_ptr<InputSystem::IPlayerSpawnService> playerSpawnService)
     : _rayCastService(std::move(rayCastService)), _playerInputView(std::move(playerInputView)),
       _inputService(std::move(inputService)), _playerSpawnService(std::move(playerSpawnService)) {}
 
@@ -85,7 +87,8 @@ void PlayerWorldInteractorService::UseCurrent() {
     OnHitChanged(_rayCastService->CurrentHit());
 }
 
-PlayerWorldInteractorService::ResultMeta PlayerWorldInteractorService::Accept(PlayerInputInteraction& interaction, CallMeta&) {
+PlayerWorldInteractorService::ResultMeta PlayerWorldInteractorService::Accept(PlayerInputInteraction& interaction,
+                                                                              CallMeta&) {
     if (_currentDist < interaction.InteractDistance) {
         ShowButton(true);
         _currentInteraction = &interaction;
@@ -93,13 +96,15 @@ PlayerWorldInteractorService::ResultMeta PlayerWorldInteractorService::Accept(Pl
     return StaticInteractionResultMeta::InteractedBlocked;
 }
 
-PlayerWorldInteractorService::ResultMeta PlayerWorldInteractorService::Accept(GlobalCharacterDamageInteraction&, CallMeta&) {
+PlayerWorldInteractorService::ResultMeta PlayerWorldInteractorService::Accept(GlobalCharacterDamageInteraction&,
+                                                                              CallMeta&) {
     return StaticInteractionResultMeta::Default;
 }
 PlayerWorldInteractorService::ResultMeta PlayerWorldInteractorService::Accept(DragInteraction&, CallMeta&) {
     return StaticInteractionResultMeta::Default;
 }
-PlayerWorldInteractorService::ResultMeta PlayerWorldInteractorService::Accept(EnviromentProjectileInteraction&, CallMeta&) {
+PlayerWorldInteractorService::ResultMeta PlayerWorldInteractorService::Accept(EnviromentProjectileInteraction&,
+                                                                              CallMeta&) {
     return StaticInteractionResultMeta::Default;
 }
 PlayerWorldInteractorService::ResultMeta PlayerWorldInteractorService::Accept(EntityDamagable&, CallMeta&) {

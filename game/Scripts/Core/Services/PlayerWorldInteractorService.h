@@ -30,8 +30,8 @@
 namespace Core::Services {
 
 class PlayerWorldInteractorService final
-    : public Engine::Di::Implements<Entity::InteractionLogic::IInteractorVisiter, Engine::Di::IStartable, Engine::Di::ITickable,
-                                    Engine::Di::IDisposable> {
+    : public Engine::Di::Implements<Entity::InteractionLogic::IInteractorVisiter, Engine::Di::IStartable,
+                                    Engine::Di::ITickable, Engine::Di::IDisposable> {
 public:
     using ResultMeta = Entity::InteractionLogic::InteractionResultMeta;
     using CallMeta = Entity::InteractionLogic::InteractionCallMeta;

@@ -26,7 +26,8 @@ RayCastInteractionService::RayCastInteractionService(std::shared_ptr<CameraSyste
 
 void RayCastInteractionService::Start() {
     if (Engine::Component* brain = _cameraService->CurrentBrain()) _cameraTransform = &brain->GetTransform();
-    _compositeDisposable.Add(_cameraService->IsThirdPersonObservable().Subscribe([this](bool third) { ChangePlane(third); }));
+    _compositeDisposable.Add(
+        _cameraService->IsThirdPersonObservable().Subscribe([this](bool third) { ChangePlane(third); }));
     if (auto* tpv = _cameraService->TpvCam()) tpv->OnPosUpdate.push_back([this] { UpdatePlaneTpv(); });
 }
 
@@ -72,10 +73,8 @@ void RayCastInteractionService::ChangePlane(bool isThirdPerson) {
     Engine::Transform* camera = _cameraTransform.Get();
     if (!camera) return;
     AfterOneFrame(camera->GetGameObject().DestroyToken(), [this, isThirdPerson] {
-        if (isThirdPerson)
-            UpdatePlaneTpv();
-        else
-            _planeDist = PLANE_OFFSET;
+        if (isThirdPerson) UpdatePlaneTpv();
+        else _planeDist = PLANE_OFFSET;
     }).Forget();
 }
 
@@ -83,7 +82,8 @@ void RayCastInteractionService::RayInteract(Entity::InteractionLogic::IInteracto
     if (_currentHit.Collider) Entity::InteractionLogic::VisiterUtils::RayVisit(_currentHit, visiter);
 }
 
-void RayCastInteractionService::SphereCastRayInteract(float radius, bool, Entity::InteractionLogic::IInteractorVisiter& visiter,
+void RayCastInteractionService::SphereCastRayInteract(float radius, bool,
+                                                      Entity::InteractionLogic::IInteractorVisiter& visiter,
                                                       float distance, std::uint32_t selfUid) {
     Engine::Transform* camera = _cameraTransform.Get();
     if (!camera) return;

@@ -47,12 +47,14 @@ public:
     /// Visits the current hit's provider with `visiter`; nothing on a miss.
     virtual void RayInteract(Entity::InteractionLogic::IInteractorVisiter& visiter) = 0;
     /// Sphere-casts the crosshair ray (at most SPHERE_HITS hits) and visits what it meets, skipping `selfUid`.
-    virtual void SphereCastRayInteract(float radius, bool onlyUniq, Entity::InteractionLogic::IInteractorVisiter& visiter,
-                                       float distance, std::uint32_t selfUid) = 0;
+    virtual void SphereCastRayInteract(float radius, bool onlyUniq,
+                                       Entity::InteractionLogic::IInteractorVisiter& visiter, float distance,
+                                       std::uint32_t selfUid) = 0;
 };
 
 class RayCastInteractionService final
-    : public Engine::Di::Implements<IRayCastService, Engine::Di::IStartable, Engine::Di::ILateTickable, Engine::Di::IDisposable> {
+    : public Engine::Di::Implements<IRayCastService, Engine::Di::IStartable, Engine::Di::ILateTickable,
+                                    Engine::Di::IDisposable> {
 public:
     static constexpr float RAY_LENGTH = 100;
     /// How far past the followed body's plane (third person) or ahead of the camera (first person) the ray starts.

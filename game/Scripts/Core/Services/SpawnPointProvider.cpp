@@ -4,8 +4,8 @@
 
 namespace Core::Services {
 
-SpawnPointProvider::SpawnPointProvider(std::shared_ptr<IBossProvider> bossProvider, Engine::Handle<Engine::Transform> mainPoint,
-                                       SpawnTransforms otherPoints)
+SpawnPointProvider::SpawnPointProvider(std::shared_ptr<IBossProvider> bossProvider,
+                                       Engine::Handle<Engine::Transform> mainPoint, SpawnTransforms otherPoints)
     : _bossProvider(std::move(bossProvider)), _mainPoint(mainPoint), _otherPoints(std::move(otherPoints)) {}
 
 Engine::Transform* SpawnPointProvider::GetSafeSpawnPoint() {

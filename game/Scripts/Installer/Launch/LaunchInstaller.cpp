@@ -10,7 +10,8 @@ void LaunchInstaller::Reflect(Engine::TypeBuilder<LaunchInstaller>& b) {
 }
 
 void LaunchInstaller::Install(Engine::Di::ContainerBuilder& builder) {
-    builder.Register<Core::Services::LaunchInitialize>().AsImplementedInterfaces().WithParameter<bool>(_autoLaunchNextScene);
+    builder.Register<Core::Services::LaunchInitialize>().AsImplementedInterfaces().WithParameter<bool>(
+        _autoLaunchNextScene);
 }
 
 } // namespace Installer::Launch

@@ -31,7 +31,8 @@ void ProjectInstaller::RegisterServices(Engine::Di::ContainerBuilder& builder) {
 
 void ProjectInstaller::RegisterMessageBroker(Engine::Di::ContainerBuilder& builder) {
     RegisterMessages(builder);
-    builder.RegisterBuildCallback([](Engine::Di::IObjectResolver& resolver) { Engine::Msg::GlobalBroker::SetProvider(&resolver); });
+    builder.RegisterBuildCallback(
+        [](Engine::Di::IObjectResolver& resolver) { Engine::Msg::GlobalBroker::SetProvider(&resolver); });
 }
 
 void ProjectInstaller::RegisterMessages(Engine::Di::ContainerBuilder& builder) {

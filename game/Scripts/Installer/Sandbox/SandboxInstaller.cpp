@@ -69,7 +69,8 @@ void SandboxInstaller::RegisterServices(Engine::Di::ContainerBuilder& builder) {
 }
 
 void SandboxInstaller::RegisterOthers(Engine::Di::ContainerBuilder& builder) {
-    builder.Register<::Sandbox::Initializers::SandboxInitializer>().AsImplementedInterfaces().WithParameter(_spawnPoints);
+    builder.Register<::Sandbox::Initializers::SandboxInitializer>().AsImplementedInterfaces().WithParameter(
+        _spawnPoints);
     builder.Register<Core::Entity::Repository::EntityRepository>().AsImplementedInterfaces();
 }
 

@@ -20,7 +20,8 @@ void SandboxUiInstaller::RegisterPlayerInputView(Engine::Di::ContainerBuilder& b
     Engine::GameObject* viewTemplate = _playerInputView.Get();
     auto* panel = canvas.GetComponent<Engine::UI::Touch::TouchControlsPanel>();
     if (!viewTemplate || !panel) {
-        Engine::Log::Error("SandboxUiInstaller \"" + Name() + "\": no player input view template, or its canvas has no TouchControlsPanel");
+        Engine::Log::Error("SandboxUiInstaller \"" + Name() +
+                           "\": no player input view template, or its canvas has no TouchControlsPanel");
         return;
     }
     Engine::GameObject* copy = Engine::SceneManager::Instantiate(*viewTemplate, &canvas.GetTransform());

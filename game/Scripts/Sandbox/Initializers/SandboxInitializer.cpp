@@ -13,7 +13,8 @@ SandboxInitializer::SandboxInitializer(std::shared_ptr<Engine::Msg::IPublisher<W
       _spawnPoints(std::move(spawnPoints)) {}
 
 void SandboxInitializer::Initialize() {
-    _publisher->Publish(WirraUi::MessageOpenWindow(typeid(Ui::Sandbox::Windows::SandboxMainWindow), WirraUi::UiScope::Local));
+    _publisher->Publish(
+        WirraUi::MessageOpenWindow(typeid(Ui::Sandbox::Windows::SandboxMainWindow), WirraUi::UiScope::Local));
 }
 
 void SandboxInitializer::Start() { CreateObjects(); }

@@ -55,14 +55,14 @@ int LayerMasks::Mask::Value(const Engine::LayerTable& table) {
 }
 
 int LayerMasks::HitObjectMask() {
-    static Mask mask({Layers::WEAPON, Layers::RAGDOLL, Layers::OBJECTS, Layers::ENVIRONMENT, Layers::HEADS,
-                      Layers::RAYCASTONLY});
+    static Mask mask(
+        {Layers::WEAPON, Layers::RAGDOLL, Layers::OBJECTS, Layers::ENVIRONMENT, Layers::HEADS, Layers::RAYCASTONLY});
     return mask.Value();
 }
 
 int LayerMasks::InteractionMask() {
-    static Mask mask({Layers::OBJECTS, Layers::RAGDOLL, Layers::WEAPON, Layers::ENVIRONMENT, Layers::HEADS,
-                      Layers::RAYCASTONLY});
+    static Mask mask(
+        {Layers::OBJECTS, Layers::RAGDOLL, Layers::WEAPON, Layers::ENVIRONMENT, Layers::HEADS, Layers::RAYCASTONLY});
     return mask.Value();
 }
 
@@ -108,8 +108,12 @@ int LayerMasks::LaserMineLayers() {
 
 std::vector<std::pair<std::string, int>> LayerMasks::GetLayersMasks() {
     return {
-        {"HitObjectMask", HitObjectMask()}, {"WalkableMask", WalkableMask()}, {"InteractionMask", InteractionMask()},
-        {"Environment", Environment()},     {"RagdollObject", RagdollObject()}, {"Shooters", Shooters()},
+        {"HitObjectMask", HitObjectMask()},
+        {"WalkableMask", WalkableMask()},
+        {"InteractionMask", InteractionMask()},
+        {"Environment", Environment()},
+        {"RagdollObject", RagdollObject()},
+        {"Shooters", Shooters()},
         {"Heads", Heads()},
     };
 }

@@ -84,7 +84,8 @@ TEST_F(OutlineHighLightTest, InitFindsEveryRendererAndMakesItsOwnNamedInstances)
     EXPECT_EQ(outline->OutlineMaskMaterial()->Name(), "OutlineMask (Instance)");
     EXPECT_EQ(outline->OutlineFillMaterial()->Name(), "OutlineFill (Instance)");
     EXPECT_EQ(outline->OutlineMaskMaterial()->Shader(), ShaderKind::OutlineMask);
-    EXPECT_NE(outline->OutlineMaskMaterial(), Content::ContentLoader::LoadAsset<Material>(OutlineHighLight::MASK_MATERIAL))
+    EXPECT_NE(outline->OutlineMaskMaterial(),
+              Content::ContentLoader::LoadAsset<Material>(OutlineHighLight::MASK_MATERIAL))
         << "an instance, not the shared resource";
     EXPECT_EQ(torso->SharedMaterials(), torsoBefore) << "Init alone shows nothing";
     EXPECT_FALSE(outline->IsOutlineEnabled());
@@ -203,8 +204,8 @@ struct ModeCase {
 
 TEST_F(OutlineHighLightTest, EachModeSetsTheDepthTestsAndWidthOnTheFrameAfterAChange) {
     const ModeCase cases[] = {
-        {Mode::OutlineAll, 8, 8, true},        {Mode::OutlineVisible, 8, 4, true},
-        {Mode::OutlineHidden, 8, 5, true},     {Mode::OutlineAndSilhouette, 4, 8, true},
+        {Mode::OutlineAll, 8, 8, true},      {Mode::OutlineVisible, 8, 4, true},
+        {Mode::OutlineHidden, 8, 5, true},   {Mode::OutlineAndSilhouette, 4, 8, true},
         {Mode::SilhouetteOnly, 4, 5, false},
     };
     OutlineHighLight* outline = MakeBody();

@@ -31,9 +31,9 @@ E CatchError(F&& call) {
 template <class Queue>
 class Probe : public Queue {
 public:
-    using Queue::Queue;
     using Queue::Heap;
     using Queue::IsHeapInvariantMaintained;
+    using Queue::Queue;
     using Queue::RemoveAt;
 };
 
@@ -208,10 +208,8 @@ TYPED_TEST(BinaryQueuesTest, WalkFailsAtItsNextStepOnceTheQueueChanged) {
         std::function<void(Queue&)> Apply;
     };
     const std::vector<Change> changes = {
-        {"Enqueue", [](Queue& q) { q.Enqueue(0); }},
-        {"Dequeue", [](Queue& q) { q.Dequeue(); }},
-        {"Remove", [](Queue& q) { q.Remove(3); }},
-        {"RemoveAt", [](Queue& q) { q.RemoveAt(2); }},
+        {"Enqueue", [](Queue& q) { q.Enqueue(0); }}, {"Dequeue", [](Queue& q) { q.Dequeue(); }},
+        {"Remove", [](Queue& q) { q.Remove(3); }},   {"RemoveAt", [](Queue& q) { q.RemoveAt(2); }},
         {"Clear", [](Queue& q) { q.Clear(); }},
     };
     for (const Change& change : changes) {
@@ -274,12 +272,8 @@ TEST_F(BinaryPriorityQueueTest, HeapSelfCheckFindsTheFirstBrokenPairAnywhereInTh
         bool Maintained;
     };
     const std::vector<Case> cases = {
-        {{}, true},
-        {{1, 3, 2, 4}, true},
-        {{2, 2, 2}, true},
-        {{2, 1}, false},
-        {{1, 3, 2, 2}, false},
-        {{1, 2, 3, 4, 5, 0}, false},
+        {{}, true},      {{1, 3, 2, 4}, true},  {{2, 2, 2}, true},
+        {{2, 1}, false}, {{1, 3, 2, 2}, false}, {{1, 2, 3, 4, 5, 0}, false},
     };
     for (const Case& testCase : cases) {
         Probe<BinaryPriorityQueue<int>> queue(CompareInts);
@@ -374,7 +368,7 @@ TEST_F(BinaryPriorityQueueTest, ASubclassSeesEveryExchangeOfTheSifts) {
 TEST_F(BinaryPriorityQueueTest, UnwatchedSiftsLeaveTheStorageAsTheExchangesDo) {
     struct Case {
         const char* Name;
-        int Ranks;  // ranks drawn from [0, Ranks): few ranks, many ties
+        int Ranks; // ranks drawn from [0, Ranks): few ranks, many ties
     };
     for (const Case& testCase : {Case{"distinct ranks", 1 << 20}, Case{"many ties", 4}}) {
         SCOPED_TRACE(testCase.Name);
@@ -393,7 +387,8 @@ TEST_F(BinaryPriorityQueueTest, UnwatchedSiftsLeaveTheStorageAsTheExchangesDo) {
             } else if (op < 8) {
                 ASSERT_EQ(plain.Dequeue(), watched.Dequeue()) << "step " << step;
             } else {
-                const Element element = queued[std::uniform_int_distribution<std::size_t>(0, queued.size() - 1)(random)];
+                const Element element =
+                    queued[std::uniform_int_distribution<std::size_t>(0, queued.size() - 1)(random)];
                 ASSERT_EQ(plain.Remove(element), watched.Remove(element)) << "step " << step;
             }
             ASSERT_EQ(Storage(plain), Storage(watched)) << "step " << step;

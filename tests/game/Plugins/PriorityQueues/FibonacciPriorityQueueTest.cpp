@@ -75,8 +75,8 @@ TEST_F(FibonacciPriorityQueueTest, ExtractionsLinkRootsOfEveryDegreeInListOrder)
     // The eight roots left by the first extraction link into one tree of degree 3 under D, which
     // wins its tie with B as the later root; the next extractions put children back among the roots.
     StringQueue queue(PriorityQueueType::Minimum);
-    const std::vector<std::pair<std::string, double>> entries = {
-        {"A", 4}, {"B", 2}, {"C", 7}, {"D", 2}, {"E", 9}, {"F", 1}, {"G", 5}, {"H", 3}, {"I", 6}};
+    const std::vector<std::pair<std::string, double>> entries = {{"A", 4}, {"B", 2}, {"C", 7}, {"D", 2}, {"E", 9},
+                                                                 {"F", 1}, {"G", 5}, {"H", 3}, {"I", 6}};
     for (const auto& [value, priority] : entries) queue.Enqueue(value, priority);
 
     const std::vector<std::pair<std::string, Strings>> extractions = {
@@ -117,7 +117,7 @@ TEST_F(FibonacciPriorityQueueTest, DecreaseKeyAcceptsOnlyMovesTowardTheFront) {
     struct Case {
         PriorityQueueType Type;
         double NewPriority;
-        const char* Error;  // nullptr when accepted
+        const char* Error; // nullptr when accepted
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::vector<Case> cases = {
@@ -207,9 +207,9 @@ TEST_F(FibonacciPriorityQueueTest, BeingLinkedBelowAnotherRootClearsAMark) {
     FibonacciPriorityQueue<int> queue(PriorityQueueType::Minimum);
     std::vector<FibonacciPriorityQueue<int>::NodeHandle> handles;
     for (int value = 0; value <= 5; ++value) handles.push_back(queue.Enqueue(value, value));
-    ASSERT_EQ(queue.Dequeue(), 0);              // trees 1 and 2{3, 4{5}}
-    queue.DecreaseKey(handles[4], 1);           // 4 cut from 2, which is marked
-    ASSERT_EQ(queue.Dequeue(), 4);              // 5 freed; 2 linked below 1
+    ASSERT_EQ(queue.Dequeue(), 0);    // trees 1 and 2{3, 4{5}}
+    queue.DecreaseKey(handles[4], 1); // 4 cut from 2, which is marked
+    ASSERT_EQ(queue.Dequeue(), 4);    // 5 freed; 2 linked below 1
     ASSERT_EQ((std::vector<int>(queue.begin(), queue.end())), (std::vector<int>{3, 2, 5, 1}));
 
     queue.DecreaseKey(handles[3], 2);
@@ -223,7 +223,7 @@ TEST_F(FibonacciPriorityQueueTest, SearchReachesEntriesBelowTheRoots) {
         SCOPED_TRACE(removed);
         StringQueue queue(PriorityQueueType::Minimum);
         for (std::size_t i = 0; i < values.size(); ++i) queue.Enqueue(values[i], static_cast<double>(i));
-        ASSERT_EQ(queue.Dequeue(), "a");  // links the other eight into one tree
+        ASSERT_EQ(queue.Dequeue(), "a"); // links the other eight into one tree
         for (std::size_t i = 1; i < values.size(); ++i) EXPECT_TRUE(queue.Contains(values[i])) << values[i];
 
         EXPECT_TRUE(queue.Remove(removed));
@@ -268,8 +268,8 @@ TEST_F(FibonacciPriorityQueueTest, EnqueueRefusesANanPriority) {
     StringQueue queue(PriorityQueueType::Minimum);
     queue.Enqueue("A", 1);
 
-    const auto error = CatchError<Engine::ArgumentException>(
-        [&] { queue.Enqueue("B", std::numeric_limits<double>::quiet_NaN()); });
+    const auto error =
+        CatchError<Engine::ArgumentException>([&] { queue.Enqueue("B", std::numeric_limits<double>::quiet_NaN()); });
 
     EXPECT_EQ(error.Message, "Priority value can't be NaN");
     EXPECT_EQ(error.ParamName, "priority");
@@ -283,14 +283,26 @@ TEST_F(FibonacciPriorityQueueTest, HandlesOfEntriesNoLongerQueuedOrOfAnotherQueu
         std::function<Handle(StringQueue& queue, StringQueue& other)> StaleHandle;
     };
     const std::vector<Case> cases = {
-        {"dequeued", [](StringQueue& q, StringQueue&) { auto h = q.Enqueue("s", -5); q.Dequeue(); return h; }},
-        {"removed by handle", [](StringQueue& q, StringQueue&) { auto h = q.Enqueue("s", 9); q.Remove(h); return h; }},
-        {"removed by element", [](StringQueue& q, StringQueue&) {
+        {"dequeued",
+         [](StringQueue& q, StringQueue&) {
+             auto h = q.Enqueue("s", -5);
+             q.Dequeue();
+             return h;
+         }},
+        {"removed by handle",
+         [](StringQueue& q, StringQueue&) {
+             auto h = q.Enqueue("s", 9);
+             q.Remove(h);
+             return h;
+         }},
+        {"removed by element",
+         [](StringQueue& q, StringQueue&) {
              auto h = q.Enqueue("s", 9);
              q.Remove(std::string("s"));
              return h;
          }},
-        {"cleared", [](StringQueue& q, StringQueue&) {
+        {"cleared",
+         [](StringQueue& q, StringQueue&) {
              auto h = q.Enqueue("s", 9);
              q.Clear();
              q.Enqueue("a", 1);
@@ -324,7 +336,7 @@ TEST_F(FibonacciPriorityQueueTest, CustomComparisonOrdersEntriesAndRemoveForcesA
     StringQueue queue(byValue);
     std::map<std::string, Handle> handles;
     for (const std::string value : {"d", "b", "f", "a", "c", "e", "g"}) handles[value] = queue.Enqueue(value, 0);
-    ASSERT_EQ(queue.Dequeue(), "a");  // links the rest into trees
+    ASSERT_EQ(queue.Dequeue(), "a"); // links the rest into trees
 
     queue.Remove(handles["e"]);
     queue.Remove(handles["b"]);
@@ -367,7 +379,7 @@ template <class Queue>
 void AgreeWithASortedReference(PriorityQueueType type) {
     const bool maximum = type == PriorityQueueType::Maximum;
     Queue queue(type);
-    std::set<std::pair<double, int>> reference;  // keyed so that begin() is served first
+    std::set<std::pair<double, int>> reference; // keyed so that begin() is served first
     std::map<int, std::pair<double, typename Queue::NodeHandle>> live;
     std::mt19937 random(maximum ? 99 : 7);
     std::uniform_real_distribution<double> priorities(-1000, 1000);
@@ -430,7 +442,9 @@ void AgreeWithASortedReference(PriorityQueueType type) {
 
 class FibonacciRandomTest : public EngineTest, public ::testing::WithParamInterface<PriorityQueueType> {};
 
-TEST_P(FibonacciRandomTest, AgreesWithASortedReference) { AgreeWithASortedReference<FibonacciPriorityQueue<int>>(GetParam()); }
+TEST_P(FibonacciRandomTest, AgreesWithASortedReference) {
+    AgreeWithASortedReference<FibonacciPriorityQueue<int>>(GetParam());
+}
 
 TEST_P(FibonacciRandomTest, AgreesWithASortedReferenceWithTheBuiltInOrderAsItsType) {
     AgreeWithASortedReference<FibonacciPriorityQueue<int, PriorityOrder>>(GetParam());
@@ -440,7 +454,7 @@ INSTANTIATE_TEST_SUITE_P(BothTypes, FibonacciRandomTest,
                          ::testing::Values(PriorityQueueType::Minimum, PriorityQueueType::Maximum),
                          [](const auto& paramInfo) {
                              return paramInfo.param == PriorityQueueType::Minimum ? std::string("Minimum")
-                                                                             : std::string("Maximum");
+                                                                                  : std::string("Maximum");
                          });
 
 // ---- Pooled nodes ----

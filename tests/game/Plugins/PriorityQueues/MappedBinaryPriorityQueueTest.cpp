@@ -166,7 +166,7 @@ TEST_F(MappedBinaryPriorityQueueTest, RandomMixKeepsTheMapMirroringTheHeap) {
 
 namespace {
 
-using Element = std::pair<int, int>;  // rank, identity
+using Element = std::pair<int, int>; // rank, identity
 
 struct ByRank {
     int operator()(const Element& a, const Element& b) const { return CompareInts(a.first, b.first); }
@@ -243,7 +243,8 @@ TEST_F(MappedBinaryPriorityQueueTest, UnwatchedSiftsLeaveStorageAndMapAsTheExcha
                 const bool removed = plain.Remove(old);
                 ASSERT_EQ(removed, watched.Remove(old)) << "step " << step;
                 if (removed) {
-                    const Element updated{std::uniform_int_distribution<int>(0, testCase.Ranks - 1)(random), old.second};
+                    const Element updated{std::uniform_int_distribution<int>(0, testCase.Ranks - 1)(random),
+                                          old.second};
                     plain.Enqueue(updated);
                     watched.Enqueue(updated);
                     seen.push_back(updated);

@@ -19,9 +19,7 @@ using namespace Engine;
 
 class RotationTest : public EngineTest {
 protected:
-    void SetUp() override {
-        Game::RegisterTypes();
-    }
+    void SetUp() override { Game::RegisterTypes(); }
     /// Runs whole frames of `step` for `seconds`; returns the time they took.
     static float Run(float seconds, float step) {
         const int frames = static_cast<int>(seconds / step + 0.5f);

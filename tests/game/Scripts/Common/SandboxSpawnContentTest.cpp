@@ -43,7 +43,8 @@ protected:
 
 TEST_F(SandboxSpawnContentTest, TheLevelIsFilledOnceAndTheObjectPointsRemoveThemselves) {
     LogCapture log;
-    for (int i = 0; i < 30 && !(SceneManager::ActiveScene() && SceneManager::ActiveScene()->Name() == "Sandbox-Base"); ++i)
+    for (int i = 0; i < 30 && !(SceneManager::ActiveScene() && SceneManager::ActiveScene()->Name() == "Sandbox-Base");
+         ++i)
         Application::Frame(1.0f / 60.0f);
     ASSERT_EQ(SceneManager::ActiveScene()->Name(), "Sandbox-Base");
     const std::size_t objectPoints = SceneManager::FindObjectsOfType<Common::SpawnPoint::ObjectSpawnPoint>().size();

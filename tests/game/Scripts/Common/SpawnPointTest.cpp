@@ -33,7 +33,6 @@ public:
 
 class SpawnPointTest : public WorldTest {
 protected:
-
     /// A scene object at a pose with a spawn point whose designer fields come from `fields`; it wakes
     /// only when `active`.
     template <class T>
@@ -47,8 +46,8 @@ protected:
         return point;
     }
     ObjectSpawnPoint* CratePoint(const std::string& name, const Vector3& position, float yaw = 0) {
-        return MakePoint<ObjectSpawnPoint>(name, position, yaw,
-                                           {{"_objectData", {{"Id", "crate"}, {"Name", "Crate"}, {"FactoryId", "crate"}}}});
+        return MakePoint<ObjectSpawnPoint>(
+            name, position, yaw, {{"_objectData", {{"Id", "crate"}, {"Name", "Crate"}, {"FactoryId", "crate"}}}});
     }
     Core::Factory::IAdapterStrategyFactory& Strategy() { return *Get<Core::Factory::IAdapterStrategyFactory>(); }
     /// The entities made so far, each with its uid, oldest first.
@@ -64,9 +63,11 @@ protected:
 
 TEST_F(SpawnPointTest, AnInactiveAiPointCreatesNothingAndAnActiveOneExactlyOneControllerWithItsBody) {
     Build();
-    auto* sleeping = MakePoint<AiSpawnPoint>("Sleeping", Vector3(9, 0, 9), 0, {{"AiAdapterId", "body"}, {"AiType", "Character"}}, false);
+    auto* sleeping = MakePoint<AiSpawnPoint>("Sleeping", Vector3(9, 0, 9), 0,
+                                             {{"AiAdapterId", "body"}, {"AiType", "Character"}}, false);
     auto* awake = MakePoint<AiSpawnPoint>("Awake", Vector3(2, 0, 3), 90, {{"AiAdapterId", "body"}, {"AiType", 0}});
-    auto* monster = MakePoint<AiSpawnPoint>("Monster", Vector3(-2, 0, 3), 0, {{"AiAdapterId", "head"}, {"AiType", "Head"}});
+    auto* monster =
+        MakePoint<AiSpawnPoint>("Monster", Vector3(-2, 0, 3), 0, {{"AiAdapterId", "head"}, {"AiType", "Head"}});
     EXPECT_EQ(awake->ObjectData.AiAdapterId(), "body") << "the record is made when the point wakes";
 
     sleeping->Create(Strategy());
@@ -131,7 +132,8 @@ TEST_F(SpawnPointTest, CreationFollowsTheInitializersListNotTheSceneHierarchy) {
 TEST_F(SpawnPointTest, APointWhoseKeyTheFactoriesLackCreatesNothingAndTheFactoryLogs) {
     Build();
     auto* ghost = MakePoint<AiSpawnPoint>("Ghost", Vector3(0), 0, {{"AiAdapterId", "ghost"}, {"AiType", "Character"}});
-    auto* nothing = MakePoint<ObjectSpawnPoint>("Nothing", Vector3(0), 0, {{"_objectData", {{"Id", "x"}, {"FactoryId", "x"}}}});
+    auto* nothing =
+        MakePoint<ObjectSpawnPoint>("Nothing", Vector3(0), 0, {{"_objectData", {{"Id", "x"}, {"FactoryId", "x"}}}});
     LogCapture log;
     ghost->Create(Strategy());
     nothing->Create(Strategy());

@@ -31,7 +31,8 @@ protected:
         catalogue = Engine::Content::ContentLoader::LoadAsset<Db::ObjectsData>("data/catalogue/ObjectsData");
         factory = Engine::Content::ContentLoader::LoadAsset<Core::Factory::FactoryData>("data/factory/FactoryData");
         ai = Engine::Content::ContentLoader::LoadAsset<Core::Factory::AiFactoryData>("data/factory/AiFactoryData");
-        player = Engine::Content::ContentLoader::LoadAsset<Core::Factory::PlayerFactoryData>("data/factory/PlayerFactoryData");
+        player = Engine::Content::ContentLoader::LoadAsset<Core::Factory::PlayerFactoryData>(
+            "data/factory/PlayerFactoryData");
         ASSERT_TRUE(catalogue && factory && ai && player);
         for (const auto& entry : factory->Objects()) {
             ASSERT_TRUE(entry.Object) << entry.Key;
@@ -54,10 +55,12 @@ TEST_F(CatalogueContentTest, EveryCharacterRecordNamesAPlayerBodyAndAnAiOfItsTyp
         ids.insert(record.Id());
         ASSERT_TRUE(entries.contains(record.PlayerId()));
         EXPECT_EQ(entries.at(record.PlayerId()).Type, EntityType::Character);
-        EXPECT_NE(dynamic_cast<Core::Entity::Characters::CharacterContext*>(entries.at(record.PlayerId()).Object.Get()), nullptr);
+        EXPECT_NE(dynamic_cast<Core::Entity::Characters::CharacterContext*>(entries.at(record.PlayerId()).Object.Get()),
+                  nullptr);
         bool served = false;
         if (record.AiType() == Db::AiType::Character)
-            for (const auto& c : ai->Characters()) served = served || (c.CharacterId == record.AiAdapterId() && c.AiAdapter);
+            for (const auto& c : ai->Characters())
+                served = served || (c.CharacterId == record.AiAdapterId() && c.AiAdapter);
         else
             for (const auto& h : ai->Heads()) served = served || (h.CharacterId == record.AiAdapterId() && h.AiAdapter);
         EXPECT_TRUE(served) << "AI key " << record.AiAdapterId();
@@ -70,7 +73,8 @@ TEST_F(CatalogueContentTest, EveryAiKeyNamesABodyOfTheRightClass) {
     for (const auto& c : ai->Characters()) {
         SCOPED_TRACE(c.CharacterId);
         ASSERT_TRUE(entries.contains(c.CharacterId));
-        EXPECT_NE(dynamic_cast<Core::Entity::Characters::CharacterContext*>(entries.at(c.CharacterId).Object.Get()), nullptr);
+        EXPECT_NE(dynamic_cast<Core::Entity::Characters::CharacterContext*>(entries.at(c.CharacterId).Object.Get()),
+                  nullptr);
     }
     for (const auto& h : ai->Heads()) {
         SCOPED_TRACE(h.CharacterId);

@@ -36,7 +36,8 @@ public:
         ExpectNoErrors();
     }
 
-    void ResolveReference(const std::string& path, const std::type_info&, std::function<bool(Engine::Object*)>) override {
+    void ResolveReference(const std::string& path, const std::type_info&,
+                          std::function<bool(Engine::Object*)>) override {
         _errors.push_back("references are not supported here: " + path);
     }
     Engine::GameObject* LoadTemplate(const std::string& path) override {
@@ -50,7 +51,8 @@ public:
         return nullptr;
     }
     void Error(const std::string& message) override { _errors.push_back(message); }
-    Engine::Object* ComponentOf(Engine::GameObject*, const std::type_info&, const std::function<bool(Engine::Object*)>&) override {
+    Engine::Object* ComponentOf(Engine::GameObject*, const std::type_info&,
+                                const std::function<bool(Engine::Object*)>&) override {
         return nullptr;
     }
 

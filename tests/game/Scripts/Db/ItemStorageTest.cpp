@@ -45,10 +45,12 @@ protected:
 };
 
 TEST_F(ItemStorageTest, IndexesCharactersThenObjectsThenItemsInCatalogueOrder) {
-    AddRecord<Db::CharacterDataSo>("c/rifleman", {{"Id", "rifleman"}, {"PlayerId", "rifleman"}, {"AiAdapterId", "ai_rifleman"}});
+    AddRecord<Db::CharacterDataSo>("c/rifleman",
+                                   {{"Id", "rifleman"}, {"PlayerId", "rifleman"}, {"AiAdapterId", "ai_rifleman"}});
     AddRecord<Db::CharacterDataSo>("c/pistolman", {{"Id", "pistolman"}, {"PlayerId", "pistolman"}});
     AddRecord<Db::ItemObjectDataSo>("i/crate", {{"Id", "crate"}, {"FactoryId", "crate"}});
-    AddRecord<Db::InventoryObjectDataSo>("v/knife", {{"Id", "knife"}, {"InventoryObjectId", "knife"}, {"Savable", true}});
+    AddRecord<Db::InventoryObjectDataSo>("v/knife",
+                                         {{"Id", "knife"}, {"InventoryObjectId", "knife"}, {"Savable", true}});
     ItemStorage storage(Catalogue({{"DefaultSelected", "i/crate"},
                                    {"CharacterDataSo", {"c/rifleman", "c/pistolman"}},
                                    {"ItemsObjectDataSo", {"i/crate"}},

@@ -39,7 +39,9 @@ public:
     void OnRegainBalance() override { Record("OnRegainBalance"); }
     void UseAction() override { Record("UseAction"); }
 
-    static std::string Address(const Engine::Collider& c) { return std::to_string(reinterpret_cast<std::uintptr_t>(&c)); }
+    static std::string Address(const Engine::Collider& c) {
+        return std::to_string(reinterpret_cast<std::uintptr_t>(&c));
+    }
 
 private:
     void Record(const std::string& what) { _log.push_back(_name + "." + what); }
@@ -113,7 +115,8 @@ std::vector<ForwardCase> ForwardCases() {
          "A.OnAnimationEnterEvent"},
         {"OnAnimationExitEvent", [](StateMachineT& m, Engine::Collider&) { m.OnAnimationExitEvent(); },
          "A.OnAnimationExitEvent"},
-        {"OnAnimationTriggerEvent", [](StateMachineT& m, Engine::Collider&) { m.OnAnimationTriggerEvent("SwapAction"); },
+        {"OnAnimationTriggerEvent",
+         [](StateMachineT& m, Engine::Collider&) { m.OnAnimationTriggerEvent("SwapAction"); },
          "A.OnAnimationTriggerEvent:SwapAction"},
     };
 }

@@ -47,8 +47,8 @@ TEST_F(ObservableDragTriggersTest, UiDragsReachTheStreamsAndDestroyCompletesThem
     EXPECT_EQ(&Utils::RivuletUtils::OnDragsEvents(image), &triggers) << "the component is added once";
 
     std::vector<std::string> events;
-    auto begin = triggers.OnBeginDragAsObservable().Subscribe([&](const PointerEventData&) { events.push_back("begin"); },
-                                                              [&] { events.push_back("begin done"); });
+    auto begin = triggers.OnBeginDragAsObservable().Subscribe(
+        [&](const PointerEventData&) { events.push_back("begin"); }, [&] { events.push_back("begin done"); });
     auto drag = triggers.OnDragAsObservable().Subscribe([&](const PointerEventData&) { events.push_back("drag"); },
                                                         [&] { events.push_back("drag done"); });
     auto end = triggers.OnEndDragAsObservable().Subscribe([&](const PointerEventData&) { events.push_back("end"); },

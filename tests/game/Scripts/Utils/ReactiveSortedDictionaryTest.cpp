@@ -21,15 +21,21 @@ struct DictionaryLog {
 
     void Observe(const Dictionary& d) {
         subscriptions.Add(d.ObserveAdd().Subscribe(
-            [this](const auto& e) { lines.push_back("add " + std::to_string(e.Key) + "=" + e.Value); }, [this] { lines.push_back("add done"); }));
+            [this](const auto& e) { lines.push_back("add " + std::to_string(e.Key) + "=" + e.Value); },
+            [this] { lines.push_back("add done"); }));
         subscriptions.Add(d.ObserveRemove().Subscribe(
-            [this](const auto& e) { lines.push_back("remove " + std::to_string(e.Key) + "=" + e.Value); }, [this] { lines.push_back("remove done"); }));
-        subscriptions.Add(d.ObserveReplace().Subscribe([this](const auto& e) {
-            lines.push_back("replace " + std::to_string(e.Key) + " " + e.OldValue + ">" + e.NewValue);
-        }, [this] { lines.push_back("replace done"); }));
-        subscriptions.Add(d.ObserveReset().Subscribe([this] { lines.push_back("reset"); }, [this] { lines.push_back("reset done"); }));
-        subscriptions.Add(d.ObserveCountChanged(false).Subscribe([this](int n) { lines.push_back("count " + std::to_string(n)); },
-                                                                  [this] { lines.push_back("count done"); }));
+            [this](const auto& e) { lines.push_back("remove " + std::to_string(e.Key) + "=" + e.Value); },
+            [this] { lines.push_back("remove done"); }));
+        subscriptions.Add(d.ObserveReplace().Subscribe(
+            [this](const auto& e) {
+                lines.push_back("replace " + std::to_string(e.Key) + " " + e.OldValue + ">" + e.NewValue);
+            },
+            [this] { lines.push_back("replace done"); }));
+        subscriptions.Add(d.ObserveReset().Subscribe([this] { lines.push_back("reset"); },
+                                                     [this] { lines.push_back("reset done"); }));
+        subscriptions.Add(
+            d.ObserveCountChanged(false).Subscribe([this](int n) { lines.push_back("count " + std::to_string(n)); },
+                                                   [this] { lines.push_back("count done"); }));
     }
 };
 
@@ -54,15 +60,33 @@ TEST_F(ReactiveSortedDictionaryTest, EachChangePublishesItsNotificationsInOrder)
         {"indexer write, new key", [](auto& d) { d.Set(3, "c"); }, {"add 3=c", "count 3"}},
         {"indexer write, existing key", [](auto& d) { d.Set(1, "z"); }, {"replace 1 a>z"}},
         {"add", [](auto& d) { d.Add(0, "o"); }, {"add 0=o", "count 3"}},
-        {"pair add", [](auto& d) { d.Add({5, "e"}); }, {"add 5=e", "count 3"}},
+        {"pair add",
+         [](auto& d) {
+             d.Add({5, "e"});
+         },
+         {"add 5=e", "count 3"}},
         {"add existing key fails silently for observers",
-         [](auto& d) { EXPECT_THROW(d.Add(2, "x"), ArgumentException); }, {}},
+         [](auto& d) { EXPECT_THROW(d.Add(2, "x"), ArgumentException); },
+         {}},
         {"remove", [](auto& d) { EXPECT_TRUE(d.Remove(1)); }, {"remove 1=a", "count 1"}},
         {"remove absent key", [](auto& d) { EXPECT_FALSE(d.Remove(9)); }, {}},
-        {"pair remove, right value", [](auto& d) { EXPECT_TRUE(d.Remove({2, "b"})); }, {"remove 2=b", "count 1"}},
-        {"pair remove, other value", [](auto& d) { EXPECT_FALSE(d.Remove({2, "x"})); }, {}},
+        {"pair remove, right value",
+         [](auto& d) {
+             EXPECT_TRUE(d.Remove({2, "b"}));
+         },
+         {"remove 2=b", "count 1"}},
+        {"pair remove, other value",
+         [](auto& d) {
+             EXPECT_FALSE(d.Remove({2, "x"}));
+         },
+         {}},
         {"clear", [](auto& d) { d.Clear(); }, {"reset", "count 0"}},
-        {"clear when empty", [](auto& d) { d.Clear(); d.Clear(); }, {"reset", "count 0", "reset"}},
+        {"clear when empty",
+         [](auto& d) {
+             d.Clear();
+             d.Clear();
+         },
+         {"reset", "count 0", "reset"}},
     };
     for (const auto& c : cases) {
         Dictionary dictionary;
@@ -133,14 +157,16 @@ TEST_F(ReactiveSortedDictionaryTest, DisposeCompletesObserversInOrderAndLaterStr
     log.Observe(dictionary);
     dictionary.Dispose();
     dictionary.Dispose();
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"count done", "reset done", "add done", "remove done", "replace done"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"count done", "reset done", "add done", "remove done", "replace done"}));
 
     log.lines.clear();
     log.Observe(dictionary);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"add done", "remove done", "replace done", "reset done", "count done"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"add done", "remove done", "replace done", "reset done", "count done"}));
     bool countCompleted = false;
     auto s = dictionary.ObserveCountChanged(true).Subscribe([](int) { FAIL() << "no value after dispose"; },
-                                                             [&] { countCompleted = true; });
+                                                            [&] { countCompleted = true; });
     EXPECT_TRUE(countCompleted);
 
     dictionary.Add(1, "a");

@@ -110,10 +110,8 @@ TEST_F(RivuletUtilsTest, EndOfTheStreamFailsOrCancelsTheWait) {
         source.current = 1;
         CancellationSource owner;
         auto wait = RivuletUtils::WaitUntilValueChangedAsyncFendro<int>(source, owner.Token());
-        if (c.fail)
-            source.changes.OnError(std::make_exception_ptr(std::runtime_error("stream failed")));
-        else
-            source.changes.OnCompleted();
+        if (c.fail) source.changes.OnError(std::make_exception_ptr(std::runtime_error("stream failed")));
+        else source.changes.OnCompleted();
         EXPECT_EQ(wait.Status(), c.status) << c.name;
         EXPECT_EQ(owner.Token().RegistrationCount(), 0u) << c.name;
         owner.Cancel();
@@ -146,7 +144,8 @@ TEST_F(RivuletUtilsTest, TextBindingsWriteEachValueIntoTheLabel) {
     subscriptions.Add(RivuletUtils::SubscribeToText(strings, stringLabel));
     subscriptions.Add(RivuletUtils::SubscribeToText(floats, floatLabel));
     subscriptions.Add(RivuletUtils::SubscribeToText(scores, scoreLabel));
-    subscriptions.Add(RivuletUtils::SubscribeToText(ints, selectedLabel, [](int v) { return "x" + std::to_string(v); }));
+    subscriptions.Add(
+        RivuletUtils::SubscribeToText(ints, selectedLabel, [](int v) { return "x" + std::to_string(v); }));
 
     ints.OnNext(0);
     ints.OnNext(7);

@@ -28,7 +28,6 @@ using SingletonTestTypes::Panel;
 
 class SingletonTest : public EngineTest {
 protected:
-
     static Panel* MakePanel(const std::string& name, bool active = true) {
         auto* go = GameObject::Create(name);
         go->SetActive(active);

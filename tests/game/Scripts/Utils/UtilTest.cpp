@@ -138,10 +138,9 @@ TEST_F(UtilTest, ClampAngleWrapsOnceThenClamps) {
         float Angle, Min, Max, Expected;
     } cases[] = {
         {-400, -90, 90, -40}, {800, 0, 1000, 440}, {-800, -1000, 1000, -440}, {370, -1000, 1000, 10},
-        {360, 0, 1000, 360},  {45, 0, 30, 30},      {-45, -30, 30, -30},       {10, -30, 30, 10},
+        {360, 0, 1000, 360},  {45, 0, 30, 30},     {-45, -30, 30, -30},       {10, -30, 30, 10},
     };
-    for (const auto& c : cases)
-        EXPECT_FLOAT_EQ(Util::ClampAngle(c.Angle, c.Min, c.Max), c.Expected) << c.Angle;
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(Util::ClampAngle(c.Angle, c.Min, c.Max), c.Expected) << c.Angle;
 }
 
 TEST_F(UtilTest, ToShortStringAtEveryThreshold) {
@@ -149,9 +148,9 @@ TEST_F(UtilTest, ToShortStringAtEveryThreshold) {
         int Num;
         const char* Expected;
     } cases[] = {
-        {0, "0"},          {-5, "-5"},           {1'000, "1000"},       {1'001, "1.1K"},       {1'950, "2K"},
-        {99'999, "100K"},  {100'000, "100K"},    {100'001, "101K"},     {1'000'000, "1000K"}, {1'000'001, "1.1M"},
-        {1'900'001, "2M"}, {10'000'000, "10M"},  {10'000'001, "11M"},   {12'345, "12.4K"},    {2'147'483'647, "2148M"},
+        {0, "0"},          {-5, "-5"},          {1'000, "1000"},     {1'001, "1.1K"},      {1'950, "2K"},
+        {99'999, "100K"},  {100'000, "100K"},   {100'001, "101K"},   {1'000'000, "1000K"}, {1'000'001, "1.1M"},
+        {1'900'001, "2M"}, {10'000'000, "10M"}, {10'000'001, "11M"}, {12'345, "12.4K"},    {2'147'483'647, "2148M"},
     };
     for (const auto& c : cases) EXPECT_EQ(Util::ToShortString(c.Num), c.Expected) << c.Num;
 }
@@ -192,8 +191,9 @@ TEST_F(DebugDrawTest, DrawCircleDrawsOneLinePerSegmentAroundTheTurnedCircle) {
     Util::DrawCircle(center, Engine::Math::Identity(), 2.0f, 4, red, 1.5f);
     auto lines = Engine::Render::DebugDraw::Lines();
     ASSERT_EQ(lines.size(), 4u);
-    const std::array<Vector3, 5> points{center + Vector3(2, 0, 0), center + Vector3(0, 2, 0), center + Vector3(-2, 0, 0),
-                                        center + Vector3(0, -2, 0), center + Vector3(2, 0, 0)};
+    const std::array<Vector3, 5> points{center + Vector3(2, 0, 0), center + Vector3(0, 2, 0),
+                                        center + Vector3(-2, 0, 0), center + Vector3(0, -2, 0),
+                                        center + Vector3(2, 0, 0)};
     for (std::size_t k = 0; k < lines.size(); ++k) {
         ExpectNear(lines[k].From, points[k]);
         ExpectNear(lines[k].To, points[k + 1]);

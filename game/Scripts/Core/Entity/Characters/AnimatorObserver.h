@@ -39,8 +39,8 @@ public:
     /// Waits for the first value of `keys` until `timeout` seconds of game time pass (checked in the frame
     /// step); nullopt on time-out. Cancelled when `linked` is cancelled from outside; cancels `linked` itself
     /// when the wait ends, so nothing it links to keeps a registration.
-    static Engine::Async::Task<std::optional<std::string>> AwaitFirstKey(Engine::Rx::Stream<std::string> keys, float timeout,
-                                                                         Engine::CancellationSource linked);
+    static Engine::Async::Task<std::optional<std::string>>
+    AwaitFirstKey(Engine::Rx::Stream<std::string> keys, float timeout, Engine::CancellationSource linked);
     /// A source cancelled with `token` (or by its own Cancel).
     static Engine::CancellationSource Linked(const Engine::CancellationToken& token);
 

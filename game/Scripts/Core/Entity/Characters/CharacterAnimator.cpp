@@ -70,12 +70,13 @@ void CharacterAnimator::ObserveAnimationEvents() {
         Engine::Rx::AddTo(trigger->OnStateExitAsObservable().Subscribe(
                               [exit = _animationTriggerExit](const StateEventInfo& e) { exit->OnNext(e.StateInfo); }),
                           lifetime);
-        Engine::Rx::AddTo(trigger->OnStateEnterAsObservable().Subscribe(
-                              [enter = _animationTriggerEnter](const StateEventInfo& e) { enter->OnNext(e.StateInfo); }),
-                          lifetime);
-        Engine::Rx::AddTo(trigger->Trigger().Subscribe(
-                              [raised = _animationTrigger](const std::string& key) { raised->OnNext(key); }),
-                          lifetime);
+        Engine::Rx::AddTo(
+            trigger->OnStateEnterAsObservable().Subscribe(
+                [enter = _animationTriggerEnter](const StateEventInfo& e) { enter->OnNext(e.StateInfo); }),
+            lifetime);
+        Engine::Rx::AddTo(
+            trigger->Trigger().Subscribe([raised = _animationTrigger](const std::string& key) { raised->OnNext(key); }),
+            lifetime);
     }
 }
 
@@ -113,7 +114,9 @@ void CharacterAnimator::Impact() {
     if (Engine::Anim::Animator* animator = Animator.Get()) animator->SetTrigger(Utils::Constants::AHash::Impact);
 }
 
-Engine::Rx::Stream<std::string> CharacterAnimator::AnimationTrigger() const { return _animationTrigger->AsObservable(); }
+Engine::Rx::Stream<std::string> CharacterAnimator::AnimationTrigger() const {
+    return _animationTrigger->AsObservable();
+}
 
 Engine::Rx::Stream<Engine::Anim::AnimatorStateInfo> CharacterAnimator::AnimationTriggerEnter() const {
     return _animationTriggerEnter->AsObservable();

@@ -66,7 +66,8 @@ private:
     std::string Describe() const;
 
     Engine::Rx::Stream<std::string> _actionObservable;
-    std::shared_ptr<Engine::Rx::Subject<std::string>> _animationTrigger = std::make_shared<Engine::Rx::Subject<std::string>>();
+    std::shared_ptr<Engine::Rx::Subject<std::string>> _animationTrigger =
+        std::make_shared<Engine::Rx::Subject<std::string>>();
     std::shared_ptr<Engine::Rx::Subject<Engine::Anim::AnimatorStateInfo>> _animationTriggerEnter =
         std::make_shared<Engine::Rx::Subject<Engine::Anim::AnimatorStateInfo>>();
     std::shared_ptr<Engine::Rx::Subject<Engine::Anim::AnimatorStateInfo>> _animationTriggerExit =

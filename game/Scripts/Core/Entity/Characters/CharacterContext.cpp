@@ -40,8 +40,8 @@ CharacterContext::CharacterContext(const CharacterContext& other)
       CharacterController(other.CharacterController), CharacterOutline(other.CharacterOutline),
       RagdollBehaviour(other.RagdollBehaviour), Limbs(other.Limbs), RagdollController(other.RagdollController),
       ProceduralLegs(other.ProceduralLegs), CharacterData(other.CharacterData), BodyRenders(other.BodyRenders),
-      BodyMaterial(other.BodyMaterial), LegMaterial(other.LegMaterial), Inventory(other.Inventory), _health(other._health),
-      _monoRigProvider(other._monoRigProvider), _lookAtTransform(other._lookAtTransform),
+      BodyMaterial(other.BodyMaterial), LegMaterial(other.LegMaterial), Inventory(other.Inventory),
+      _health(other._health), _monoRigProvider(other._monoRigProvider), _lookAtTransform(other._lookAtTransform),
       _impactIgnoreTime(other._impactIgnoreTime) {}
 
 CharacterContext::~CharacterContext() = default;
@@ -125,8 +125,8 @@ void CharacterContext::DoMassDamage(const HealthSystem::DamageArgs& args) {
     HealthSystem::DamageArgs record = args;
     DoDamage(record, HealthSystem::DamageType::Explosion);
     for (const auto& limbHandle : Limbs) {
-        HealthSystem::DamageArgs share(record.DamageSource.Get(), 0, MASS_BLOOD_LOSS_AMOUNT, MASS_BLOOD_LOSS_TIME, 0, 0, 0,
-                                       record.DismemberDamage);
+        HealthSystem::DamageArgs share(record.DamageSource.Get(), 0, MASS_BLOOD_LOSS_AMOUNT, MASS_BLOOD_LOSS_TIME, 0, 0,
+                                       0, record.DismemberDamage);
         if (InteractionLogic::CharacterPartDamagable* limb = limbHandle.Get()) {
             if (limb->BehaviourData)
                 limb->BehaviourData->GetBehaviour(HealthSystem::DamageType::ExplosionFromBody).Apply(share);

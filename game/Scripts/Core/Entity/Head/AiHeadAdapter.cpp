@@ -10,8 +10,6 @@ void AiHeadAdapter::SetEntityContext(HeadContext* head) {
     head->GetTransform().SetParent(&GetTransform(), true);
 }
 
-void AiHeadAdapter::Reflect(Engine::TypeBuilder<AiHeadAdapter>& b) {
-    
-}
+void AiHeadAdapter::Reflect(Engine::TypeBuilder<AiHeadAdapter>& b) {}
 
 } // namespace Core::Entity::Head

@@ -48,7 +48,8 @@ public:
 
 private:
     void PaintBlood(const Engine::Vector3& pos);
-    void TryEnableBloodLoss(const HealthSystem::DamageArgs& args, const Engine::Vector3& pos, const Engine::Vector3& normal);
+    void TryEnableBloodLoss(const HealthSystem::DamageArgs& args, const Engine::Vector3& pos,
+                            const Engine::Vector3& normal);
 
     Engine::Handle<Characters::CharacterContext> _characterContext;
     bool _bloodLoss = true;

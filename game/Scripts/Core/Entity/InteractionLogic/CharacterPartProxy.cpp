@@ -4,8 +4,6 @@
 
 namespace Core::Entity::InteractionLogic {
 
-void CharacterPartProxy::Reflect(Engine::TypeBuilder<CharacterPartProxy>& b) {
-    b.Base<MonoInteractProvider>();
-}
+void CharacterPartProxy::Reflect(Engine::TypeBuilder<CharacterPartProxy>& b) { b.Base<MonoInteractProvider>(); }
 
 } // namespace Core::Entity::InteractionLogic

@@ -39,12 +39,9 @@ void DummyDamagable::TurnTo(const Engine::Quaternion& rotation) {
     _turn.Kill();
     const Engine::Quaternion from = falling->LocalRotation();
     Engine::Handle<Engine::Transform> target = falling;
-    _turn = Engine::Tween::Tweens::FromTo(0.0f, 1.0f, TURN_TIME,
-                                          [target, from, rotation](float t) {
-                                              if (Engine::Transform* tr = target.Get())
-                                                  tr->SetLocalRotation(glm::slerp(from, rotation, t));
-                                          })
-                .SetLink(DestroyToken());
+    _turn = Engine::Tween::Tweens::FromTo(0.0f, 1.0f, TURN_TIME, [target, from, rotation](float t) {
+                if (Engine::Transform* tr = target.Get()) tr->SetLocalRotation(glm::slerp(from, rotation, t));
+            }).SetLink(DestroyToken());
 }
 
 void DummyDamagable::Reflect(Engine::TypeBuilder<DummyDamagable>& b) {

@@ -29,7 +29,8 @@ void EntityDamagable::DoDamageWithEffects(HealthSystem::DamageArgs& args, const 
         std::shared_ptr<Engine::Audio::AudioClip> clip;
         Engine::Audio::SoundHandle handle;
         if (target->AudioService() && behaviour.TryGetSound(clip) &&
-            target->AudioService()->TryPlayQueueSound(clip, std::to_string(target->Uid()), HIT_SOUND_COOLDOWN, handle)) {
+            target->AudioService()->TryPlayQueueSound(clip, std::to_string(target->Uid()), HIT_SOUND_COOLDOWN,
+                                                      handle)) {
             handle.SetPosition(pos);
             handle.SetVolume(HIT_SOUND_VOLUME);
             handle.SetSpatialBlend(1);

@@ -29,9 +29,10 @@ public:
                                      const Engine::Vector3& normal, HealthSystem::DamageType type);
     /// Scales `args` in place by the behaviour for `type` and hands it to the target entity.
     virtual void DoDamage(HealthSystem::DamageArgs& args, HealthSystem::DamageType type);
-    virtual void DoDamageBullet(HealthSystem::DamageArgs& args, const Engine::Vector3& pos, const Engine::Vector3& normal,
-                                const Engine::Vector3& bulletVel);
-    virtual void DoDamageMelee(HealthSystem::DamageArgs& args, const Engine::Vector3& pos, const Engine::Vector3& normal);
+    virtual void DoDamageBullet(HealthSystem::DamageArgs& args, const Engine::Vector3& pos,
+                                const Engine::Vector3& normal, const Engine::Vector3& bulletVel);
+    virtual void DoDamageMelee(HealthSystem::DamageArgs& args, const Engine::Vector3& pos,
+                               const Engine::Vector3& normal);
     virtual void DoDamageExplosion(HealthSystem::DamageArgs& args, const Engine::Vector3& pos,
                                    const Engine::Vector3& normal, const Engine::Vector3& direction);
 

@@ -13,11 +13,13 @@ InteractionResultMeta GlobalCharacterDamageInteraction::Visit(IInteractorVisiter
 }
 
 void GlobalCharacterDamageInteraction::HandleExplosion(HealthSystem::DamageArgs& args, const Engine::Vector3&,
-                                                        const Engine::Vector3&, const Engine::Vector3&) {
+                                                       const Engine::Vector3&, const Engine::Vector3&) {
     if (Characters::CharacterContext* body = _characterContext.Get()) body->DoMassDamage(args);
 }
 
-Characters::CharacterContext* GlobalCharacterDamageInteraction::CharacterContext() const { return _characterContext.Get(); }
+Characters::CharacterContext* GlobalCharacterDamageInteraction::CharacterContext() const {
+    return _characterContext.Get();
+}
 
 void GlobalCharacterDamageInteraction::Reflect(Engine::TypeBuilder<GlobalCharacterDamageInteraction>& b) {
     b.Base<AbstractSoInteraction>();

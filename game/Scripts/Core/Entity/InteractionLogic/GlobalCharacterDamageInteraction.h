@@ -20,8 +20,8 @@ public:
     void SetCharContext(Characters::CharacterContext* body) override;
     InteractionResultMeta Visit(IInteractorVisiter& visiter, InteractionCallMeta& meta) override;
     /// Damages the body told last as a whole (its DoMassDamage); nothing when there is none.
-    void HandleExplosion(HealthSystem::DamageArgs& args, const Engine::Vector3& metaPoint, const Engine::Vector3& normal,
-                         const Engine::Vector3& direction);
+    void HandleExplosion(HealthSystem::DamageArgs& args, const Engine::Vector3& metaPoint,
+                         const Engine::Vector3& normal, const Engine::Vector3& direction);
     /// The body told last; null when none was or it has been destroyed since.
     Characters::CharacterContext* CharacterContext() const;
 

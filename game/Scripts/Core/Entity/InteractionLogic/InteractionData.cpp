@@ -11,20 +11,20 @@ namespace Core::Entity::InteractionLogic {
 
 IInteractableContexted* InteractionData::GetInteraction() const {
     switch (InteractionType) {
-    case InteractionLogic::InteractionType::ScriptableInteraction:
-        return SoInteraction.get();
-    case InteractionLogic::InteractionType::MonoInteraction:
-        return MonoInteraction.Get();
+    case InteractionLogic::InteractionType::ScriptableInteraction: return SoInteraction.get();
+    case InteractionLogic::InteractionType::MonoInteraction: return MonoInteraction.Get();
     case InteractionLogic::InteractionType::GlobalInteraction:
-        if (!ReferenceData) throw Engine::NullReferenceException("GLOBAL Interaction data [" + InteractionKey + "] not found!");
+        if (!ReferenceData)
+            throw Engine::NullReferenceException("GLOBAL Interaction data [" + InteractionKey + "] not found!");
         return ReferenceData->GetDataByKey(InteractionKey);
-    case InteractionLogic::InteractionType::InterfaceInteraction:
-        return InterfaceInteraction.get();
+    case InteractionLogic::InteractionType::InterfaceInteraction: return InterfaceInteraction.get();
     }
     throw Engine::ArgumentOutOfRangeException("InteractionType", std::to_string(static_cast<int>(InteractionType)));
 }
 
-std::vector<std::string> InteractionData::GetKeys() const { return ReferenceData ? ReferenceData->GetKeys() : std::vector<std::string>{}; }
+std::vector<std::string> InteractionData::GetKeys() const {
+    return ReferenceData ? ReferenceData->GetKeys() : std::vector<std::string>{};
+}
 
 std::vector<std::string> GlobalInteractionData::GetKeys() const {
     std::vector<std::string> keys;
@@ -41,7 +41,8 @@ IInteractableContexted* GlobalInteractionData::GetDataByKey(const std::string& k
 }
 
 std::string GlobalInteractionData::ClassName(const IInteractableContexted& interaction) {
-    if (const Engine::TypeInfo* info = Engine::TypeRegistry::Find(std::type_index(typeid(interaction)))) return info->Name;
+    if (const Engine::TypeInfo* info = Engine::TypeRegistry::Find(std::type_index(typeid(interaction))))
+        return info->Name;
     const std::string name = Engine::Di::TypeName(typeid(interaction));
     const auto colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);

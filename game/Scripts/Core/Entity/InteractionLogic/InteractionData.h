@@ -15,7 +15,12 @@
 
 namespace Core::Entity::InteractionLogic {
 
-enum class InteractionType { ScriptableInteraction = 0, MonoInteraction = 1, GlobalInteraction = 2, InterfaceInteraction = 3 };
+enum class InteractionType {
+    ScriptableInteraction = 0,
+    MonoInteraction = 1,
+    GlobalInteraction = 2,
+    InterfaceInteraction = 3
+};
 
 } // namespace Core::Entity::InteractionLogic
 

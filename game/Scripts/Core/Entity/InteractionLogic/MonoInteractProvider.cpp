@@ -51,7 +51,8 @@ bool HoldsBodyInteraction(const InteractionData& slot) {
         return dynamic_cast<const GlobalCharacterDamageInteraction*>(slot.SoInteraction.get()) != nullptr;
     if (slot.InteractionType != InteractionType::GlobalInteraction || !slot.ReferenceData) return false;
     try {
-        return dynamic_cast<GlobalCharacterDamageInteraction*>(slot.ReferenceData->GetDataByKey(slot.InteractionKey)) != nullptr;
+        return dynamic_cast<GlobalCharacterDamageInteraction*>(slot.ReferenceData->GetDataByKey(slot.InteractionKey)) !=
+               nullptr;
     } catch (const std::exception&) {
         return false; // a missing key is reported by the slot's own check
     }

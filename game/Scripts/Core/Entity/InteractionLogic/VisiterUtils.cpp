@@ -69,9 +69,9 @@ InteractionResultMeta VisiterUtils::RayVisit(const Engine::Physics::RaycastHit& 
     return answer.Interacted ? answer : StaticInteractionResultMeta::Default;
 }
 
-InteractionResultMeta VisiterUtils::SphereCastVisit(std::uint32_t selfUid, const Engine::Cameras::Ray& ray, float radius,
-                                                    std::span<Engine::Physics::RaycastHit> pool, float rayDist,
-                                                    IInteractorVisiter& visiter) {
+InteractionResultMeta VisiterUtils::SphereCastVisit(std::uint32_t selfUid, const Engine::Cameras::Ray& ray,
+                                                    float radius, std::span<Engine::Physics::RaycastHit> pool,
+                                                    float rayDist, IInteractorVisiter& visiter) {
     VisitedUids visited;
     visited.Add(selfUid);
     const int n = Engine::Physics::SphereCastNonAlloc(ray.Origin, radius, ray.Direction, pool, rayDist,

@@ -24,7 +24,8 @@ public:
     /// Plays an effect at `pos` looking up and returns it after its duration; false when refused.
     virtual bool CreateAndForget(const std::string& name, const Engine::Vector3& pos) = 0;
     /// Plays an effect at `pos` looking along `normal` and returns it after its duration; false when refused.
-    virtual bool CreateAndForget(const std::string& name, const Engine::Vector3& pos, const Engine::Vector3& normal) = 0;
+    virtual bool CreateAndForget(const std::string& name, const Engine::Vector3& pos,
+                                 const Engine::Vector3& normal) = 0;
     /// TryGetParticle that also hands out the pooled view, whose Dispose gives the effect back.
     virtual bool TryGetParticle(const std::string& name, ::VFXData::IPooled<VFXContext>*& pooled,
                                 VFXContext*& vfxContext) = 0;
@@ -37,7 +38,8 @@ public:
     /// Drops the effect's binding without releasing it.
     virtual void ReleaseFromOnDestroy(VFXContext* vfxContext, const std::string& name) = 0;
     /// ReleaseOnDestroy plus a timed release; whichever comes first gives the effect back.
-    virtual void ReleaseOnDestroyAndForget(const std::string& name, VFXContext* vfxContext, Engine::Component* target) = 0;
+    virtual void ReleaseOnDestroyAndForget(const std::string& name, VFXContext* vfxContext,
+                                           Engine::Component* target) = 0;
 };
 
 } // namespace Core::Factory::VFXFactory

@@ -4,8 +4,6 @@
 
 namespace Core::Inventory::Items {
 
-void RemoteExplosionEntity::Reflect(Engine::TypeBuilder<RemoteExplosionEntity>& b) {
-    b.Base<ThrowableEntity>();
-}
+void RemoteExplosionEntity::Reflect(Engine::TypeBuilder<RemoteExplosionEntity>& b) { b.Base<ThrowableEntity>(); }
 
 } // namespace Core::Inventory::Items

@@ -4,8 +4,6 @@
 
 namespace Core::Inventory::Items {
 
-void ThrowableEntity::Reflect(Engine::TypeBuilder<ThrowableEntity>& b) {
-    b.Base<Entity::EntityContext>();
-}
+void ThrowableEntity::Reflect(Engine::TypeBuilder<ThrowableEntity>& b) { b.Base<Entity::EntityContext>(); }
 
 } // namespace Core::Inventory::Items

@@ -29,7 +29,8 @@ std::int64_t ParseLong(const std::string& text) {
     if (first < last && *first == '+' && last - first > 1 && first[1] != '-') ++first;
     std::int64_t value = 0;
     auto [end, error] = std::from_chars(first, last, value);
-    if (error == std::errc::result_out_of_range) throw std::out_of_range("Value was either too large or too small for an Int64.");
+    if (error == std::errc::result_out_of_range)
+        throw std::out_of_range("Value was either too large or too small for an Int64.");
     if (error != std::errc() || end != last || first == last)
         throw std::invalid_argument("The input string '" + text + "' was not in a correct format.");
     return value;
@@ -39,20 +40,15 @@ std::int64_t ParseLong(const std::string& text) {
 
 void PersistentKeystashManager::SetBoxed(const std::string& key, std::any value) {
     const std::type_info& type = value.type();
-    if (type == typeid(int))
-        KeyValueStore::SetInt(key, std::any_cast<int>(value));
-    else if (type == typeid(bool))
-        KeyValueStore::SetInt(key, std::any_cast<bool>(value) ? 1 : 0);
-    else if (type == typeid(float))
-        KeyValueStore::SetFloat(key, std::any_cast<float>(value));
+    if (type == typeid(int)) KeyValueStore::SetInt(key, std::any_cast<int>(value));
+    else if (type == typeid(bool)) KeyValueStore::SetInt(key, std::any_cast<bool>(value) ? 1 : 0);
+    else if (type == typeid(float)) KeyValueStore::SetFloat(key, std::any_cast<float>(value));
     else if (type == typeid(std::int64_t))
         KeyValueStore::SetString(key, std::to_string(std::any_cast<std::int64_t>(value)));
-    else if (type == typeid(std::string))
-        KeyValueStore::SetString(key, std::any_cast<const std::string&>(value));
+    else if (type == typeid(std::string)) KeyValueStore::SetString(key, std::any_cast<const std::string&>(value));
     else if (type == typeid(DateTime))
         KeyValueStore::SetString(key, std::any_cast<const DateTime&>(value).ToRoundTripString());
-    else
-        throw Engine::ArgumentNullException("Cannot store value with type + " + ShortTypeName(type) + " to Keystash");
+    else throw Engine::ArgumentNullException("Cannot store value with type + " + ShortTypeName(type) + " to Keystash");
 }
 
 std::any PersistentKeystashManager::GetBoxed(const std::string& key, const std::type_info& type) {

@@ -75,7 +75,8 @@ void PlayerMovementStateMachine::ContextChanged(CharacterContext* body) {
     }
     ReusableData.SetAimFlag(false);
     if (animator) {
-        _subscriptions.push_back(animator->AnimationTrigger().Subscribe([this](const std::string& key) { AnimationTrigger(key); }));
+        _subscriptions.push_back(
+            animator->AnimationTrigger().Subscribe([this](const std::string& key) { AnimationTrigger(key); }));
         _subscriptions.push_back(animator->AnimationTriggerExit().Subscribe(
             [this](const Engine::Anim::AnimatorStateInfo& info) { AnimStateExit(info); }));
         _subscriptions.push_back(animator->AnimationTriggerEnter().Subscribe(
@@ -105,7 +106,8 @@ void PlayerMovementStateMachine::OnAimingChange(bool status) {
         if (auto* anim = animator->Animator.Get()) anim->SetBool(IsAiming, status);
 }
 
-void PlayerMovementStateMachine::UseAnimationItem(bool& canUseNow, Entity::Characters::Adapters::IAnimationEntityAction* action) {
+void PlayerMovementStateMachine::UseAnimationItem(bool& canUseNow,
+                                                  Entity::Characters::Adapters::IAnimationEntityAction* action) {
     canUseNow = true;
     StationaryAttackState->Action = action;
     if (CurrentState()) CurrentState()->UseAction();

@@ -11,9 +11,7 @@ using Engine::Input::Controls;
 constexpr std::uint32_t FNV_OFFSET = 2166136261u;
 constexpr std::uint32_t FNV_PRIME = 16777619u;
 
-std::uint32_t Mix(std::uint32_t seed, std::uint32_t value) {
-    return (seed ^ value) * FNV_PRIME;
-}
+std::uint32_t Mix(std::uint32_t seed, std::uint32_t value) { return (seed ^ value) * FNV_PRIME; }
 
 } // namespace
 
@@ -26,8 +24,8 @@ int TactylInputService::InputKey::CompareTo(const InputKey& other) const {
 }
 
 std::size_t TactylInputService::InputKey::Hash() const {
-    return static_cast<std::size_t>(Mix(Mix(FNV_OFFSET, static_cast<std::uint32_t>(Type)),
-                                        static_cast<std::uint32_t>(SecondHash)));
+    return static_cast<std::size_t>(
+        Mix(Mix(FNV_OFFSET, static_cast<std::uint32_t>(Type)), static_cast<std::uint32_t>(SecondHash)));
 }
 
 int TactylInputService::HashName(const std::string& name) {
@@ -81,7 +79,7 @@ Engine::Rx::Stream<float> TactylInputService::ObserveGetAxis(const std::string& 
 }
 
 Engine::Rx::Stream<Engine::Vector2> TactylInputService::ObserveGetAxis2D(const std::string& axisNameX,
-                                                                        const std::string& axisNameY) {
+                                                                         const std::string& axisNameY) {
     const InputKey key{InputKeyType::Get, HashPair(axisNameX, axisNameY, false)};
     Engine::Rx::Stream<Engine::Vector2> stream;
     if (CheckCash(key, stream)) return stream;
@@ -89,7 +87,7 @@ Engine::Rx::Stream<Engine::Vector2> TactylInputService::ObserveGetAxis2D(const s
 }
 
 Engine::Rx::Stream<Engine::Vector2> TactylInputService::ObserveGetAxis2DRaw(const std::string& axisNameX,
-                                                                           const std::string& axisNameY) {
+                                                                            const std::string& axisNameY) {
     const InputKey key{InputKeyType::Get, HashPair(axisNameX, axisNameY, true)};
     Engine::Rx::Stream<Engine::Vector2> stream;
     if (CheckCash(key, stream)) return stream;

@@ -44,9 +44,11 @@ public:
     /// The smoothed axis value: the current value on subscription, then each change.
     virtual Engine::Rx::Stream<float> ObserveGetAxis(const std::string& axisName) = 0;
     /// The pair of smoothed axes as (x, y): the current value on subscription, then each change.
-    virtual Engine::Rx::Stream<Engine::Vector2> ObserveGetAxis2D(const std::string& axisNameX, const std::string& axisNameY) = 0;
+    virtual Engine::Rx::Stream<Engine::Vector2> ObserveGetAxis2D(const std::string& axisNameX,
+                                                                 const std::string& axisNameY) = 0;
     /// A stream of its own for the same pair, read with the same smoothed query (equal values).
-    virtual Engine::Rx::Stream<Engine::Vector2> ObserveGetAxis2DRaw(const std::string& axisNameX, const std::string& axisNameY) = 0;
+    virtual Engine::Rx::Stream<Engine::Vector2> ObserveGetAxis2DRaw(const std::string& axisNameX,
+                                                                    const std::string& axisNameY) = 0;
     /// One item per press.
     virtual Engine::Rx::Stream<Engine::Rx::Unit> ObserveGetButtonDown(const std::string& buttonName) = 0;
     /// One item per release.
@@ -81,7 +83,8 @@ public:
     bool GetButtonUp(const std::string& buttonName) override;
 
     Engine::Rx::Stream<float> ObserveGetAxis(const std::string& axisName) override;
-    Engine::Rx::Stream<Engine::Vector2> ObserveGetAxis2D(const std::string& axisNameX, const std::string& axisNameY) override;
+    Engine::Rx::Stream<Engine::Vector2> ObserveGetAxis2D(const std::string& axisNameX,
+                                                         const std::string& axisNameY) override;
     Engine::Rx::Stream<Engine::Vector2> ObserveGetAxis2DRaw(const std::string& axisNameX,
                                                             const std::string& axisNameY) override;
     Engine::Rx::Stream<Engine::Rx::Unit> ObserveGetButtonDown(const std::string& buttonName) override;

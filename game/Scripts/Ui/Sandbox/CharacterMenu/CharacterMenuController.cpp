@@ -2,10 +2,12 @@
 
 namespace Ui::Sandbox::CharacterMenu {
 
-CharacterMenuController::CharacterMenuController(std::shared_ptr<Core::Services::IItemStorage> itemStorage,
-                                                 std::shared_ptr<Core::InputSystem::IPlayerSpawnService> playerSpawnService,
-                                                 std::shared_ptr<Core::Keystash::IKeystashManager> keystash)
-    : _itemStorage(std::move(itemStorage)), _playerSpawnService(std::move(playerSpawnService)), _keystash(std::move(keystash)) {}
+CharacterMenuController::CharacterMenuController(
+    std::shared_ptr<Core::Services::IItemStorage> itemStorage,
+    std::shared_ptr<Core::InputSystem::IPlayerSpawnService> playerSpawnService,
+    std::shared_ptr<Core::Keystash::IKeystashManager> keystash)
+    : _itemStorage(std::move(itemStorage)), _playerSpawnService(std::move(playerSpawnService)),
+      _keystash(std::move(keystash)) {}
 
 void CharacterMenuController::Start() {
     SelectCharacter(_keystash->GetValue<std::string>(SELECTED_CHARACTER_KEY, std::string(DEFAULT_CHARACTER)));

@@ -17,8 +17,9 @@ bool PlayerInputView::BindPanel(Engine::UI::Touch::TouchControlsPanel& panel) {
     Engine::Transform* filler = button ? button->GetTransform().Find(INTERACTION_FILLER) : nullptr;
     _interactionFiller = filler ? filler->GetGameObject().GetComponent<Engine::UI::Image>() : nullptr;
     if (!button || !_interactionFiller) {
-        Engine::Log::Error("PlayerInputView: the touch-control panel \"" + panel.GetGameObject().Name() + "\" has no \"" +
-                           INTERACTION_BUTTON + "\" button with a \"" + INTERACTION_FILLER + "\" image");
+        Engine::Log::Error("PlayerInputView: the touch-control panel \"" + panel.GetGameObject().Name() +
+                           "\" has no \"" + INTERACTION_BUTTON + "\" button with a \"" + INTERACTION_FILLER +
+                           "\" image");
         return false;
     }
     return true;

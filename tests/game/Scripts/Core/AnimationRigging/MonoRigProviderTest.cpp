@@ -21,7 +21,8 @@ namespace {
 /// An item whose provider sits on "Grips", apart from the rigs it drives.
 std::string Item(const std::string& entries) {
     return R"({"name": "Gun", "children": [
-        {"name": "Grips", "components": [{"type": "MonoRigProvider", "fields": {"_rigSetupData": )" + entries + R"(}}]},
+        {"name": "Grips", "components": [{"type": "MonoRigProvider", "fields": {"_rigSetupData": )" +
+           entries + R"(}}]},
         {"name": "Rigs", "children": [
             {"name": "First", "components": [{"type": "Rig", "fields": {"name": "firstGrip", "weight": 0}}]},
             {"name": "Second", "components": [{"type": "Rig", "fields": {"weight": 0}}]}]},

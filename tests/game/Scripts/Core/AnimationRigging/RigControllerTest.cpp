@@ -64,12 +64,12 @@ TEST_P(RigControllerTest, SetsEveryRigAtTheEndOfTheFrameOnlyWhileTheFirstDisagre
     EXPECT_FLOAT_EQ(b->Weight(), c.ExpectedB) << "done once the first rig agrees";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RigControllerTest,
-    ::testing::Values(RestoreCase{"EnableRestoresEveryRig", 0.2f, 0.9f, true, 0.7f, 0.4f},
-                      RestoreCase{"EnableWithFirstWithinToleranceDoesNothing", 0.705f, 0.1f, true, 0.705f, 0.1f},
-                      RestoreCase{"DisableClearsEveryRig", 0.7f, 0.4f, false, 0, 0},
-                      RestoreCase{"DisableWithFirstAtZeroDoesNothing", 0, 0.4f, false, 0, 0.4f}),
-    [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Table, RigControllerTest,
+                         ::testing::Values(RestoreCase{"EnableRestoresEveryRig", 0.2f, 0.9f, true, 0.7f, 0.4f},
+                                           RestoreCase{"EnableWithFirstWithinToleranceDoesNothing", 0.705f, 0.1f, true,
+                                                       0.705f, 0.1f},
+                                           RestoreCase{"DisableClearsEveryRig", 0.7f, 0.4f, false, 0, 0},
+                                           RestoreCase{"DisableWithFirstAtZeroDoesNothing", 0, 0.4f, false, 0, 0.4f}),
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 } // namespace

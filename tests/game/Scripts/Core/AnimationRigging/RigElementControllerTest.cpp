@@ -102,10 +102,10 @@ TEST_P(RigRequestTest, ARequestReplacesOrKeepsTheRunningTween) {
     auto controller = Make();
     auto call = [&](Call what) {
         switch (what) {
-            case Call::Enable: controller->EnableRig(); break;
-            case Call::Disable: controller->DisableRig(); break;
-            case Call::TryEnable: controller->TryEnable(); break;
-            case Call::TryDisable: controller->TryDisable(); break;
+        case Call::Enable: controller->EnableRig(); break;
+        case Call::Disable: controller->DisableRig(); break;
+        case Call::TryEnable: controller->TryEnable(); break;
+        case Call::TryDisable: controller->TryDisable(); break;
         }
     };
     call(c.First);
@@ -121,11 +121,13 @@ TEST_P(RigRequestTest, ARequestReplacesOrKeepsTheRunningTween) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RigRequestTest,
-    ::testing::Values(SequenceCase{"TryEnableKeepsARunningEnable", Call::Enable, 4, Call::TryEnable, {true}, {true}, 1},
-                      SequenceCase{"EnableRestartsARunningEnable", Call::Enable, 4, Call::Enable, {}, {true}, 1},
-                      SequenceCase{"TryDisableTurnsAnEnableBack", Call::Enable, 4, Call::TryDisable, {}, {false}, 0},
-                      SequenceCase{"TryEnableAfterAFinishedEnableRunsAgain", Call::Enable, 8, Call::TryEnable, {true}, {true, true}, 1},
-                      SequenceCase{"TryDisableKeepsARunningDisable", Call::Disable, 4, Call::TryDisable, {false}, {false}, 0}),
+    ::testing::Values(
+        SequenceCase{"TryEnableKeepsARunningEnable", Call::Enable, 4, Call::TryEnable, {true}, {true}, 1},
+        SequenceCase{"EnableRestartsARunningEnable", Call::Enable, 4, Call::Enable, {}, {true}, 1},
+        SequenceCase{"TryDisableTurnsAnEnableBack", Call::Enable, 4, Call::TryDisable, {}, {false}, 0},
+        SequenceCase{
+            "TryEnableAfterAFinishedEnableRunsAgain", Call::Enable, 8, Call::TryEnable, {true}, {true, true}, 1},
+        SequenceCase{"TryDisableKeepsARunningDisable", Call::Disable, 4, Call::TryDisable, {false}, {false}, 0}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 TEST_F(RigElementControllerTest, DisposeStopsTheTweenAndDropsEveryHandler) {

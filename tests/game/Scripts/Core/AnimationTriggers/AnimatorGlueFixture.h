@@ -51,7 +51,9 @@ public:
     }
     void PushField(const std::string& name) override { _fields.push_back(name); }
     void PopField() override { _fields.pop_back(); }
-    Object* ComponentOf(GameObject*, const std::type_info&, const std::function<bool(Object*)>&) override { return nullptr; }
+    Object* ComponentOf(GameObject*, const std::type_info&, const std::function<bool(Object*)>&) override {
+        return nullptr;
+    }
 
     std::vector<std::string> Errors;
 
@@ -106,7 +108,8 @@ protected:
     }
 
     /// An active object named `name` with an animator playing `controller`.
-    static Animator* MakeAnimator(std::shared_ptr<RuntimeAnimatorController> controller, const std::string& name = "Hands") {
+    static Animator* MakeAnimator(std::shared_ptr<RuntimeAnimatorController> controller,
+                                  const std::string& name = "Hands") {
         GameObject* go = GameObject::Create(name);
         auto* animator = go->AddComponent<Animator>();
         animator->Controller = std::move(controller);

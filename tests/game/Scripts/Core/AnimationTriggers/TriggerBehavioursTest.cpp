@@ -12,7 +12,8 @@ using Core::AnimationTriggers::AnimationStateBehaviourTrigger;
 
 namespace {
 
-const char* ATTACK_AT_HALF = R"({"type": "AttackStateBehTrigger", "fields": {"_normalizedTime": 0.5, "_animationTriggerKey": "SwapAction"}})";
+const char* ATTACK_AT_HALF =
+    R"({"type": "AttackStateBehTrigger", "fields": {"_normalizedTime": 0.5, "_animationTriggerKey": "SwapAction"}})";
 
 /// The keys a trigger fired, each with the state's normalised time at that moment.
 struct Firings {
@@ -38,9 +39,9 @@ AnimationStateBehaviourTrigger& OnlyTrigger(Animator& animator) {
 class TriggerBehavioursTest : public AnimatorGlueTest {};
 
 TEST_F(TriggerBehavioursTest, LandingExitFiresItsFixedKeyOnEveryUpdateFromTheThresholdOn) {
-    Animator* animator = MakeAnimator(Controller({State(
-        "Landing", Clip("Land", 1, false),
-        {Behaviour(R"({"type": "LandingExitTriggerBehaviour", "fields": {"_normalizedTime": 0.8}})")})}));
+    Animator* animator = MakeAnimator(Controller(
+        {State("Landing", Clip("Land", 1, false),
+               {Behaviour(R"({"type": "LandingExitTriggerBehaviour", "fields": {"_normalizedTime": 0.8}})")})}));
     Frames(1);
     Firings firings(OnlyTrigger(*animator), *animator);
     std::vector<float> updates;
@@ -57,8 +58,9 @@ TEST_F(TriggerBehavioursTest, LandingExitFiresItsFixedKeyOnEveryUpdateFromTheThr
 }
 
 TEST_F(TriggerBehavioursTest, AttackFiresOncePerEntryEvenWhenItsStateLoops) {
-    Animator* animator = MakeAnimator(
-        Controller({State("Idle", Clip("Idle", 1, true)), State("Attack", Clip("Swing", 0.5f, true), {Behaviour(ATTACK_AT_HALF)})}));
+    Animator* animator =
+        MakeAnimator(Controller({State("Idle", Clip("Idle", 1, true)),
+                                 State("Attack", Clip("Swing", 0.5f, true), {Behaviour(ATTACK_AT_HALF)})}));
     animator->Play("Attack");
     Frames(1);
     Firings firings(OnlyTrigger(*animator), *animator);
@@ -89,7 +91,8 @@ class TriggerThresholdTest : public AnimatorGlueTest, public ::testing::WithPara
 
 TEST_P(TriggerThresholdTest, FiresFirstAtTheThresholdItsKindReads) {
     const ThresholdCase& c = GetParam();
-    Animator* animator = MakeAnimator(Controller({State("Idle", Clip("Idle", 1, true)), State("Marked", Clip("Clip", 1, false), {Behaviour(c.Json)})}));
+    Animator* animator = MakeAnimator(Controller(
+        {State("Idle", Clip("Idle", 1, true)), State("Marked", Clip("Clip", 1, false), {Behaviour(c.Json)})}));
     Frames(1);
     AnimationStateBehaviourTrigger& trigger = OnlyTrigger(*animator);
     if (c.RunTime >= 0) trigger.NormalizedTime = c.RunTime;
@@ -111,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         ThresholdCase{"LandingIgnoresRunTime",
                       R"({"type": "LandingExitTriggerBehaviour", "fields": {"_normalizedTime": 0.75}})", 0.25f, 0.75f},
         // without a threshold it fires on the state's first update
-        ThresholdCase{"AttackAtStart", R"({"type": "AttackStateBehTrigger", "fields": {"_animationTriggerKey": "Hit"}})", -1, DT}),
+        ThresholdCase{"AttackAtStart",
+                      R"({"type": "AttackStateBehTrigger", "fields": {"_animationTriggerKey": "Hit"}})", -1, DT}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 TEST_F(TriggerBehavioursTest, EachAnimatorHasItsOwnTriggerCopy) {
@@ -140,8 +144,10 @@ TEST_F(TriggerContentTest, WrongFieldsAreErrorsNamingTheField) {
     };
     for (const Case& c : {
              Case{R"({"type": "AttackStateBehTrigger", "fields": {"_normalisedTime": 0.5}})", "_normalisedTime"},
-             Case{R"({"type": "AttackStateBehTrigger", "fields": {"_animationTriggerKey": 3}})", "_animationTriggerKey"},
-             Case{R"({"type": "LandingExitTriggerBehaviour", "fields": {"_animationTriggerKey": "Land"}})", "_animationTriggerKey"},
+             Case{R"({"type": "AttackStateBehTrigger", "fields": {"_animationTriggerKey": 3}})",
+                  "_animationTriggerKey"},
+             Case{R"({"type": "LandingExitTriggerBehaviour", "fields": {"_animationTriggerKey": "Land"}})",
+                  "_animationTriggerKey"},
          }) {
         ErrorReader reader;
         BehaviourSpec parsed;

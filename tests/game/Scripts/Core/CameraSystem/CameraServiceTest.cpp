@@ -61,14 +61,16 @@ TEST_F(CameraServiceTest, CameraSwitchTogglesTheViewKeepingTheLookAnglesAndHides
     EXPECT_NEAR(fpvPov->HorizontalAxis().Value, 30, 0.5f);
     EXPECT_NEAR(fpvPov->VerticalAxis().Value, 15, 0.5f);
     EXPECT_FALSE(BodyRenderersEnabled()) << "the own body is invisible in first person";
-    EXPECT_LT(glm::distance(BrainPosition(), Body()->CameraTargetRoot()->Position()), 1.0f) << "the view is at the head";
+    EXPECT_LT(glm::distance(BrainPosition(), Body()->CameraTargetRoot()->Position()), 1.0f)
+        << "the view is at the head";
     EXPECT_GT(thirdPersonDistance, 2.0f) << "the third-person view stands back";
 
     PressCameraSwitch();
     EXPECT_TRUE(cameraService->IsThirdPerson());
     EXPECT_NEAR(tpvPov->HorizontalAxis().Value, 30, 0.5f);
     EXPECT_TRUE(BodyRenderersEnabled());
-    EXPECT_FALSE(cameraService->FpvCam()->FPVHands->GetGameObject().ActiveSelf()) << "the hands hide on leaving first person";
+    EXPECT_FALSE(cameraService->FpvCam()->FPVHands->GetGameObject().ActiveSelf())
+        << "the hands hide on leaving first person";
 }
 
 TEST_F(CameraServiceTest, DyingInFirstPersonTurnsTheViewOutwardAndTheFollowPointStaysWhereTheBodyDied) {

@@ -34,9 +34,7 @@ public:
 
 class EntityAdaptersTest : public EngineTest {
 protected:
-    void SetUp() override {
-        Game::RegisterTypes();
-    }
+    void SetUp() override { Game::RegisterTypes(); }
     template <class T>
     T* Make(const std::string& name) {
         return GameObject::Create(name)->AddComponent<T>();

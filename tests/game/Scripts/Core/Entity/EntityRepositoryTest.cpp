@@ -52,7 +52,8 @@ protected:
         return out;
     }
 
-    std::shared_ptr<Msg::MessageBroker<RepositoryEvent>> broker = std::make_shared<Msg::MessageBroker<RepositoryEvent>>();
+    std::shared_ptr<Msg::MessageBroker<RepositoryEvent>> broker =
+        std::make_shared<Msg::MessageBroker<RepositoryEvent>>();
     EntityRepository repository{broker};
     Msg::Subscription recording;
     std::vector<RepositoryEvent> events;
@@ -80,7 +81,8 @@ TEST_F(EntityRepositoryTest, RemovingABodyTwicePublishesRemoveTwiceWithTheSameCo
     events.clear();
     repository.RemoveGenericEntity(a);
     repository.RemoveGenericEntity(a);
-    EXPECT_EQ(SeenEvents(), (std::vector<Seen>{{characters, a, EventType::Remove, 1}, {characters, a, EventType::Remove, 1}}));
+    EXPECT_EQ(SeenEvents(),
+              (std::vector<Seen>{{characters, a, EventType::Remove, 1}, {characters, a, EventType::Remove, 1}}));
 }
 
 TEST_F(EntityRepositoryTest, RemovalFromATypeNeverAddedNorReadLogsAndPublishesNothing) {

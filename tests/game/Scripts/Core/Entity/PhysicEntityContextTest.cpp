@@ -80,17 +80,22 @@ protected:
     }
 
     PhysicEntityContext* Make(const Vector3& position = Vector3(0)) {
-        return static_cast<PhysicEntityContext*>(container->Resolve<Core::Factory::IObjectFactory>()->CreateObject("box", position));
+        return static_cast<PhysicEntityContext*>(
+            container->Resolve<Core::Factory::IObjectFactory>()->CreateObject("box", position));
     }
-    static PhysicEntityDamagable* ReceiverOf(PhysicEntityContext* prop) { return prop->GetComponent<PhysicEntityDamagable>(); }
-    Core::Entity::Repository::IEntityRepository& Repository() { return *container->Resolve<Core::Entity::Repository::IEntityRepository>(); }
+    static PhysicEntityDamagable* ReceiverOf(PhysicEntityContext* prop) {
+        return prop->GetComponent<PhysicEntityDamagable>();
+    }
+    Core::Entity::Repository::IEntityRepository& Repository() {
+        return *container->Resolve<Core::Entity::Repository::IEntityRepository>();
+    }
     int Active(const std::string& name) const { return factory->PoolOf(name)->ActiveCount(); }
     /// The effect of `name` rented last (the pool's newest copy in use).
     VFXContext* NewestRented(const std::string& name) {
         VFXContext* found = nullptr;
         for (auto* child : factory->Holder()->Children())
-            if (auto* e = child->GetGameObject().GetComponent<VFXContext>(); e && e->ParticleSystem->IsPlaying() &&
-                                                                              child->GetGameObject().Name().rfind(name, 0) == 0)
+            if (auto* e = child->GetGameObject().GetComponent<VFXContext>();
+                e && e->ParticleSystem->IsPlaying() && child->GetGameObject().Name().rfind(name, 0) == 0)
                 found = e;
         return found;
     }
@@ -100,7 +105,8 @@ protected:
         auto* body = static_cast<Physics::Rigidbody*>(root.Attach(std::make_unique<Physics::Rigidbody>(), false));
         body->SetMass(8);
         body->SetUseGravity(gravity);
-        static_cast<Physics::BoxCollider*>(root.Attach(std::make_unique<Physics::BoxCollider>(), false))->SetSize(Vector3(0.6f));
+        static_cast<Physics::BoxCollider*>(root.Attach(std::make_unique<Physics::BoxCollider>(), false))
+            ->SetSize(Vector3(0.6f));
     }
 
     FieldJson::Reader reader;
@@ -147,7 +153,8 @@ TEST_P(PropDamageTypeTest, EveryDamageTypeTakesTheSameHealth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, PropDamageTypeTest,
-                         ::testing::Values(DamageType::Range, DamageType::Melee, DamageType::Explosion, DamageType::Impact));
+                         ::testing::Values(DamageType::Range, DamageType::Melee, DamageType::Explosion,
+                                           DamageType::Impact));
 
 TEST_F(PropTest, TheHitSoundSoundsOncePerTargetWithinItsCooldown) {
     PhysicEntityContext* a = Make();

@@ -54,15 +54,14 @@ protected:
         builder.Register<Core::Services::AudioService>().AsImplementedInterfaces();
         container = builder.Build();
     }
-    void TearDown() override {
-        container->Dispose();
-    }
+    void TearDown() override { container->Dispose(); }
 
     /// A walker template whose legs name its step receiver as their listener; `clips` is the JSON list.
     GameObject* Walker(const std::string& clips) {
         content.Write("templates/Walker", R"({"name": "Walker", "components": [
             {"type": "EntityContext"},
-            {"type": "StepReceiver", "fields": {"_clips": )" + clips + R"(, "_context": {"ref": ""}}},
+            {"type": "StepReceiver", "fields": {"_clips": )" +
+                                              clips + R"(, "_context": {"ref": ""}}},
             {"type": "TestScriptedLegs", "fields": {"OnStep": {"Listeners": [{"ref": "", "type": "StepReceiver"}]}}}]})");
         // Sounds are read from the tree that names them.
         const std::filesystem::path sounds = std::filesystem::path(content.Dir()) / "sounds";

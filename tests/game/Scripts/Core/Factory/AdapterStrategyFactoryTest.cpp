@@ -23,7 +23,8 @@ TEST_F(AdapterStrategyFactoryTest, CharacterRecordsGoToTheAiFactoryOfTheirType) 
     Build();
     const auto character = reader.Record<Db::CharacterObjectData>(
         {{"Id", "brute"}, {"PlayerId", "player_brute"}, {"AiAdapterId", "body"}, {"AiType", "Character"}});
-    const auto monster = reader.Record<Db::CharacterObjectData>({{"Id", "maw"}, {"AiAdapterId", "head"}, {"AiType", "Head"}});
+    const auto monster =
+        reader.Record<Db::CharacterObjectData>({{"Id", "maw"}, {"AiAdapterId", "head"}, {"AiType", "Head"}});
 
     Strategy().CreateObject(&character, Vector3(1, 0, 0), Math::Euler(0, 90, 0));
     Strategy().CreateObject(&monster, Vector3(-1, 0, 0), Math::Euler(0, 90, 0));
@@ -37,7 +38,8 @@ TEST_F(AdapterStrategyFactoryTest, CharacterRecordsGoToTheAiFactoryOfTheirType) 
 
 TEST_F(AdapterStrategyFactoryTest, AnItemObjectIsMadeByItsFactoryIdAtTheHitPoint) {
     Build();
-    const auto crateRecord = reader.Record<Db::ItemObject>({{"Id", "crate_item"}, {"Name", "Crate"}, {"FactoryId", "crate"}});
+    const auto crateRecord =
+        reader.Record<Db::ItemObject>({{"Id", "crate_item"}, {"Name", "Crate"}, {"FactoryId", "crate"}});
     const Quaternion look = Math::Euler(0, 30, 0);
     Strategy().CreateObject(&crateRecord, Vector3(7, 0, 7), look);
     auto entities = Repository().EntityContexts().ToVector();

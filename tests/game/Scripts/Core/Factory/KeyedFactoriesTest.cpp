@@ -109,7 +109,8 @@ TEST_F(AiFactoriesTest, ABodyOfTheWrongClassIsDiscardedWithNoController) {
         const char* controllerName;
     };
     const Case cases[] = {
-        {"ai character", [&]() -> void* { return Get<IAiCharacterFactory>()->CreateObject("crate", Vector3(1), Math::Identity()); },
+        {"ai character",
+         [&]() -> void* { return Get<IAiCharacterFactory>()->CreateObject("crate", Vector3(1), Math::Identity()); },
          "AiController"},
         {"ai head", [&]() -> void* { return Get<IAiHeadFactory>()->Create("crate", Vector3(1), Math::Identity()); },
          "HeadController"},
@@ -154,7 +155,8 @@ TEST_F(PlayerFactoryTest, ABodyOfACharacterKeyIsBoundButTheControllerIsNotInitia
     ASSERT_NE(controller, nullptr);
     ASSERT_NE(controller->CurrentContext(), nullptr);
     EXPECT_TRUE(SamePose(controller->CurrentContext()->GetTransform(), Vector3(2, 0, 0), Math::Identity()));
-    EXPECT_TRUE(SamePose(controller->GetTransform(), Vector3(0), Math::Identity())) << "the controller keeps its own pose";
+    EXPECT_TRUE(SamePose(controller->GetTransform(), Vector3(0), Math::Identity()))
+        << "the controller keeps its own pose";
     EXPECT_EQ(controller->MainCameraTransform(), camera->Brain.Get());
     EXPECT_EQ(controller->InputDto(), input->Record);
     EXPECT_EQ(controller->ContextChanged(), nullptr);
@@ -335,8 +337,8 @@ TEST_F(InventoryItemsFactoryTest, AnItemIsMadeUnderItsParentWithItsRecordValuesA
         SCOPED_TRACE(requireInject);
         knife->RequireInject = requireInject;
         const auto uidBefore = Core::Factory::ObjectFactory::GetNextUid();
-        auto* item = dynamic_cast<ProbeItem*>(
-            Get<Core::Factory::IInventoryItemsFactory>()->Create("knife", hand->transform(), holder, "knife_01", requireInject));
+        auto* item = dynamic_cast<ProbeItem*>(Get<Core::Factory::IInventoryItemsFactory>()->Create(
+            "knife", hand->transform(), holder, "knife_01", requireInject));
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->GetTransform().Parent(), hand->transform());
         EXPECT_EQ(item->GetGameObject().Name(), "Knife(Clone)");

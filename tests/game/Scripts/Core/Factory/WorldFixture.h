@@ -178,12 +178,9 @@ protected:
         knife = MakeTemplate<ProbeItem>("Knife");
 
         factoryData->Entries = {
-            {"crate", crate, EntityType::Object},
-            {"probe", probe, EntityType::Object},
-            {"body", body, EntityType::Character},
-            {"head", head, EntityType::Object},
-            {"bullet", bullet, EntityType::Projectile},
-            {"grenade", grenade, EntityType::Throwable},
+            {"crate", crate, EntityType::Object},        {"probe", probe, EntityType::Object},
+            {"body", body, EntityType::Character},       {"head", head, EntityType::Object},
+            {"bullet", bullet, EntityType::Projectile},  {"grenade", grenade, EntityType::Throwable},
             {"knife", knife, EntityType::InventoryItem},
         };
         aiData->CharacterEntries = {{aiController, "body"}};

@@ -45,10 +45,10 @@ protected:
     /// Gives the body a health with `maxBlood` blood that does or does not die from losing it.
     CharacterHealth& Blood(float maxBlood, bool dieFromBloodLoss) {
         owner->OwnHealth = reader.Record<CharacterHealth>({{"_maxHealth", 100},
-                                                        {"_currentHealth", 100},
-                                                        {"_dieFromBloodLoss", dieFromBloodLoss},
-                                                        {"_maxBloodLevel", maxBlood},
-                                                        {"BloodLossParticleKey", "Stream"}});
+                                                           {"_currentHealth", 100},
+                                                           {"_dieFromBloodLoss", dieFromBloodLoss},
+                                                           {"_maxBloodLevel", maxBlood},
+                                                           {"BloodLossParticleKey", "Stream"}});
         owner->OwnHealth.Init();
         owner->OwnHealth.SetCharacterContext(owner);
         return owner->OwnHealth;

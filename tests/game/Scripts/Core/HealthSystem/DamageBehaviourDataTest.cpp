@@ -101,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SoundCase{"SingleUnset", false, false, {true}, false, false},
                       SoundCase{"ArrayOfClips", true, true, {true, true}, true, false},
                       SoundCase{"EmptyArrayPlaysNothingAndLogs", true, true, {}, false, true},
-                      SoundCase{"ArrayWithAnEmptyEntryPlaysNothingAndLogs", true, false, {true, false, true}, false, true}),
+                      SoundCase{
+                          "ArrayWithAnEmptyEntryPlaysNothingAndLogs", true, false, {true, false, true}, false, true}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 /// The shipped layer table in a throwaway content tree, checked by the content validator.
@@ -122,11 +123,13 @@ protected:
     }
 
     std::vector<std::string> ErrorsOf(const std::string& behaviours) {
-        content.Write("data/damage/Probe", R"({"type": "DamageBehaviourData", "fields": {"Behaviours": )" + behaviours + "}}");
+        content.Write("data/damage/Probe",
+                      R"({"type": "DamageBehaviourData", "fields": {"Behaviours": )" + behaviours + "}}");
         return Engine::Content::ValidateTree(content.Dir());
     }
     static bool AnyContains(const std::vector<std::string>& errors, const std::string& text) {
-        return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.find(text) != std::string::npos; });
+        return std::any_of(errors.begin(), errors.end(),
+                           [&](const std::string& e) { return e.find(text) != std::string::npos; });
     }
 
     ContentFixtures::TempContent content;
@@ -145,7 +148,8 @@ TEST_F(DamageContentTest, TheValidatorRefusesAChosenSoundArrayWithoutClips) {
                             "UseSoundsArray is set but HitSounds is empty"));
     EXPECT_TRUE(AnyContains(ErrorsOf(R"([{"Type": "Range", "UseSoundsArray": true, "HitSounds": ["hit_prop", null]}])"),
                             "an empty entry among the hit sounds"));
-    EXPECT_TRUE(ErrorsOf(R"([{"Type": "Range", "UseSoundsArray": true, "HitSounds": ["hit_prop"]}, {"Type": "Melee"}])").empty());
+    EXPECT_TRUE(ErrorsOf(R"([{"Type": "Range", "UseSoundsArray": true, "HitSounds": ["hit_prop"]}, {"Type": "Melee"}])")
+                    .empty());
 }
 
 } // namespace

@@ -52,7 +52,9 @@ protected:
         record->OnMoveDown.Add([this] { log.push_back("move"); });
         record->OnSprintDown.Add([this] { log.push_back("sprint-down"); });
         record->OnAction.Add([this](ActionKey key, InputKeyType type) {
-            log.push_back(std::string(ToText(key)) + (type == InputKeyType::GetDown ? " down" : type == InputKeyType::GetUp ? " up" : " get"));
+            log.push_back(std::string(ToText(key)) + (type == InputKeyType::GetDown ? " down"
+                                                      : type == InputKeyType::GetUp ? " up"
+                                                                                    : " get"));
         });
         record->OnActionGet.Subscribe([this](const ActionHeld& held) {
             log.push_back(std::string(ToText(held.first)) + (held.second ? " held" : " free"));
@@ -101,9 +103,13 @@ TEST_F(PlayerInputProviderTest, AnActionTapYieldsPressHeldFreeReleaseInThatOrder
 }
 
 TEST_F(PlayerInputProviderTest, EachActionButtonRaisesItsOwnKeyAndNoInputRaisesTheAimSlot) {
-    const std::pair<const char*, const char*> buttons[] = {
-        {"MainAction", "MainAction"}, {"ActionOne", "ActionOne"}, {"ActionTwo", "ActionTwo"},
-        {"ActionThird", "ActionThird"}, {"Aim", nullptr}, {"Jump", nullptr}, {"Sprint", nullptr}};
+    const std::pair<const char*, const char*> buttons[] = {{"MainAction", "MainAction"},
+                                                           {"ActionOne", "ActionOne"},
+                                                           {"ActionTwo", "ActionTwo"},
+                                                           {"ActionThird", "ActionThird"},
+                                                           {"Aim", nullptr},
+                                                           {"Jump", nullptr},
+                                                           {"Sprint", nullptr}};
     long long frame = 1;
     for (const auto& [button, key] : buttons) {
         script->Press(frame, button);

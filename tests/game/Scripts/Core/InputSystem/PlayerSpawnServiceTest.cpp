@@ -101,8 +101,9 @@ TEST_F(PlayerSpawnServiceTest, TheGameStartsWithThePlayerInTheStoredDefaultBodyA
     EXPECT_EQ(cameraService->TpvCam()->CameraTargetEntity(), body) << "the camera follows the first body";
     EXPECT_TRUE(cameraService->IsThirdPerson());
     auto keystash = Sandbox()->Resolve<Core::Keystash::IKeystashManager>();
-    EXPECT_EQ(keystash->GetValue<std::string>(Ui::Sandbox::CharacterMenu::CharacterMenuController::SELECTED_CHARACTER_KEY),
-              "pistolman")
+    EXPECT_EQ(
+        keystash->GetValue<std::string>(Ui::Sandbox::CharacterMenu::CharacterMenuController::SELECTED_CHARACTER_KEY),
+        "pistolman")
         << "the default choice is stored";
 }
 
@@ -122,7 +123,8 @@ TEST_F(PlayerSpawnServiceTest, ASwapAnnouncesTheOldBodyBeforeItGoesAndTheNewOneO
     EXPECT_TRUE(seen[0].Registered && seen[0].BoundToPlayer) << "nothing of the old body is removed before {false}";
     EXPECT_TRUE(seen[1].Created);
     EXPECT_NE(seen[1].Body, oldBody);
-    EXPECT_TRUE(seen[1].Registered && seen[1].BoundToPlayer) << "{true} comes once the new body is registered and bound";
+    EXPECT_TRUE(seen[1].Registered && seen[1].BoundToPlayer)
+        << "{true} comes once the new body is registered and bound";
     EXPECT_EQ(Body(), seen[1].Body);
     EXPECT_FALSE(Registered(oldBody));
     EXPECT_NEAR(glm::distance(Controller()->GetTransform().Position(), standing), 0, 1e-3f)
@@ -172,7 +174,8 @@ TEST_F(PlayerSpawnServiceTest, AnEntityThatIsNoBodyIsRemovedAgain) {
     ASSERT_EQ(seen.size(), 1u) << "the old body went; nothing was bound";
     EXPECT_FALSE(seen[0].Created);
     EXPECT_EQ(Body(), nullptr);
-    EXPECT_EQ(repository->EntityContexts().Count(), before - 1) << "neither the old body nor the crate stays registered";
+    EXPECT_EQ(repository->EntityContexts().Count(), before - 1)
+        << "neither the old body nor the crate stays registered";
     EXPECT_TRUE(log.Contains("crate", LogLevel::Error));
     RunFrames(1);
     std::size_t crates = 0;
@@ -183,7 +186,8 @@ TEST_F(PlayerSpawnServiceTest, AnEntityThatIsNoBodyIsRemovedAgain) {
 
 TEST_F(PlayerSpawnServiceTest, ABodyWithoutAnAimRigIsReportedOnceAtBindingAndThenDrivenQuietly) {
     Core::Factory::DiscardEntity(*Body(), *repository);
-    auto* body = dynamic_cast<CharacterContext*>(Sandbox()->Resolve<Core::Factory::IObjectFactory>()->CreateObject("rifleman"));
+    auto* body =
+        dynamic_cast<CharacterContext*>(Sandbox()->Resolve<Core::Factory::IObjectFactory>()->CreateObject("rifleman"));
     ASSERT_NE(body, nullptr);
     body->SetRigProvider(nullptr);
     LogCapture log;
@@ -211,17 +215,19 @@ TEST_P(ActionRoutingTest, PressesAndReleasesReachTheHeldItem) {
     EXPECT_EQ(item->Calls, std::vector<std::string>{GetParam().Expected});
 }
 
-INSTANTIATE_TEST_SUITE_P(Actions, ActionRoutingTest,
-                         ::testing::Values(RoutingCase{"MainDown", ActionKey::MainAction, InputKeyType::GetDown, "down 0"},
-                                           RoutingCase{"SecondUp", ActionKey::ActionOne, InputKeyType::GetUp, "up 1"},
-                                           RoutingCase{"ThirdDown", ActionKey::ActionThird, InputKeyType::GetDown, "down 3"}),
-                         [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Actions, ActionRoutingTest,
+    ::testing::Values(RoutingCase{"MainDown", ActionKey::MainAction, InputKeyType::GetDown, "down 0"},
+                      RoutingCase{"SecondUp", ActionKey::ActionOne, InputKeyType::GetUp, "up 1"},
+                      RoutingCase{"ThirdDown", ActionKey::ActionThird, InputKeyType::GetDown, "down 3"}),
+    [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 TEST_F(PlayerSpawnServiceTest, HeldStatesReachTheItemUntilTheBodyDiesThenTheItemIsPutAway) {
     RecordingItem* item = HoldRecordingItem();
     input->Held.insert("MainAction");
     RunFrames(1);
-    EXPECT_NE(std::find(item->Calls.begin(), item->Calls.end(), "down 0"), item->Calls.end()) << "the press goes through the input";
+    EXPECT_NE(std::find(item->Calls.begin(), item->Calls.end(), "down 0"), item->Calls.end())
+        << "the press goes through the input";
     EXPECT_NE(std::find(item->Calls.begin(), item->Calls.end(), "held 0 on"), item->Calls.end());
     item->Calls.clear();
     input->Held.clear();
@@ -241,7 +247,8 @@ TEST_F(PlayerSpawnServiceTest, HeldStatesReachTheItemUntilTheBodyDiesThenTheItem
 class StoredCharacterTest : public PlayerGameFixture, public ::testing::WithParamInterface<const char*> {
 protected:
     void PresetStore() override {
-        Store::KeyValueStore::SetString(Ui::Sandbox::CharacterMenu::CharacterMenuController::SELECTED_CHARACTER_KEY, GetParam());
+        Store::KeyValueStore::SetString(Ui::Sandbox::CharacterMenu::CharacterMenuController::SELECTED_CHARACTER_KEY,
+                                        GetParam());
     }
 };
 

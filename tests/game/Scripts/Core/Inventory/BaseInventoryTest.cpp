@@ -24,8 +24,8 @@ namespace {
 /// Makes plain items by key under the given parent, as the shipped factory copies templates.
 struct PlainItemFactory final : Core::Factory::IInventoryItemsFactory {
     std::vector<std::string> Made;
-    Item* Create(const std::string& invObjId, Transform* parent, Core::Entity::EntityContext* owner, const std::string& itemId,
-                 bool savable) override {
+    Item* Create(const std::string& invObjId, Transform* parent, Core::Entity::EntityContext* owner,
+                 const std::string& itemId, bool savable) override {
         Made.push_back(invObjId);
         auto* go = GameObject::Create(invObjId);
         go->GetTransform().SetParent(parent);

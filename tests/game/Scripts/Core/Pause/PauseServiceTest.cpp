@@ -63,12 +63,17 @@ protected:
 TEST_F(PauseServiceTest, EachReasonHoldsThePauseUntilItIsCleared) {
     PauseService pause;
     auto sub = pause.Subscribe(_a);
-    struct Step { PauseArgs args; bool paused; bool adv; bool background; };
+    struct Step {
+        PauseArgs args;
+        bool paused;
+        bool adv;
+        bool background;
+    };
     const Step steps[] = {
         {{.IsAdv = true}, true, true, false},
         {{.IsBackground = false}, true, true, false}, // the ad still holds it
         {{.IsBackground = true}, true, true, true},
-        {{.IsAdv = false}, true, false, true},        // now the background holds it
+        {{.IsAdv = false}, true, false, true}, // now the background holds it
         {{.IsBackground = false}, false, false, false},
     };
     for (const auto& s : steps) {
@@ -94,8 +99,10 @@ TEST_F(PauseServiceTest, EmptyArgsReapplyTheStateAndNotify) {
     Time::SetTimeScale(2);
     pause.SetPause({});
     EXPECT_TRUE(EngineShowsPaused(false));
-    EXPECT_EQ(_calls, (std::vector<Call>{{"a", true, false, true}, {"a", true, false, true},
-                                         {"a", false, false, false}, {"a", false, false, false}}));
+    EXPECT_EQ(_calls, (std::vector<Call>{{"a", true, false, true},
+                                         {"a", true, false, true},
+                                         {"a", false, false, false},
+                                         {"a", false, false, false}}));
 }
 
 TEST_F(PauseServiceTest, SubscribingTwiceIsRefused) {
@@ -126,9 +133,11 @@ TEST_F(PauseServiceTest, ObserversAreToldInSubscriptionOrderUntilTheyDispose) {
     auto again = pause.Subscribe(_a);
     ASSERT_NE(again, nullptr) << "a disposed observer may subscribe again";
     pause.SetPause({});
-    EXPECT_EQ(_calls, (std::vector<Call>{{"a", true, true, false}, {"b", true, true, false},
+    EXPECT_EQ(_calls, (std::vector<Call>{{"a", true, true, false},
+                                         {"b", true, true, false},
                                          {"b", false, false, false},
-                                         {"b", false, false, false}, {"a", false, false, false}}));
+                                         {"b", false, false, false},
+                                         {"a", false, false, false}}));
 }
 
 TEST_F(PauseServiceTest, ObserverMayUnsubscribeAnotherWhileBeingTold) {

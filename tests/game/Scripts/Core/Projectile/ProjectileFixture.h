@@ -139,7 +139,8 @@ protected:
     std::shared_ptr<ProjectileLink> Fire(const std::string& key, const Vector3& position, const Vector3& direction,
                                          float speed = 10, float lifeTime = 10, EntityContext* source = nullptr) {
         auto before = Service().Links();
-        Service().CreateProjectile(ProjectileCreationData(position, direction, speed, source, key, lifeTime, Vector3(0)));
+        Service().CreateProjectile(
+            ProjectileCreationData(position, direction, speed, source, key, lifeTime, Vector3(0)));
         for (const auto& link : Service().Links())
             if (!before.contains(link)) return link;
         return nullptr;

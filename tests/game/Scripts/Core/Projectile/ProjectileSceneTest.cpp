@@ -25,7 +25,8 @@ class ProjectileSceneTest : public HeadlessGameFixture {};
 
 TEST_F(ProjectileSceneTest, ABulletFiredAtTheBreakableBoxHitsItAndReturnsToItsPool) {
     LogCapture log;
-    for (int i = 0; i < 30 && !(SceneManager::ActiveScene() && SceneManager::ActiveScene()->Name() == "Sandbox-Base"); ++i)
+    for (int i = 0; i < 30 && !(SceneManager::ActiveScene() && SceneManager::ActiveScene()->Name() == "Sandbox-Base");
+         ++i)
         RunFrames(1);
     ASSERT_EQ(SceneManager::ActiveScene()->Name(), "Sandbox-Base");
     RunFrames(120); // the props come to rest

@@ -65,7 +65,10 @@ TEST_F(AudioServiceTest, KeyIsClipNameAndSource) {
 }
 
 TEST_F(AudioServiceTest, CooldownOfZeroOrLessBlocksOnlyUntilTheNextTick) {
-    struct Case { float cooldown; float step; };
+    struct Case {
+        float cooldown;
+        float step;
+    };
     const Case cases[] = {{0, 0.05f}, {-1, 0.05f}, {0, 0}};
     for (const auto& c : cases) {
         const std::string source = std::to_string(c.cooldown) + "/" + std::to_string(c.step);

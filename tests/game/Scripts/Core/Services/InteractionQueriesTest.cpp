@@ -26,16 +26,26 @@ struct CountingVisiter final : IInteractorVisiter {
     InteractionResultMeta Answer = StaticInteractionResultMeta::InteractedPassed;
     int Receivers = 0;
     std::set<const void*> Distinct;
-    InteractionResultMeta Accept(GlobalCharacterDamageInteraction&, InteractionCallMeta&) override { return StaticInteractionResultMeta::Default; }
-    InteractionResultMeta Accept(DragInteraction&, InteractionCallMeta&) override { return StaticInteractionResultMeta::Default; }
-    InteractionResultMeta Accept(EnviromentProjectileInteraction&, InteractionCallMeta&) override { return StaticInteractionResultMeta::Default; }
+    InteractionResultMeta Accept(GlobalCharacterDamageInteraction&, InteractionCallMeta&) override {
+        return StaticInteractionResultMeta::Default;
+    }
+    InteractionResultMeta Accept(DragInteraction&, InteractionCallMeta&) override {
+        return StaticInteractionResultMeta::Default;
+    }
+    InteractionResultMeta Accept(EnviromentProjectileInteraction&, InteractionCallMeta&) override {
+        return StaticInteractionResultMeta::Default;
+    }
     InteractionResultMeta Accept(EntityDamagable& receiver, InteractionCallMeta&) override {
         ++Receivers;
         Distinct.insert(&receiver);
         return Answer;
     }
-    InteractionResultMeta Accept(EntityDestroyInteractable&, InteractionCallMeta&) override { return StaticInteractionResultMeta::Default; }
-    InteractionResultMeta Accept(PlayerInputInteraction&, InteractionCallMeta&) override { return StaticInteractionResultMeta::Default; }
+    InteractionResultMeta Accept(EntityDestroyInteractable&, InteractionCallMeta&) override {
+        return StaticInteractionResultMeta::Default;
+    }
+    InteractionResultMeta Accept(PlayerInputInteraction&, InteractionCallMeta&) override {
+        return StaticInteractionResultMeta::Default;
+    }
 };
 
 class InteractionQueriesTest : public PlayerGameFixture {

@@ -63,7 +63,8 @@ protected:
 
 TEST_F(PlayerWorldInteractorServiceTest, TheButtonIsHiddenAtStartAndStaysSoWithNoHandlerConnected) {
     ScriptedUse* use = UseObjectAhead(1, 0);
-    ASSERT_EQ(rays->CurrentHit().Collider, use->GetComponent<Engine::Collider>()) << "the use object is under the crosshair";
+    ASSERT_EQ(rays->CurrentHit().Collider, use->GetComponent<Engine::Collider>())
+        << "the use object is under the crosshair";
     RunFrames(10);
     EXPECT_FALSE(ButtonShown());
     EXPECT_FALSE(FillShown());

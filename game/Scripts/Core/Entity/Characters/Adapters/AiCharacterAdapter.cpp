@@ -10,8 +10,6 @@ void AiCharacterAdapter::SetEntityContext(CharacterContext* body) {
     OnContextSetup();
 }
 
-void AiCharacterAdapter::Reflect(Engine::TypeBuilder<AiCharacterAdapter>& b) {
-    b.Base<BaseCharacterAdapter>();
-}
+void AiCharacterAdapter::Reflect(Engine::TypeBuilder<AiCharacterAdapter>& b) { b.Base<BaseCharacterAdapter>(); }
 
 } // namespace Core::Entity::Characters::Adapters

@@ -47,14 +47,10 @@ void AimController::SetAimState(AimState state) {
     if (!_aimRig) return;
     _currState = state;
     if (_targetAiming) _targetAiming->SetValue(AimStatus{state});
-    if (state == AimState::Default)
-        _aimRig->DisableRig();
-    else
-        _aimRig->EnableRig();
+    if (state == AimState::Default) _aimRig->DisableRig();
+    else _aimRig->EnableRig();
 }
 
-void AimController::Reflect(Engine::TypeBuilder<AimController>& b) {
-    
-}
+void AimController::Reflect(Engine::TypeBuilder<AimController>& b) {}
 
 } // namespace Core::Entity::Characters::Adapters

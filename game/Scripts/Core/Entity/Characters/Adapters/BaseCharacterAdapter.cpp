@@ -11,7 +11,8 @@
 namespace Core::Entity::Characters::Adapters {
 
 BaseCharacterAdapter::BaseCharacterAdapter(const BaseCharacterAdapter& other)
-    : BaseLifeEntityAdapter<CharacterContext>(other), AdapterData(other.AdapterData), AimController(other.AimController) {}
+    : BaseLifeEntityAdapter<CharacterContext>(other), AdapterData(other.AdapterData),
+      AimController(other.AimController) {}
 
 CharacterContext* BaseCharacterAdapter::CurrentContext() const { return _currentCharacterContext.Get(); }
 
@@ -43,7 +44,8 @@ void BaseCharacterAdapter::OnContextDestroy() {
 }
 
 void BaseCharacterAdapter::Reflect(Engine::TypeBuilder<BaseCharacterAdapter>& b) {
-    b.Field("AdapterData", &BaseCharacterAdapter::AdapterData).Field("AimController", &BaseCharacterAdapter::AimController);
+    b.Field("AdapterData", &BaseCharacterAdapter::AdapterData)
+        .Field("AimController", &BaseCharacterAdapter::AimController);
 }
 
 } // namespace Core::Entity::Characters::Adapters

@@ -46,7 +46,9 @@ void PlayerCharacterAdapter::Inject(Engine::Di::IObjectResolver& resolver) {
 
 void PlayerCharacterAdapter::Awake() {
     _rigidbody = GetComponent<Engine::Physics::Rigidbody>();
-    if (!_movementData) Engine::Log::Error("Player controller " + GetGameObject().Name() + " has no _movementData: it moves with the records' initial values (content error)");
+    if (!_movementData)
+        Engine::Log::Error("Player controller " + GetGameObject().Name() +
+                           " has no _movementData: it moves with the records' initial values (content error)");
     _movementFsm = std::make_unique<Player::MovementFSM::PlayerMovementStateMachine>(*this, _movementData);
     _capsuleColliderUtility.Initialize(GetGameObject());
     _capsuleColliderUtility.CalculateCapsuleColliderDimensions();
@@ -54,7 +56,8 @@ void PlayerCharacterAdapter::Awake() {
 
 void PlayerCharacterAdapter::Start() {
     if (_cameraService)
-        _disposables.Add(_cameraService->IsThirdPersonObservable().Subscribe([this](bool third) { OnViewChange(third); }));
+        _disposables.Add(
+            _cameraService->IsThirdPersonObservable().Subscribe([this](bool third) { OnViewChange(third); }));
 }
 
 void PlayerCharacterAdapter::OnDestroy() {
@@ -68,8 +71,10 @@ void PlayerCharacterAdapter::BindPlayerInput(std::shared_ptr<InputSystem::Player
     _inputDto = std::move(dto);
     if (!_inputDto) return;
     _aimDownHandler = _inputDto->OnAimDown.Add([this] { AimDown(); });
-    _actionHandler = _inputDto->OnAction.Add([this](Actions::ActionKey key, Services::Input::InputKeyType type) { OnAction(key, type); });
-    Engine::Rx::AddTo(_inputDto->OnActionGet.Subscribe([this](const InputSystem::ActionHeld& held) { OnActionGet(held.first, held.second); }),
+    _actionHandler = _inputDto->OnAction.Add(
+        [this](Actions::ActionKey key, Services::Input::InputKeyType type) { OnAction(key, type); });
+    Engine::Rx::AddTo(_inputDto->OnActionGet.Subscribe(
+                          [this](const InputSystem::ActionHeld& held) { OnActionGet(held.first, held.second); }),
                       DestroyToken());
 }
 
@@ -104,10 +109,12 @@ void PlayerCharacterAdapter::SetEntityContext(CharacterContext* body) {
     body->GetGameObject().SetName(PLAYER_CONTEXT_NAME);
     if (auto* legs = body->Legs()) legs->StepBody = _rigidbody.Get();
     _movementFsm->ContextChanged(body);
-    if (auto* inventory = body->Inventory.Get(); inventory && GravyGun) inventory->InsertItem(GravyGun->Model, GRAVY_GUN_INDEX, 0);
+    if (auto* inventory = body->Inventory.Get(); inventory && GravyGun)
+        inventory->InsertItem(GravyGun->Model, GRAVY_GUN_INDEX, 0);
     Engine::Rx::AddTo(body->Health().OnDeath().Subscribe([this] { OnContextDeath(); }), body->DestroyToken());
     _missingAimRig = false;
-    if (AnimationRigging::IRigProvider* rigs = body->RigProvider(); !rigs || !rigs->Rigs().contains(AimController::AIM_RIG)) {
+    if (AnimationRigging::IRigProvider* rigs = body->RigProvider();
+        !rigs || !rigs->Rigs().contains(AimController::AIM_RIG)) {
         _missingAimRig = true;
         Engine::Log::Error("Player body " + body->GetGameObject().Name() + " has no \"" + AimController::AIM_RIG +
                            "\" rig: its aim target stays put (content error)");
@@ -199,10 +206,8 @@ ItemContext* PlayerCharacterAdapter::SelectedItemOfLiveBody() const {
 void PlayerCharacterAdapter::OnAction(Actions::ActionKey key, Services::Input::InputKeyType type) {
     ItemContext* item = SelectedItemOfLiveBody();
     if (!item) return;
-    if (type == Services::Input::InputKeyType::GetUp)
-        item->InputUp(key);
-    else if (type == Services::Input::InputKeyType::GetDown)
-        item->InputDown(key);
+    if (type == Services::Input::InputKeyType::GetUp) item->InputUp(key);
+    else if (type == Services::Input::InputKeyType::GetDown) item->InputDown(key);
 }
 
 void PlayerCharacterAdapter::OnActionGet(Actions::ActionKey key, bool held) {
@@ -244,7 +249,8 @@ void PlayerCharacterAdapter::BeforeDestroy() {
     _movementFsm->DisposeCharacterContext(body);
     SetAimState(AimState::Default);
     if (!body) return;
-    if (Engine::Transform* root = body->CharacterController.Get()) Engine::SceneManager::Destroy(&root->GetGameObject());
+    if (Engine::Transform* root = body->CharacterController.Get())
+        Engine::SceneManager::Destroy(&root->GetGameObject());
     Engine::SceneManager::Destroy(&body->GetGameObject());
 }
 

@@ -65,7 +65,8 @@ private:
     static std::uint64_t IdOf(const VFXContext& vfxContext);
     /// Waits the effect's main duration, then releases it; with `onlyIfBound`, only when its binding
     /// is still recorded (and the binding is dropped).
-    Engine::Async::Task<void> ReleaseAfterDuration(std::string name, Engine::Handle<VFXContext> effect, bool onlyIfBound);
+    Engine::Async::Task<void> ReleaseAfterDuration(std::string name, Engine::Handle<VFXContext> effect,
+                                                   bool onlyIfBound);
 
     std::shared_ptr<::VFXData::IVFXData> _vfxData;
     std::unordered_map<std::string, std::shared_ptr<Pool>> _pools;

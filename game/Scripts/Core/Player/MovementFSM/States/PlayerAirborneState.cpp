@@ -36,7 +36,8 @@ void PlayerAirborneState::ResetSprintState() { Shared().ShouldSprint = false; }
 void PlayerAirborneState::ExitFalling() { Fsm.ChangeState(*Fsm.LightLandingState); }
 
 void PlayerAirborneState::CheckGround() {
-    Engine::Physics::BoxCollider* box = Fsm.Player.CapsuleColliderUtility().TriggerColliderData.GroundCheckCollider.Get();
+    Engine::Physics::BoxCollider* box =
+        Fsm.Player.CapsuleColliderUtility().TriggerColliderData.GroundCheckCollider.Get();
     if (!box) return;
     Engine::Vector3 min, max;
     box->GetBounds(min, max);

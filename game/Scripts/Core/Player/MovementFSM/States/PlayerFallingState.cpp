@@ -26,7 +26,8 @@ void PlayerFallingState::Exit() {
 }
 
 void PlayerFallingState::EnterHardFalling() {
-    if (static_cast<float>(Engine::Time::GameTime()) > _startFallingTime + HARD_FALL_TIME) Fsm.ChangeState(*Fsm.HardFallingState);
+    if (static_cast<float>(Engine::Time::GameTime()) > _startFallingTime + HARD_FALL_TIME)
+        Fsm.ChangeState(*Fsm.HardFallingState);
 }
 
 void PlayerFallingState::PhysicsUpdate() {
@@ -44,10 +45,8 @@ void PlayerFallingState::LimitFallSpeed() {
 
 void PlayerFallingState::ExitFalling() {
     const float fallen = _playerPositionOnEnter.y - Fsm.Player.GetTransform().Position().y;
-    if (fallen < AirborneData.FallData.MinimumDistanceToBeConsideredHardFall)
-        Fsm.ChangeState(*Fsm.LightLandingState);
-    else
-        Fsm.ChangeState(*Fsm.HardLandingState);
+    if (fallen < AirborneData.FallData.MinimumDistanceToBeConsideredHardFall) Fsm.ChangeState(*Fsm.LightLandingState);
+    else Fsm.ChangeState(*Fsm.HardLandingState);
 }
 
 } // namespace Core::Player::MovementFSM::States

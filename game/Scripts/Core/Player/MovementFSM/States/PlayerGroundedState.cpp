@@ -51,19 +51,18 @@ void PlayerGroundedState::PhysicsUpdate() {
     Float();
 }
 
-void PlayerGroundedState::OnMovementPerformed(const Engine::Vector2&) { UpdateTargetRotation(GetMovementInputDirection(), true); }
+void PlayerGroundedState::OnMovementPerformed(const Engine::Vector2&) {
+    UpdateTargetRotation(GetMovementInputDirection(), true);
+}
 
 void PlayerGroundedState::OnUseAction() { Fsm.ChangeState(*Fsm.StationaryAttackState); }
 void PlayerGroundedState::OnJumpStarted() { Fsm.ChangeState(*Fsm.JumpingState); }
 void PlayerGroundedState::OnFall() { Fsm.ChangeState(*Fsm.FallingState); }
 
 void PlayerGroundedState::OnMove() {
-    if (Shared().IsAiming())
-        Fsm.ChangeState(*Fsm.WalkingState);
-    else if (Shared().ShouldSprint)
-        Fsm.ChangeState(*Fsm.SprintingState);
-    else
-        Fsm.ChangeState(*Fsm.RunningState);
+    if (Shared().IsAiming()) Fsm.ChangeState(*Fsm.WalkingState);
+    else if (Shared().ShouldSprint) Fsm.ChangeState(*Fsm.SprintingState);
+    else Fsm.ChangeState(*Fsm.RunningState);
 }
 
 void PlayerGroundedState::Float() {
@@ -75,7 +74,8 @@ void PlayerGroundedState::Float() {
     collider->GetBounds(min, max);
     const Engine::Vector3 centre = (min + max) / 2.0f;
     Engine::Physics::RaycastHit hit;
-    if (!Engine::Physics::Raycast(centre, -Engine::Math::Up, hit, Fsm.Player.CapsuleColliderUtility().SlopeData.FloatRayDistance,
+    if (!Engine::Physics::Raycast(centre, -Engine::Math::Up, hit,
+                                  Fsm.Player.CapsuleColliderUtility().SlopeData.FloatRayDistance,
                                   LayerMasks::WalkableMask(), Engine::Physics::QueryTriggerInteraction::Ignore))
         return;
     const float slopeAngle = Engine::Math::Angle(hit.Normal, Engine::Math::Up);
@@ -108,8 +108,8 @@ void PlayerGroundedState::OnContactWithGroundExited(Engine::Collider&) {
     Engine::Vector3 min, max;
     collider->GetBounds(min, max);
     const Engine::Vector3 bottom = (min + max) / 2.0f - capsule.ColliderVerticalExtents;
-    if (!Engine::Physics::Raycast(bottom, -Engine::Math::Up, GroundedData.GroundToFallRayDistance, LayerMasks::WalkableMask(),
-                                  Engine::Physics::QueryTriggerInteraction::Ignore))
+    if (!Engine::Physics::Raycast(bottom, -Engine::Math::Up, GroundedData.GroundToFallRayDistance,
+                                  LayerMasks::WalkableMask(), Engine::Physics::QueryTriggerInteraction::Ignore))
         OnFall();
 }
 

@@ -37,10 +37,12 @@ void PlayerJumpingState::Jump() {
         Engine::Vector3 min, max;
         capsule->GetBounds(min, max);
         Engine::Physics::RaycastHit hit;
-        if (Engine::Physics::Raycast((min + max) / 2.0f, -Engine::Math::Up, hit, AirborneData.JumpData.JumpToGroundRayDistance,
-                                     Utils::Constants::LayerMasks::WalkableMask(), Engine::Physics::QueryTriggerInteraction::Ignore) &&
+        if (Engine::Physics::Raycast(
+                (min + max) / 2.0f, -Engine::Math::Up, hit, AirborneData.JumpData.JumpToGroundRayDistance,
+                Utils::Constants::LayerMasks::WalkableMask(), Engine::Physics::QueryTriggerInteraction::Ignore) &&
             IsMovingDown(0.1f))
-            force.y *= AirborneData.JumpData.JumpForceModifierOnSlopeDownwards.Evaluate(Engine::Math::Angle(hit.Normal, Engine::Math::Up));
+            force.y *= AirborneData.JumpData.JumpForceModifierOnSlopeDownwards.Evaluate(
+                Engine::Math::Angle(hit.Normal, Engine::Math::Up));
     }
     ResetVelocity();
     AddVelocityChange(force);

@@ -80,10 +80,8 @@ void PlayerRollingState::PhysicsUpdate() {
 }
 
 void PlayerRollingState::OnAnimationExitEvent() {
-    if (!HasMovementInput())
-        Fsm.ChangeState(*Fsm.MediumStoppingState);
-    else
-        OnMove();
+    if (!HasMovementInput()) Fsm.ChangeState(*Fsm.MediumStoppingState);
+    else OnMove();
 }
 
 } // namespace Core::Player::MovementFSM::States

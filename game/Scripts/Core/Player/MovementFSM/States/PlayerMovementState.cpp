@@ -74,10 +74,8 @@ void PlayerMovementState::HandleInput() {
     const auto& dto = Fsm.Player.InputDto();
     if (!dto) return;
     Shared().MovementInput = dto->Move;
-    if (glm::dot(dto->MoveRaw, dto->MoveRaw) < ZERO_INPUT_SQR)
-        OnMovementCanceled();
-    else
-        OnMovementPerformed(dto->Move);
+    if (glm::dot(dto->MoveRaw, dto->MoveRaw) < ZERO_INPUT_SQR) OnMovementCanceled();
+    else OnMovementPerformed(dto->Move);
 }
 
 void PlayerMovementState::OnTriggerEnter(Engine::Collider& collider) {
@@ -93,7 +91,8 @@ void PlayerMovementState::OnRegainBalance() { Fsm.ChangeState(*Fsm.IdlingState);
 void PlayerMovementState::UseAction() { Fsm.ChangeState(*Fsm.StationaryAttackState); }
 
 void PlayerMovementState::AddInputActionsCallbacks() {
-    if (const auto& dto = Fsm.Player.InputDto()) _walkToggleHandler = dto->OnSprintDown.Add([this] { OnWalkToggleDown(); });
+    if (const auto& dto = Fsm.Player.InputDto())
+        _walkToggleHandler = dto->OnSprintDown.Add([this] { OnWalkToggleDown(); });
 }
 
 void PlayerMovementState::RemoveInputActionsCallbacks() {
@@ -176,7 +175,8 @@ float PlayerMovementState::GetDirectionAngle(const Engine::Vector3& direction) {
 }
 
 float PlayerMovementState::AddCameraRotationToAngle(float angle) const {
-    if (Engine::Transform* camera = Fsm.Player.MainCameraTransform()) angle += Engine::Math::EulerAngles(camera->Rotation()).y;
+    if (Engine::Transform* camera = Fsm.Player.MainCameraTransform())
+        angle += Engine::Math::EulerAngles(camera->Rotation()).y;
     if (angle > 360) angle -= 360;
     return angle;
 }
@@ -213,15 +213,19 @@ void PlayerMovementState::ResetVerticalVelocity() {
 
 void PlayerMovementState::DecelerateHorizontally() {
     if (Engine::Physics::Rigidbody* rb = Body())
-        rb->AddForce(-GetPlayerHorizontalVelocity() * Shared().MovementDecelerationForce, Engine::Physics::ForceMode::Acceleration);
+        rb->AddForce(-GetPlayerHorizontalVelocity() * Shared().MovementDecelerationForce,
+                     Engine::Physics::ForceMode::Acceleration);
 }
 
 void PlayerMovementState::DecelerateVertically() {
     if (Engine::Physics::Rigidbody* rb = Body())
-        rb->AddForce(-GetPlayerVerticalVelocity() * Shared().MovementDecelerationForce, Engine::Physics::ForceMode::Acceleration);
+        rb->AddForce(-GetPlayerVerticalVelocity() * Shared().MovementDecelerationForce,
+                     Engine::Physics::ForceMode::Acceleration);
 }
 
-bool PlayerMovementState::IsMovingHorizontally(float min) const { return glm::length(GetPlayerHorizontalVelocity()) > min; }
+bool PlayerMovementState::IsMovingHorizontally(float min) const {
+    return glm::length(GetPlayerHorizontalVelocity()) > min;
+}
 bool PlayerMovementState::IsMovingUp(float min) const { return GetPlayerVerticalVelocity().y > min; }
 bool PlayerMovementState::IsMovingDown(float min) const { return GetPlayerVerticalVelocity().y < -min; }
 

@@ -29,10 +29,8 @@ void StationaryAttackState::PhysicsUpdate() {
 }
 
 void StationaryAttackState::OnAnimationTriggerEvent(const std::string& key) {
-    if (key == EXIT_TRIGGER)
-        Fsm.ChangeState(*Fsm.IdlingState);
-    else if (key == ACTION_TRIGGER && Action)
-        Action->UseFromEvent();
+    if (key == EXIT_TRIGGER) Fsm.ChangeState(*Fsm.IdlingState);
+    else if (key == ACTION_TRIGGER && Action) Action->UseFromEvent();
 }
 
 } // namespace Core::Player::MovementFSM::States

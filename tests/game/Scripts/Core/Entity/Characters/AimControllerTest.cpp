@@ -50,8 +50,10 @@ protected:
     CharacterContext* MakeBody(const std::string& name) {
         GameObject* object = GameObject::Create(name);
         auto* rigs = static_cast<MonoRigProvider*>(object->Attach(std::make_unique<MonoRigProvider>(), false));
-        reader.Apply(*rigs, {{"_rigSetupData",
-                              Json::array({{{"Key", "aim"}, {"Data", {{"EnableTime", RIG_TIME}, {"DisableTime", RIG_TIME}}}}})}});
+        reader.Apply(
+            *rigs,
+            {{"_rigSetupData",
+              Json::array({{{"Key", "aim"}, {"Data", {{"EnableTime", RIG_TIME}, {"DisableTime", RIG_TIME}}}}})}});
         rigs->Awake();
         auto* body = object->AddComponent<CharacterContext>();
         body->SetRigProvider(rigs);

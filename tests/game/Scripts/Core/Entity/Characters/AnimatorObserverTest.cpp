@@ -21,7 +21,8 @@ protected:
         AnimatorGlueTest::SetUp();
         hands = MakeAnimator(Controller({
             State("Idle", Clip("Idle", 1, true)),
-            State("Equip", Clip("Equip", 1, false), {Behaviour(Attack("Equipped", 0.5f)), Behaviour(Attack("Swap", 0.25f))}),
+            State("Equip", Clip("Equip", 1, false),
+                  {Behaviour(Attack("Equipped", 0.5f)), Behaviour(Attack("Swap", 0.25f))}),
             State("Shoot", Clip("Shoot", 1, false), {Behaviour(Attack("Swap", 0.75f))}),
         }));
         Frames(1);

@@ -49,7 +49,9 @@ inline std::shared_ptr<Audio::AudioClip> Clip(const std::string& name) {
     return Audio::AudioClip::Create(name, 1, 22050, std::vector<std::int16_t>(220, 100));
 }
 
-inline DamageArgs Hit(float damage, float dismember = 0) { return DamageArgs(nullptr, damage, 0, 0, 0, 0, 0, dismember); }
+inline DamageArgs Hit(float damage, float dismember = 0) {
+    return DamageArgs(nullptr, damage, 0, 0, 0, 0, 0, dismember);
+}
 
 class BodyTest : public EngineTest {
 protected:
@@ -86,9 +88,7 @@ protected:
         builder.Register<Core::Entity::Repository::EntityRepository>().AsImplementedInterfaces();
         container = builder.Build();
     }
-    void TearDown() override {
-        container->Dispose();
-    }
+    void TearDown() override { container->Dispose(); }
 
     /// A standing living body at `position` with uid `uid`, created as the object factory does.
     CharacterContext* MakeBody(std::uint32_t uid, const Vector3& position = Vector3(0)) {

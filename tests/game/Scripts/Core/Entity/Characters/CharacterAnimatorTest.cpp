@@ -16,7 +16,8 @@ using Core::Entity::Characters::CharacterAnimator;
 
 namespace {
 
-const char* SWAP_AT_90 = R"({"type": "AttackStateBehTrigger", "fields": {"_normalizedTime": 0.9, "_animationTriggerKey": "SwapAction"}})";
+const char* SWAP_AT_90 =
+    R"({"type": "AttackStateBehTrigger", "fields": {"_normalizedTime": 0.9, "_animationTriggerKey": "SwapAction"}})";
 const char* LANDING_AT_HALF = R"({"type": "LandingExitTriggerBehaviour", "fields": {"_normalizedTime": 0.5}})";
 
 /// What a body's three events delivered.
@@ -27,7 +28,8 @@ struct EventLog {
     Rx::CompositeDisposable Subscriptions;
 
     explicit EventLog(const CharacterAnimator& character) {
-        Subscriptions.Add(character.AnimationTrigger().Subscribe([this](const std::string& key) { Keys.push_back(key); }));
+        Subscriptions.Add(
+            character.AnimationTrigger().Subscribe([this](const std::string& key) { Keys.push_back(key); }));
         Subscriptions.Add(character.AnimationTriggerEnter().Subscribe(
             [this](const AnimatorStateInfo& info) { Entered.push_back(info.ShortNameHash); }));
         Subscriptions.Add(character.AnimationTriggerExit().Subscribe(
@@ -97,8 +99,8 @@ TEST_F(CharacterAnimatorTest, PlayAttackActionPlaysTheClipAndAnswersTrueAtItsTri
 }
 
 TEST_F(CharacterAnimatorTest, PlayAttackActionFailsWithoutASwapActionTrigger) {
-    for (const char* json : {R"({"type": "AttackStateBehTrigger", "fields": {"_animationTriggerKey": "swapAction"}})",
-                             LANDING_AT_HALF}) {
+    for (const char* json :
+         {R"({"type": "AttackStateBehTrigger", "fields": {"_animationTriggerKey": "swapAction"}})", LANDING_AT_HALF}) {
         SceneManager::Reset();
         CharacterAnimator* character = MakeBody({Behaviour(json)});
         character->ObserveAnimationEvents();
@@ -152,8 +154,9 @@ TEST_F(CharacterAnimatorTest, DestroyingTheBodyCancelsAPendingAttack) {
 
 TEST_F(CharacterAnimatorTest, ObservedEventsFollowEveryTriggerUntilTheBodyIsDestroyed) {
     // The animator lives apart from the body, so it plays on after the body is gone.
-    Animator* animator = MakeAnimator(Controller({State("Idle", Clip("Idle", 1, true)), State("Action", placeholder, {Behaviour(SWAP_AT_90)}),
-                                                  State("Landing", Clip("Land", 1, false), {Behaviour(LANDING_AT_HALF)})}));
+    Animator* animator = MakeAnimator(
+        Controller({State("Idle", Clip("Idle", 1, true)), State("Action", placeholder, {Behaviour(SWAP_AT_90)}),
+                    State("Landing", Clip("Land", 1, false), {Behaviour(LANDING_AT_HALF)})}));
     CharacterAnimator* character = MakeBody({}, animator);
     character->ObserveAnimationEvents();
     EventLog events(*character);

@@ -229,7 +229,8 @@ TEST_F(CharacterBodyTest, RemovalFlagsTheTargetLeavesTheRegistryAndUnbindsTheCon
     CharacterContext* body = MakeBody(4);
     Repository().AddEntity(body);
     Repository().AddGenericEntity<CharacterContext>(body);
-    auto* controller = GameObject::Create("Controller")->AddComponent<Core::Entity::Characters::Adapters::AiCharacterAdapter>();
+    auto* controller =
+        GameObject::Create("Controller")->AddComponent<Core::Entity::Characters::Adapters::AiCharacterAdapter>();
     controller->Init();
     controller->SetEntityContext(body);
     std::shared_ptr<Core::Entity::Ai::IAiTarget> target;
@@ -245,8 +246,9 @@ TEST_F(CharacterBodyTest, RemovalFlagsTheTargetLeavesTheRegistryAndUnbindsTheCon
 TEST_F(CharacterBodyTest, InteractionsAreToldTheBodyAsABody) {
     struct Recorder : Core::Entity::InteractionLogic::IInteractableContexted {
         std::uint32_t Uid() const override { return 0; }
-        Core::Entity::InteractionLogic::InteractionResultMeta Visit(Core::Entity::InteractionLogic::IInteractorVisiter&,
-                                                                    Core::Entity::InteractionLogic::InteractionCallMeta&) override {
+        Core::Entity::InteractionLogic::InteractionResultMeta
+        Visit(Core::Entity::InteractionLogic::IInteractorVisiter&,
+              Core::Entity::InteractionLogic::InteractionCallMeta&) override {
             return {};
         }
         void SetCharContext(CharacterContext* b) override { body = b; }

@@ -37,9 +37,7 @@ struct BindingCase {
 
 class ControllerBindingTest : public EngineTest, public ::testing::WithParamInterface<BindingCase> {
 protected:
-    void SetUp() override {
-        Game::RegisterTypes();
-    }
+    void SetUp() override { Game::RegisterTypes(); }
 };
 
 TEST_P(ControllerBindingTest, ARefusedBindingChangesNothingAndIsNotAnnounced) {
@@ -52,8 +50,8 @@ TEST_P(ControllerBindingTest, ARefusedBindingChangesNothingAndIsNotAnnounced) {
         bodies[i] = GameObject::Create("Body" + std::to_string(i))->AddComponent<CharacterContext>();
         controllers[i] = GameObject::Create("Controller" + std::to_string(i))->AddComponent<AiCharacterAdapter>();
         controllers[i]->Init();
-        subscriptions.push_back(
-            controllers[i]->ContextChanged()->Subscribe([&announced, i](CharacterContext* b) { announced[i].push_back(b); }));
+        subscriptions.push_back(controllers[i]->ContextChanged()->Subscribe(
+            [&announced, i](CharacterContext* b) { announced[i].push_back(b); }));
     }
     LogCapture log;
     for (auto [controller, body] : c.Steps) controllers[controller]->SetEntityContext(bodies[body]);

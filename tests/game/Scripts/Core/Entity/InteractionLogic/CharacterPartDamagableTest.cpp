@@ -135,9 +135,8 @@ TEST_F(CharacterPartDamagableTest, SeveringALegKillsTheBodyWhileAnArmOnlyBleeds)
 TEST_F(CharacterPartDamagableTest, ABlowHurtsButNeitherPushesTheMuscleNorBleeds) {
     MakeBody();
     DamageArgs blow(nullptr, 12, 1, 5, 0, 0.05f, 1, 0);
-    const float push = PushOf(B::SPINE, [&] {
-        Limb(B::SPINE)->DoDamageMelee(blow, BodyOf(B::SPINE)->Position(), Vector3(0, 0, -1));
-    });
+    const float push =
+        PushOf(B::SPINE, [&] { Limb(B::SPINE)->DoDamageMelee(blow, BodyOf(B::SPINE)->Position(), Vector3(0, 0, -1)); });
     EXPECT_FLOAT_EQ(push, 0);
     EXPECT_FLOAT_EQ(HealthValue(), 88);
     EXPECT_EQ(Bleeds(), 0);

@@ -74,7 +74,8 @@ protected:
         EffectTest::SetUp();
         Tween::Tweens::Init();
         Random::Seed(5);
-        Build({Row("Hit", MakeEffect("Hit", 0.3f), 16), Row("Stream", MakeEffect<::VFXData::VFXBloodStream>("Stream", 1), 16),
+        Build({Row("Hit", MakeEffect("Hit", 0.3f), 16),
+               Row("Stream", MakeEffect<::VFXData::VFXBloodStream>("Stream", 1), 16),
                Row("Break", MakeEffect("Break", 0.3f), 4)});
         sounds = std::make_shared<RecordingSounds>();
         Di::ContainerBuilder builder;
@@ -130,7 +131,9 @@ protected:
     }
 
     CharacterPartDamagable* Limb(int muscle) const { return limbs[static_cast<std::size_t>(muscle)]; }
-    Physics::Rigidbody* BodyOf(int muscle) const { return human.Ragdoll->Muscles[static_cast<std::size_t>(muscle)].Body.Get(); }
+    Physics::Rigidbody* BodyOf(int muscle) const {
+        return human.Ragdoll->Muscles[static_cast<std::size_t>(muscle)].Body.Get();
+    }
     float HealthValue() const { return body->CharacterHealth().CurrentHealth(); }
     /// Running bleeds: each holds one "Stream" effect.
     int Bleeds() const { return Active("Stream"); }

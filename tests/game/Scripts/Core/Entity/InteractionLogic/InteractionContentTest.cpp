@@ -30,7 +30,8 @@ protected:
         text << in.rdbuf();
         content.Write("config/Layers", text.str());
         content.WriteStartRequirements();
-        content.Write("data/interactions/BodyExplosion", R"({"type": "GlobalCharacterDamageInteraction", "fields": {}})");
+        content.Write("data/interactions/BodyExplosion",
+                      R"({"type": "GlobalCharacterDamageInteraction", "fields": {}})");
         content.Write("data/interactions/Global", R"({"type": "GlobalInteractionData", "fields": {"InteractionsData": [
             {"InteractionType": "ScriptableInteraction", "SoInteraction": "data/interactions/BodyExplosion"}]}})");
     }
@@ -48,7 +49,7 @@ TEST_P(InteractionContentTest, ProviderSlotsAreCheckedAtLoad) {
         "Providers": [{"ref": "Limb", "type": "MonoInteractProvider"}]}}],
       "children": [{"name": "Limb", "components": [
         {"type": "MonoInteractProvider", "fields": {"_context": {"ref": ""}, "_interactions": )") +
-                                            c.providerSlots + "}}]}]}");
+                                        c.providerSlots + "}}]}]}");
     const auto errors = Engine::Content::ValidateTree(content.Dir());
     if (*c.expected == 0) {
         for (const auto& e : errors) ADD_FAILURE() << e;
@@ -64,16 +65,18 @@ INSTANTIATE_TEST_SUITE_P(
     Slots, InteractionContentTest,
     ::testing::Values(
         SlotCase{"NoneOfItsOwn", "[]", ""},
-        SlotCase{"BodyInteractionByAsset",
-                 R"([{"InteractionType": "ScriptableInteraction", "SoInteraction": "data/interactions/BodyExplosion"}])",
-                 "GlobalCharacterDamageInteraction belongs in the entity's Interactions"},
+        SlotCase{
+            "BodyInteractionByAsset",
+            R"([{"InteractionType": "ScriptableInteraction", "SoInteraction": "data/interactions/BodyExplosion"}])",
+            "GlobalCharacterDamageInteraction belongs in the entity's Interactions"},
         SlotCase{"BodyInteractionByKey",
                  R"([{"InteractionType": "GlobalInteraction", "InteractionKey": "GlobalCharacterDamageInteraction",
                       "ReferenceData": "data/interactions/Global"}])",
                  "GlobalCharacterDamageInteraction belongs in the entity's Interactions"},
-        SlotCase{"MissingGlobalKey",
-                 R"([{"InteractionType": "GlobalInteraction", "InteractionKey": "Nope", "ReferenceData": "data/interactions/Global"}])",
-                 "GLOBAL Interaction data [Nope] not found!"},
+        SlotCase{
+            "MissingGlobalKey",
+            R"([{"InteractionType": "GlobalInteraction", "InteractionKey": "Nope", "ReferenceData": "data/interactions/Global"}])",
+            "GLOBAL Interaction data [Nope] not found!"},
         SlotCase{"TypeOutOfRange", R"([{"InteractionType": 9}])", "InteractionType 9 is no interaction type (0-3)"}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 

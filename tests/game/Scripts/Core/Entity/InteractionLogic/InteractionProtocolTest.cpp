@@ -24,7 +24,8 @@ protected:
             slotted->Interactions.push_back(MonoSlot(AddProbe(slotted->GetGameObject(), label, Static::Default)));
         GameObject* limb = SceneManager::CreateTemplateObject("Limb");
         limb->GetTransform().SetParent(&slotted->GetTransform(), false);
-        auto* provider = static_cast<MonoInteractProvider*>(limb->Attach(std::make_unique<MonoInteractProvider>(), false));
+        auto* provider =
+            static_cast<MonoInteractProvider*>(limb->Attach(std::make_unique<MonoInteractProvider>(), false));
         provider->SetContext(slotted);
         provider->Interactions().push_back(MonoSlot(AddProbe(*limb, "own", Static::Default)));
         slotted->Providers.push_back(provider);
@@ -71,12 +72,12 @@ const InteractionResultMeta B = Static::Blocked;
 const InteractionResultMeta IB = Static::InteractedBlocked;
 const std::vector<std::string> ALL = {"a owned", "b owned", "c owned"};
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, EntityWalkTest,
-    ::testing::Values(WalkCase{"AllDefault", {D, D, D}, ALL, D}, WalkCase{"FirstPasses", {P, D, D}, {"a owned"}, P},
-                      WalkCase{"SecondBlocks", {D, IB, D}, {"a owned", "b owned"}, IB},
-                      WalkCase{"ABlockWithoutInteractionIsDropped", {B, B, D}, ALL, D}),
-    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, EntityWalkTest,
+                         ::testing::Values(WalkCase{"AllDefault", {D, D, D}, ALL, D},
+                                           WalkCase{"FirstPasses", {P, D, D}, {"a owned"}, P},
+                                           WalkCase{"SecondBlocks", {D, IB, D}, {"a owned", "b owned"}, IB},
+                                           WalkCase{"ABlockWithoutInteractionIsDropped", {B, B, D}, ALL, D}),
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(InteractionProtocolTest, CreationAppendsTheDestroySlotLastAndInjectsTheProvidersSlots) {
     EntityContext* e = Make();

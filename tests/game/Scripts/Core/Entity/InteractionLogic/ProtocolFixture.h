@@ -24,9 +24,13 @@ using Static = StaticInteractionResultMeta;
 /// With a repository it acts as the delete tool on destroy interactions.
 class RecordingVisiter final : public IInteractorVisiter {
 public:
-    InteractionResultMeta Accept(GlobalCharacterDamageInteraction&, InteractionCallMeta& m) override { return Answer("global", m); }
+    InteractionResultMeta Accept(GlobalCharacterDamageInteraction&, InteractionCallMeta& m) override {
+        return Answer("global", m);
+    }
     InteractionResultMeta Accept(DragInteraction&, InteractionCallMeta& m) override { return Answer("drag", m); }
-    InteractionResultMeta Accept(EnviromentProjectileInteraction&, InteractionCallMeta& m) override { return Answer("surface", m); }
+    InteractionResultMeta Accept(EnviromentProjectileInteraction&, InteractionCallMeta& m) override {
+        return Answer("surface", m);
+    }
     InteractionResultMeta Accept(EntityDamagable&, InteractionCallMeta& m) override { return Answer("damage", m); }
     InteractionResultMeta Accept(EntityDestroyInteractable& interaction, InteractionCallMeta& m) override {
         if (Repository) {
@@ -94,7 +98,8 @@ inline InteractionData MonoSlot(AbstractMonoInteraction* interaction) {
 
 /// A probe on `object` answering `answer`.
 inline ProbeInteraction* AddProbe(Engine::GameObject& object, const std::string& label, InteractionResultMeta answer) {
-    auto* probe = static_cast<ProbeInteraction*>(object.Attach(std::make_unique<ProbeInteraction>(), !object.IsTemplate()));
+    auto* probe =
+        static_cast<ProbeInteraction*>(object.Attach(std::make_unique<ProbeInteraction>(), !object.IsTemplate()));
     probe->Label = label;
     probe->Answer = answer;
     return probe;

@@ -60,11 +60,13 @@ protected:
     GameObject* Spawn(const std::string& json) {
         content.Write("templates/Thing", json);
         GameObject* source = Content::ContentLoader::LoadTemplate("templates/Thing");
-        EXPECT_NE(source, nullptr) << (Content::ContentLoader::LastErrors().empty() ? ""
-                                                                                    : Content::ContentLoader::LastErrors()[0]);
+        EXPECT_NE(source, nullptr) << (Content::ContentLoader::LastErrors().empty()
+                                           ? ""
+                                           : Content::ContentLoader::LastErrors()[0]);
         if (!source) return nullptr;
         GameObject* thing = SceneManager::Instantiate(*source);
-        for (auto* entity : thing->GetComponentsInChildren<Core::Entity::EntityContext>(true)) container->Inject(*entity);
+        for (auto* entity : thing->GetComponentsInChildren<Core::Entity::EntityContext>(true))
+            container->Inject(*entity);
         for (auto* receiver : thing->GetComponentsInChildren<EntityDamagable>(true)) receiver->BehaviourData = data;
         Frames(1, 0.02f);
         return thing;
@@ -207,7 +209,8 @@ TEST_F(ReceiversTest, ADummyFallsOnlyWhenHitOnItsFrontAndStandsUpAfterThreeSecon
 }
 
 TEST_F(ReceiversTest, AWindowShattersOnEveryHit) {
-    GameObject* window = Spawn(R"json({"name": "Window", "components": [{"type": "WindowProjectileInteraction", "fields": {
+    GameObject* window =
+        Spawn(R"json({"name": "Window", "components": [{"type": "WindowProjectileInteraction", "fields": {
         "_onDestroy": {"ref": "Shatter"}, "_onDestroyDisable": {"ref": "Pane"}}}],
       "children": [{"name": "Pane"},
         {"name": "Shatter", "components": [{"type": "ParticleSystem", "fields": {"playOnAwake": false, "looping": false}}]}]})json");

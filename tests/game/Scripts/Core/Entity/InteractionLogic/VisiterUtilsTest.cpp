@@ -96,12 +96,20 @@ const InteractionResultMeta B = Static::Blocked;
 INSTANTIATE_TEST_SUITE_P(
     Casts, SphereCastVisitTest,
     ::testing::Values(
-        CastCase{"ThreeCollidersOfOneBodyVisitItOnce", {{6, 7, P}, {2, 7, P}, {4, 7, P}}, 0, {"e7 owned"}, Static::Default},
+        CastCase{
+            "ThreeCollidersOfOneBodyVisitItOnce", {{6, 7, P}, {2, 7, P}, {4, 7, P}}, 0, {"e7 owned"}, Static::Default},
         CastCase{"TheCallersOwnBodyIsSkipped", {{2, 7, P}, {4, 7, P}}, 7, {}, Static::Default},
-        CastCase{"UidZeroIsVisitedEveryTime", {{2, 0, P}, {4, 0, P}, {6, 0, P}}, 0, {"free", "free", "free"}, Static::Default},
+        CastCase{"UidZeroIsVisitedEveryTime",
+                 {{2, 0, P}, {4, 0, P}, {6, 0, P}},
+                 0,
+                 {"free", "free", "free"},
+                 Static::Default},
         CastCase{"TheNearestBlockingAnswerEndsTheCast", {{4, 6, IB}, {2, 5, IB}}, 0, {"e5 owned"}, IB},
-        CastCase{"ABlockWithoutInteractionGoesOn", {{2, 5, B}, {4, 5, B}, {6, 6, IB}}, 0,
-                 {"e5 owned", "e5 owned", "e6 owned"}, IB}),
+        CastCase{"ABlockWithoutInteractionGoesOn",
+                 {{2, 5, B}, {4, 5, B}, {6, 6, IB}},
+                 0,
+                 {"e5 owned", "e5 owned", "e6 owned"},
+                 IB}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(VisiterUtilsTest, ASmallPoolConsidersOnlyTheNearestHits) {

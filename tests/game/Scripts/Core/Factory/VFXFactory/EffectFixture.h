@@ -49,7 +49,8 @@ protected:
     template <class T = VFXContext>
     static T* MakeEffect(const std::string& name, float duration = 0.3f) {
         GameObject* root = SceneManager::CreateTemplateObject(name);
-        auto* system = static_cast<Particles::ParticleSystem*>(root->Attach(std::make_unique<Particles::ParticleSystem>(), false));
+        auto* system =
+            static_cast<Particles::ParticleSystem*>(root->Attach(std::make_unique<Particles::ParticleSystem>(), false));
         system->Duration = duration;
         system->Looping = false;
         system->PlayOnAwake = false;

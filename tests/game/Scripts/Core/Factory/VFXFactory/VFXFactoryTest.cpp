@@ -14,7 +14,9 @@ protected:
     /// A scene object standing for a weapon or a limb that effects are bound to.
     static GameObject* Owner(const std::string& name) { return GameObject::Create(name); }
     int Active(const std::string& name) const { return factory->PoolOf(name)->ActiveCount(); }
-    static bool IsUnder(const VFXContext* effect, const Transform* parent) { return effect->GetTransform().Parent() == parent; }
+    static bool IsUnder(const VFXContext* effect, const Transform* parent) {
+        return effect->GetTransform().Parent() == parent;
+    }
 };
 
 TEST_F(VFXFactoryTest, EachRowGetsAPoolUnderTheHolderPrewarmedWithItsPreloadCount) {

@@ -62,11 +62,16 @@ protected:
     std::string State() const {
         const StateMachine::IState* s = fsm->CurrentState();
         const std::pair<const StateMachine::IState*, const char*> names[] = {
-            {fsm->IdlingState.get(), "Idling"},           {fsm->WalkingState.get(), "Walking"},
-            {fsm->RunningState.get(), "Running"},         {fsm->SprintingState.get(), "Sprinting"},
-            {fsm->JumpingState.get(), "Jumping"},         {fsm->FallingState.get(), "Falling"},
-            {fsm->HardFallingState.get(), "HardFalling"}, {fsm->LightLandingState.get(), "LightLanding"},
-            {fsm->HardLandingState.get(), "HardLanding"}, {fsm->UnpinnedPuppetState.get(), "UnpinnedPuppet"},
+            {fsm->IdlingState.get(), "Idling"},
+            {fsm->WalkingState.get(), "Walking"},
+            {fsm->RunningState.get(), "Running"},
+            {fsm->SprintingState.get(), "Sprinting"},
+            {fsm->JumpingState.get(), "Jumping"},
+            {fsm->FallingState.get(), "Falling"},
+            {fsm->HardFallingState.get(), "HardFalling"},
+            {fsm->LightLandingState.get(), "LightLanding"},
+            {fsm->HardLandingState.get(), "HardLanding"},
+            {fsm->UnpinnedPuppetState.get(), "UnpinnedPuppet"},
             {fsm->StationaryAttackState.get(), "StationaryAttack"}};
         for (const auto& [state, name] : names)
             if (state == s) return name;
@@ -82,7 +87,9 @@ protected:
             highest = std::max(highest, y);
         }
     }
-    bool Visited(const std::string& name) const { return std::find(states.begin(), states.end(), name) != states.end(); }
+    bool Visited(const std::string& name) const {
+        return std::find(states.begin(), states.end(), name) != states.end();
+    }
     std::string Path() const {
         std::string out;
         for (const auto& s : states) out += s + " ";
@@ -132,7 +139,8 @@ TEST_F(PlayerMovementTest, HoldingForwardRunsThenSprintsOnTheRunTimerAndReleasin
     input->Axes.clear();
     Play(1);
     ASSERT_GE(states.size(), 3u);
-    EXPECT_EQ(std::vector<std::string>(states.end() - 3, states.end()), (std::vector<std::string>{"Sprinting", "Running", "Idling"}))
+    EXPECT_EQ(std::vector<std::string>(states.end() - 3, states.end()),
+              (std::vector<std::string>{"Sprinting", "Running", "Idling"}))
         << Path();
     EXPECT_FALSE(fsm->ReusableData.ShouldSprint) << "entering a grounded state without stick input clears the latch";
     EXPECT_GT(HipsHeight(), 0.7f) << "the body stayed standing";
@@ -160,7 +168,8 @@ TEST_F(PlayerMovementTest, AimingInThirdPersonWalksAndFacesTheCamera) {
     EXPECT_EQ(State(), "Walking") << Path();
     const auto& grounded = fsm->Data->PlayerGroundedData;
     EXPECT_NEAR(glm::length(Controller()->Velocity()), grounded.BaseSpeed * grounded.WalkData.SpeedModifier, 0.3f);
-    EXPECT_NEAR(Math::EulerAngles(Controller()->GetTransform().Rotation()).y, 45, 5) << "facing the camera while strafing";
+    EXPECT_NEAR(Math::EulerAngles(Controller()->GetTransform().Rotation()).y, 45, 5)
+        << "facing the camera while strafing";
     Controller()->SetAimState(Core::Entity::Characters::Adapters::AimState::Default);
     Play(0.2f);
     EXPECT_EQ(State(), "Running") << "lowering the aim ends the walk: " << Path();
@@ -201,7 +210,8 @@ TEST_P(FallTest, AFallEndsByItsHeightAndItsLength) {
     EXPECT_TRUE(Visited(GetParam().Landing)) << Path();
     if (GetParam().Hurt) {
         EXPECT_TRUE(Visited("HardFalling")) << Path();
-        EXPECT_LE(Body()->Health().CurrentHealth(), health - Core::Player::MovementFSM::States::HardFallingState::HARD_FALL_DAMAGE + 1)
+        EXPECT_LE(Body()->Health().CurrentHealth(),
+                  health - Core::Player::MovementFSM::States::HardFallingState::HARD_FALL_DAMAGE + 1)
             << "the hard fall's damage";
     } else {
         EXPECT_FALSE(Visited("HardFalling")) << Path();

@@ -29,9 +29,7 @@ protected:
         script = std::make_shared<ScriptedInputSource>();
         Controls::AddSource(script);
     }
-    void TearDown() override {
-        service.Dispose();
-    }
+    void TearDown() override { service.Dispose(); }
     void Frame(float dt = 0.1f) {
         Engine::Time::BeginFrame(dt);
         Controls::Sample();

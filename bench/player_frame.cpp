@@ -13,6 +13,7 @@
 #include "Scripts/Core/Projectile/ProjectileEntity.h"
 #include "Scripts/GameTypes.h"
 #include "Scripts/Installer/InstallerScope.h"
+#include "bench/support/GameSandbox.h"
 
 #include "engine/di/Container.h"
 #include "engine/input/Controls.h"
@@ -45,29 +46,6 @@ struct WalkInCircle final : Input::IInputSource {
     }
 };
 
-std::shared_ptr<Di::Container> Sandbox() {
-    for (auto* scope : SceneManager::FindObjectsOfType<Installer::InstallerScope>())
-        if (!scope->IsProjectRoot()) return scope->GetContainer();
-    return nullptr;
-}
-
-bool StartGame() {
-    ApplicationOptions options;
-    options.Headless = true;
-    options.Seed = 1;
-    const char* dir = std::getenv("CONTENT_DIR");
-    options.ContentRoot = dir ? dir : "content";
-    if (!Application::Start(options, &Game::RegisterTypes)) return false;
-    for (int i = 0; i < 60; ++i) {
-        Application::Frame(DT);
-        if (SceneManager::ActiveScene() && SceneManager::ActiveScene()->Name() == "Sandbox-Base") {
-            Application::Frame(DT); // the level fills and the player gets its first body
-            return true;
-        }
-    }
-    return false;
-}
-
 struct Round {
     double FrameSeconds = 1e9;
     double PhysicsSeconds = 0;
@@ -76,11 +54,11 @@ struct Round {
 } // namespace
 
 int main() {
-    if (!StartGame()) {
+    if (!Bench::StartSandbox(1)) {
         std::printf("the game did not start from content\n");
         return 1;
     }
-    auto sandbox = Sandbox();
+    auto sandbox = Bench::SandboxContainer();
     auto repository = sandbox->Resolve<Core::Entity::Repository::IEntityRepository>();
     auto spawn = sandbox->Resolve<Core::InputSystem::IPlayerSpawnService>();
     auto* player = spawn->PlayerCharacterAdapter();

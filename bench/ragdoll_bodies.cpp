@@ -26,6 +26,7 @@
 #include "Scripts/Core/Projectile/ProjectileEntity.h"
 #include "Scripts/GameTypes.h"
 #include "Scripts/Installer/InstallerScope.h"
+#include "bench/support/GameSandbox.h"
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/Animator.h"
@@ -217,28 +218,6 @@ BodySource BuilderSource() {
 // Content bodies: the game started headless from content/, the level's own entities removed, then the
 // bodies made by the object factory of the play scene.
 
-std::shared_ptr<Di::Container> SandboxContainer() {
-    for (auto* scope : SceneManager::FindObjectsOfType<Installer::InstallerScope>())
-        if (!scope->IsProjectRoot()) return scope->GetContainer();
-    return nullptr;
-}
-
-bool StartGame() {
-    ApplicationOptions options;
-    options.Headless = true;
-    const char* dir = std::getenv("CONTENT_DIR");
-    options.ContentRoot = dir ? dir : "content";
-    if (!Application::Start(options, &Game::RegisterTypes)) return false;
-    for (int i = 0; i < 60; ++i) {
-        Application::Frame(1.0f / 60.0f);
-        if (SceneManager::ActiveScene() && SceneManager::ActiveScene()->Name() == "Sandbox-Base") {
-            Application::Frame(1.0f / 60.0f); // spawn points act in the first frame
-            return true;
-        }
-    }
-    return false;
-}
-
 /// Removes every entity of the level (its own bodies and props would otherwise be counted) but the
 /// pooled bullets, and lets the frame end destroy them.
 void ClearLevel(Core::Entity::Repository::IEntityRepository& repository) {
@@ -346,8 +325,8 @@ int main(int argc, char** argv) {
     const char* kind = "HumanoidRagdollBuilder bodies";
     bool started = false;
     if (!builder) {
-        started = StartGame();
-        std::shared_ptr<Di::Container> sandbox = started ? SandboxContainer() : nullptr;
+        started = Bench::StartSandbox();
+        std::shared_ptr<Di::Container> sandbox = started ? Bench::SandboxContainer() : nullptr;
         auto factory = sandbox ? sandbox->Resolve<Core::Factory::IObjectFactory>() : nullptr;
         auto repository = sandbox ? sandbox->Resolve<Core::Entity::Repository::IEntityRepository>() : nullptr;
         if (factory && repository) {

@@ -22,6 +22,7 @@
 #include "Scripts/Core/Projectile/ProjectileEntity.h"
 #include "Scripts/GameTypes.h"
 #include "Scripts/Installer/InstallerScope.h"
+#include "bench/support/GameSandbox.h"
 
 #include "engine/core/PhaseHooks.h"
 #include "engine/core/Time.h"
@@ -92,32 +93,10 @@ std::vector<Vector3> PropLayout() {
     return out;
 }
 
-std::shared_ptr<Di::Container> SandboxContainer() {
-    for (auto* scope : SceneManager::FindObjectsOfType<Installer::InstallerScope>())
-        if (!scope->IsProjectRoot()) return scope->GetContainer();
-    return nullptr;
-}
-
-bool StartGame() {
-    ApplicationOptions options;
-    options.Headless = true;
-    const char* dir = std::getenv("CONTENT_DIR");
-    options.ContentRoot = dir ? dir : "content";
-    if (!Application::Start(options, &Game::RegisterTypes)) return false;
-    for (int i = 0; i < 60; ++i) {
-        Application::Frame(1.0f / 60.0f);
-        if (SceneManager::ActiveScene() && SceneManager::ActiveScene()->Name() == "Sandbox-Base") {
-            Application::Frame(1.0f / 60.0f); // spawn points act in the first frame
-            return true;
-        }
-    }
-    return false;
-}
-
 /// The crates from content, or an empty list when the game cannot make them.
 std::vector<Physics::Rigidbody*> ContentProps() {
-    if (!StartGame()) return {};
-    auto sandbox = SandboxContainer();
+    if (!Bench::StartSandbox()) return {};
+    auto sandbox = Bench::SandboxContainer();
     auto factory = sandbox ? sandbox->Resolve<Core::Factory::IObjectFactory>() : nullptr;
     auto repository = sandbox ? sandbox->Resolve<Core::Entity::Repository::IEntityRepository>() : nullptr;
     if (!factory || !repository) return {};

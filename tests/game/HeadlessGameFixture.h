@@ -34,6 +34,16 @@ protected:
     static void RunFrames(int n) {
         for (int i = 0; i < n; ++i) Engine::Application::Frame(1.0f / 60.0f);
     }
+    /// Runs frames until "Sandbox-Base" is the active scene (at most 30), then the one in which the
+    /// level fills from its spawn points (start and post-start). Fails the test when the scene does not open.
+    static void EnterSandbox() {
+        auto inSandbox = [] {
+            return Engine::SceneManager::ActiveScene() && Engine::SceneManager::ActiveScene()->Name() == "Sandbox-Base";
+        };
+        for (int i = 0; i < 30 && !inSandbox(); ++i) RunFrames(1);
+        ASSERT_TRUE(inSandbox()) << "the sandbox scene opens";
+        RunFrames(1);
+    }
     /// The container of the loaded scene's scope (not the project's).
     static std::shared_ptr<Engine::Di::Container> Sandbox() {
         for (auto* scope : Engine::SceneManager::FindObjectsOfType<Installer::InstallerScope>())

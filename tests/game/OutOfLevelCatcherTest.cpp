@@ -33,12 +33,7 @@ class OutOfLevelCatcherTest : public HeadlessGameFixture {
 protected:
     void SetUp() override {
         HeadlessGameFixture::SetUp();
-        auto inSandbox = [] {
-            return SceneManager::ActiveScene() && SceneManager::ActiveScene()->Name() == "Sandbox-Base";
-        };
-        for (int i = 0; i < 30 && !inSandbox(); ++i) RunFrames(1);
-        ASSERT_TRUE(inSandbox()) << "the sandbox scene opens";
-        RunFrames(1);
+        ASSERT_NO_FATAL_FAILURE(EnterSandbox());
         auto sandbox = Sandbox();
         factory = sandbox->Resolve<Core::Factory::IObjectFactory>();
         auto repository = sandbox->Resolve<Core::Entity::Repository::IEntityRepository>();

@@ -42,12 +42,7 @@ protected:
         PresetStore();
         HeadlessGameFixture::SetUp();
         Engine::Input::Controls::AddSource(input);
-        auto inSandbox = [] {
-            return Engine::SceneManager::ActiveScene() && Engine::SceneManager::ActiveScene()->Name() == "Sandbox-Base";
-        };
-        for (int i = 0; i < 30 && !inSandbox(); ++i) RunFrames(1);
-        ASSERT_TRUE(inSandbox()) << "the sandbox scene opens";
-        RunFrames(1); // start and post-start: the level fills and the player's first body is made
+        ASSERT_NO_FATAL_FAILURE(EnterSandbox());
         auto sandbox = Sandbox();
         spawnService = sandbox->Resolve<Core::InputSystem::IPlayerSpawnService>();
         cameraService = sandbox->Resolve<Core::CameraSystem::ICameraService>();

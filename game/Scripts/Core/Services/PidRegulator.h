@@ -6,7 +6,8 @@ namespace Core::Services {
 
 class PidRegulator {
 public:
-    PidRegulator(float kP, float kI, float kD) : kP(kP), kI(kI), kD(kD) {}
+    PidRegulator(float proportional, float integral, float derivative)
+        : kP(proportional), kI(integral), kD(derivative) {}
 
     /// The correction for `err` after `deltaTime` seconds: kP·err + kI·∫err + kD·d(err)/dt. A call with
     /// no time passed (deltaTime <= 0) adds nothing to the integral and has no derivative term, instead

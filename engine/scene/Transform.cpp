@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -32,29 +33,51 @@ void Transform::SetLocalScale(const Vector3& s) {
 
 void Transform::MarkWorldStale() {
     if (_worldStale) return; // its subtree is stale already
-    _worldStale = true;
-    _inverseStale = true;
-    for (Transform* c : _children) c->MarkWorldStale();
+    if (_children.empty()) {
+        _worldStale = true;
+        _inverseStale = true;
+        return;
+    }
+    // An explicit stack, not recursion: hierarchies may be thousands of levels deep.
+    std::vector<Transform*> open{this};
+    while (!open.empty()) {
+        Transform* t = open.back();
+        open.pop_back();
+        if (t->_worldStale) continue; // its subtree is stale already
+        t->_worldStale = true;
+        t->_inverseStale = true;
+        open.insert(open.end(), t->_children.begin(), t->_children.end());
+    }
 }
 
 void Transform::RecomputeWorld() const {
-    const Matrix4 local = glm::translate(Matrix4(1), _localPosition) * glm::mat4_cast(_localRotation) *
-                          glm::scale(Matrix4(1), _localScale);
-    if (_parent) {
-        _parent->UpdateWorld();
-        _world = _parent->_world * local;
-        _worldPosition = Vector3(_parent->_world * Vector4(_localPosition, 1));
-        _worldRotation = _parent->_worldRotation * _localRotation;
-        _lossyScale = _parent->_lossyScale * _localScale;
-        _worldStamp = std::max(_stamp, _parent->_worldStamp);
-    } else {
-        _world = local;
-        _worldPosition = _localPosition;
-        _worldRotation = _localRotation;
-        _lossyScale = _localScale;
-        _worldStamp = _stamp;
+    // One transform from its local values and its parent's up-to-date world values.
+    auto recomputeOwn = [](const Transform& t) {
+        const Matrix4 local = glm::translate(Matrix4(1), t._localPosition) * glm::mat4_cast(t._localRotation) *
+                              glm::scale(Matrix4(1), t._localScale);
+        if (t._parent) {
+            t._world = t._parent->_world * local;
+            t._worldPosition = Vector3(t._parent->_world * Vector4(t._localPosition, 1));
+            t._worldRotation = t._parent->_worldRotation * t._localRotation;
+            t._lossyScale = t._parent->_lossyScale * t._localScale;
+            t._worldStamp = std::max(t._stamp, t._parent->_worldStamp);
+        } else {
+            t._world = local;
+            t._worldPosition = t._localPosition;
+            t._worldRotation = t._localRotation;
+            t._lossyScale = t._localScale;
+            t._worldStamp = t._stamp;
+        }
+        t._worldStale = false;
+    };
+    // The stale ancestors first, top down, without recursion: hierarchies may be thousands of levels deep.
+    if (!_parent || !_parent->_worldStale) {
+        recomputeOwn(*this);
+        return;
     }
-    _worldStale = false;
+    std::vector<const Transform*> chain{this};
+    for (const Transform* p = _parent; p && p->_worldStale; p = p->_parent) chain.push_back(p);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) recomputeOwn(**it);
 }
 
 Matrix4 Transform::LocalToWorld() const {

@@ -88,6 +88,15 @@ void SetField(const fs::path& root, const std::string& path, const std::string& 
 }
 
 /// A chain of `depth` objects, each the only child of the one before.
+/// The text of a chain `depth` objects deep, written without a recursive serializer.
+std::string ChainText(int depth) {
+    std::string text;
+    for (int i = 1; i < depth; ++i) text += R"({"name":"Link","children":[)";
+    text += R"({"name":"Link"})";
+    for (int i = 1; i < depth; ++i) text += "]}";
+    return text;
+}
+
 Json Chain(int depth) {
     Json node = {{"name", "Link"}};
     for (int i = 1; i < depth; ++i) node = Json{{"name", "Link"}, {"children", Json::array({std::move(node)})}};
@@ -202,7 +211,10 @@ std::vector<Fault> Faults() {
         // Nesting that would exhaust the stack.
         {"a template nested 3000 deep",
          CRATE,
-         [](auto& r) { EditJson(r, CRATE, [](Json& d) { d["children"].push_back(Chain(3000)); }); },
+         [](auto& r) {
+             EditJson(r, CRATE, [](Json& d) { d["children"].push_back(Json{{"name", "DeepChainHere"}}); });
+             EditText(r, CRATE, R"({"name":"DeepChainHere"})", ChainText(3000));
+         },
          {"object \"Crate/Link/Link", "field \"children\"", "nested deeper than 256 levels"}},
         {"a scene nested 300 deep",
          SANDBOX,

@@ -145,6 +145,12 @@ protected:
         Box(canvas, "Elsewhere", 500, 500, 50, 50);
         UiSystem::Layout();
     }
+    // The field ends its edit when the context drops it, after this fixture's vectors are gone.
+    void TearDown() override {
+        field->OnValueChanged().RemoveAllListeners();
+        field->OnEndEdit().RemoveAllListeners();
+        UiFixture::TearDown();
+    }
     void Tap(Vector2 p) {
         UiSystem::PointerDown(0, p);
         UiSystem::PointerUp(0, p);

@@ -173,7 +173,9 @@ struct ByRank {
 };
 
 struct ElementHash {
-    std::size_t operator()(const Element& e) const { return std::hash<int>{}(e.first * 7919 + e.second); }
+    std::size_t operator()(const Element& e) const {
+        return std::hash<long long>{}(static_cast<long long>(e.first) * 7919 + e.second);
+    }
 };
 
 using PlainQueue = MappedBinaryPriorityQueue<Element, ByRank, ElementHash>;

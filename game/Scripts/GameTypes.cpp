@@ -129,6 +129,11 @@ void RegisterTypes() {
     Detail::RegisterAnimationTypes();
     Detail::RegisterBodyTypes();
     Detail::RegisterDamageTypes();
+    Detail::RegisterItemTypes();
+    Detail::RegisterItemModelTypes();
+    Detail::RegisterFirearmTypes();
+    Detail::RegisterWeaponTypes();
+    Detail::RegisterExplosiveTypes();
 }
 
 } // namespace Game

@@ -12,6 +12,16 @@ void RegisterBodyTypes();
 void RegisterAnimationTypes();
 /// Damage receivers and scene components.
 void RegisterDamageTypes();
+/// Inventories, the item base, action slots and the shared item actions.
+void RegisterItemTypes();
+/// Held item models and the first-person animation sequencer.
+void RegisterItemModelTypes();
+/// Firearms and shot patterns.
+void RegisterFirearmTypes();
+/// Melee, throwing, remote-charge and spawner weapons.
+void RegisterWeaponTypes();
+/// Thrown entities: explosives, charges, mines and sticking.
+void RegisterExplosiveTypes();
 } // namespace Detail
 
 } // namespace Game

@@ -239,7 +239,8 @@ struct FieldTraits<std::optional<F>> {
     }
 };
 
-/// A plain record with its own static Reflect: written as a JSON object of its fields.
+/// A plain record with its own static Reflect: written as a JSON object of its fields. A record with a
+/// static Check has it run on its values once they are read (errors name the record's field).
 template <class F>
 struct FieldTraits<
     F, std::enable_if_t<std::is_class_v<F> && Detail::HasReflect<F>::value && !std::is_base_of_v<Object, F>>> {
@@ -251,6 +252,7 @@ struct FieldTraits<
         }
         static const std::vector<FieldInfo> fields = ReflectFields<F>();
         ReadFields(fields, &f, v, ctx, typeid(F).name());
+        if constexpr (Detail::HasCheck<F>::value) F::Check(f, ctx);
     }
     static void Remap(F& f, const ObjectRemap& r) {
         static const std::vector<FieldInfo> fields = ReflectFields<F>();

@@ -107,6 +107,12 @@ template <class T, class = void>
 struct HasReflect : std::false_type {};
 template <class T>
 struct HasReflect<T, std::void_t<decltype(T::Reflect(std::declval<TypeBuilder<T>&>()))>> : std::true_type {};
+/// A plain record may check its own loaded values with `static void Check(const T&, ILoadContext&)`.
+template <class T, class = void>
+struct HasCheck : std::false_type {};
+template <class T>
+struct HasCheck<T, std::void_t<decltype(T::Check(std::declval<const T&>(), std::declval<ILoadContext&>()))>>
+    : std::true_type {};
 } // namespace Detail
 
 /// Names for the values of an enumeration, so content may write them as text. Specialise per enum.

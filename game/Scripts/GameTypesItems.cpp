@@ -1,10 +1,25 @@
 #include "Scripts/GameTypes.h"
 
+#include "Scripts/Core/Actions/AbstractScriptableEntityAction.h"
+#include "Scripts/Core/Inventory/Items/Weapon/WeaponContext.h"
+#include "Scripts/Core/Inventory/Origins/CharacterOriginProvider.h"
+#include "Scripts/Core/Inventory/Origins/GenericOriginProvider.h"
+
 #include "engine/di/AssetRegistration.h"
 #include "engine/scene/TypeRegistration.h"
 
 namespace Game::Detail {
 
-void RegisterItemTypes() {}
+void RegisterItemTypes() {
+    using Engine::TypeRegistry;
+    using Engine::Di::RegisterAssetType;
+    namespace Origins = Core::Inventory::Origins;
+    TypeRegistry::RegisterComponent<Core::Inventory::Items::Weapon::WeaponContext>("WeaponContext");
+    TypeRegistry::RegisterComponent<Origins::CharacterOriginProvider>("CharacterOriginProvider");
+    Engine::AddValueCheck<Origins::GenericOriginProvider>(
+        TypeRegistry::RegisterComponent<Origins::GenericOriginProvider>("GenericOriginProvider"),
+        Origins::GenericOriginProvider::Check);
+    RegisterAssetType<Core::Actions::ScriptableActionsData>("ScriptableActionsData");
+}
 
 } // namespace Game::Detail

@@ -99,6 +99,11 @@ public:
         if (!(v > 0)) throw DataError(_file, Field(key), "must be greater than 0");
         return v;
     }
+    /// The value itself as a string.
+    std::string Text() const {
+        if (!_value.is_string()) throw DataError(_file, _path, "expected a string");
+        return _value.get<std::string>();
+    }
     bool Bool(const std::string& key) const {
         const Json& v = Get(key);
         if (!v.is_boolean()) throw DataError(_file, Field(key), "expected true or false");
@@ -303,7 +308,7 @@ int MuscleOfBone(const Table& t, const Reader& body, const std::string& key) {
 
 /// The bone tree under CharacterController: local positions at the joints, identity rotations, a pin
 /// at each muscle's body centre.
-Json BoneNode(const Table& t, int index) {
+Json BoneNode(const Table& t, int index, const std::map<int, std::vector<Json>>& extras) {
     const Bone& bone = t.Bones[static_cast<std::size_t>(index)];
     const Vec3 parent = bone.Parent >= 0 ? t.Bones[static_cast<std::size_t>(bone.Parent)].Position : Vec3{};
     Json node{{"name", bone.Name}, {"layer", "Character"}, {"position", ToJson(bone.Position - parent)}};
@@ -313,8 +318,10 @@ Json BoneNode(const Table& t, int index) {
         children.push_back(
             Json{{"name", PinName(m)}, {"layer", "Character"}, {"position", ToJson(m.Centre - bone.Position)}});
     }
+    if (auto it = extras.find(index); it != extras.end())
+        for (const Json& extra : it->second) children.push_back(extra);
     for (std::size_t i = 0; i < t.Bones.size(); ++i)
-        if (t.Bones[i].Parent == index) children.push_back(BoneNode(t, static_cast<int>(i)));
+        if (t.Bones[i].Parent == index) children.push_back(BoneNode(t, static_cast<int>(i), extras));
     if (!children.empty()) node["children"] = std::move(children);
     return node;
 }
@@ -506,8 +513,25 @@ Json BuildTemplate(const Table& t, const Variant& variantFile) {
     rootComponents.push_back(Component(
         "MonoRigProvider", Json{{"_rigSetupData", Json::array({Json{{"Key", "aim"}, {"Data", std::move(rigData)}}})}}));
     rootComponents.push_back(Component("OutlineHighLight", Json::object()));
-    rootComponents.push_back(
-        Component("BaseInventory", Json{{"InventoryTransform", Ref("CharacterController/Inventory")}}));
+    // Shots of the body's weapons leave from the shoot origin, a point on the aiming arm's hand facing
+    // along the arm (the arm hangs along -Y in its bone, so +Z of the origin is the bone's -Y).
+    Reader shootOrigin = body.Child("shootOrigin");
+    const int shootBone = FindBone(t, shootOrigin.String("bone"));
+    if (shootBone < 0) shootOrigin.Fail("bone", "\"" + shootOrigin.String("bone") + "\" is no bone");
+    const std::string shootOriginPath = BonePath(t, shootBone) + "/ShootOrigin";
+    std::map<int, std::vector<Json>> boneExtras;
+    boneExtras[shootBone].push_back(Json{{"name", "ShootOrigin"},
+                                         {"layer", "Character"},
+                                         {"position", ToJson(shootOrigin.Vector("position"))},
+                                         {"rotation", ToJson(shootOrigin.Vector("rotation"))}});
+    rootComponents.push_back(Component("CharacterOriginProvider", Json{{"CharacterContext", Ref("", "CharacterContext")},
+                                                                       {"CharacterShootOrigin", Ref(shootOriginPath)}}));
+    Json defaultItems = Json::array();
+    if (variant.Has("defaultItems"))
+        for (const Reader& item : variant.Items("defaultItems")) defaultItems.push_back(item.Text());
+    rootComponents.push_back(Component("BaseInventory", Json{{"InventoryTransform", Ref("CharacterController/Inventory")},
+                                                            {"DefaultItems", std::move(defaultItems)},
+                                                            {"OriginProvider", Ref("", "CharacterOriginProvider")}}));
 
     // The aim rig: the trunk bends part of the way, the right arm points (it hangs along -Y in its bone).
     Json trunkBones = Json::array();
@@ -546,7 +570,7 @@ Json BuildTemplate(const Table& t, const Variant& variantFile) {
                              {"maxAngle", N(aim.Number("armMaxAngle"))}})})}}})}};
 
     Json controllerChildren = Json::array();
-    controllerChildren.push_back(BoneNode(t, 0));
+    controllerChildren.push_back(BoneNode(t, 0, boneExtras));
     controllerChildren.push_back(
         Json{{"name", "AimTarget"}, {"layer", "Character"}, {"position", ToJson(body.Vector("aimTarget"))}});
     controllerChildren.push_back(std::move(aimRig));

@@ -1,6 +1,8 @@
 #include "Scripts/GameTypes.h"
 
 #include "Scripts/Core/Actions/AbstractScriptableEntityAction.h"
+#include "Scripts/Core/Actions/Impl/AimAction.h"
+#include "Scripts/Core/Actions/Impl/CreateItemAction.h"
 #include "Scripts/Core/Inventory/Items/Weapon/WeaponContext.h"
 #include "Scripts/Core/Inventory/Origins/CharacterOriginProvider.h"
 #include "Scripts/Core/Inventory/Origins/GenericOriginProvider.h"
@@ -20,6 +22,9 @@ void RegisterItemTypes() {
         TypeRegistry::RegisterComponent<Origins::GenericOriginProvider>("GenericOriginProvider"),
         Origins::GenericOriginProvider::Check);
     RegisterAssetType<Core::Actions::ScriptableActionsData>("ScriptableActionsData");
+    namespace Impl = Core::Actions::Impl;
+    RegisterAssetType<Impl::AimAction>("AimAction");
+    RegisterAssetType<Impl::CreateItemAction>("CreateItemAction");
 }
 
 } // namespace Game::Detail

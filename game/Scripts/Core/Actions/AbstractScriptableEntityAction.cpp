@@ -2,6 +2,8 @@
 
 #include "engine/scene/FieldTraits.h"
 
+#include "engine/scene/GameObject.h"
+
 namespace Core::Actions {
 
 void AbstractScriptableEntityAction::SetContext(Entity::EntityContext* context) {
@@ -20,6 +22,11 @@ void AbstractScriptableEntityAction::ForgetContext(std::uint32_t uid) {
     _settings.erase(uid);
     Entity::EntityContext* context = _currentContext.Get();
     if (context && context->Uid() == uid) _currentContext.Reset();
+}
+
+void AbstractScriptableEntityAction::ThrowWrongItem(Entity::EntityContext& context, const char* expected) const {
+    throw Engine::InvalidCastException("Action " + Name() + " cannot drive " + context.GetGameObject().Name() +
+                                       ": it is not a " + expected);
 }
 
 void AbstractScriptableEntityAction::Dispose() {

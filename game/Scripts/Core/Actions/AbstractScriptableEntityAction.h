@@ -47,6 +47,9 @@ public:
     virtual void Dispose();
 
 protected:
+    /// An item of the wrong class was bound: InvalidCastException naming the action and the item.
+    [[noreturn]] void ThrowWrongItem(Entity::EntityContext& context, const char* expected) const;
+
     Engine::Handle<Entity::EntityContext> _currentContext;
     std::unordered_map<std::uint32_t, InnerSettings> _settings;
 };
@@ -60,10 +63,7 @@ public:
         T* typed = nullptr;
         if (context) {
             typed = dynamic_cast<T*>(context);
-            if (!typed)
-                throw Engine::InvalidCastException("Action " + Name() + " cannot drive " +
-                                                   context->GetGameObject().Name() + ": it is not a " +
-                                                   typeid(T).name());
+            if (!typed) ThrowWrongItem(*context, typeid(T).name());
         }
         AbstractScriptableEntityAction::SetContext(context);
         _typedContext = typed;

@@ -13,6 +13,9 @@
 #include "Scripts/Core/Factory/VFXFactory/Impl/VFXFactory.h"
 #include "Scripts/Core/InputSystem/PlayerInputProvider.h"
 #include "Scripts/Core/InputSystem/PlayerSpawnService.h"
+#include "Scripts/Core/Inventory/InventoryService.h"
+#include "Scripts/Core/Actions/ScriptableActionsInitializer.h"
+#include "Scripts/Core/Services/SwitchItemService.h"
 #include "Scripts/Core/Pause/PauseService.h"
 #include "Scripts/Core/Projectile/ProjectileService.h"
 #include "Scripts/Core/Services/BossProvider.h"
@@ -63,7 +66,9 @@ void SandboxInstaller::RegisterServices(Engine::Di::ContainerBuilder& builder) {
     builder.Register<Core::InputSystem::PlayerSpawnService>().AsImplementedInterfaces();
     builder.Register<Core::Projectile::ProjectileService>().AsImplementedInterfaces();
     builder.Register<Core::CameraSystem::CameraService>().AsImplementedInterfaces();
+    builder.Register<Core::Inventory::InventoryService>().AsImplementedInterfaces();
     builder.Register<Core::Services::OverlapInteractionService>().AsImplementedInterfaces();
+    builder.Register<Core::Services::SwitchItemService>().AsImplementedInterfaces();
     builder.Register<Core::Services::PlayerWorldInteractorService>().AsImplementedInterfaces().AsSelf();
     builder.Register<Core::Pause::PauseService>().AsImplementedInterfaces();
 }
@@ -71,6 +76,7 @@ void SandboxInstaller::RegisterServices(Engine::Di::ContainerBuilder& builder) {
 void SandboxInstaller::RegisterOthers(Engine::Di::ContainerBuilder& builder) {
     builder.Register<::Sandbox::Initializers::SandboxInitializer>().AsImplementedInterfaces().WithParameter(
         _spawnPoints);
+    builder.Register<Core::Actions::ScriptableActionsInitializer>().AsImplementedInterfaces();
     builder.Register<Core::Entity::Repository::EntityRepository>().AsImplementedInterfaces();
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/di/IObjectResolver.h"
+#include "engine/di/TypeName.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
@@ -67,7 +68,7 @@ void ItemContext::OnSelect() {
 
 void ItemContext::OnDeselect() {
     if (!_itemActionProvider.EntityActions()) {
-        Engine::Log::Error(std::string("Null Action provider in ") + typeid(*this).name());
+        Engine::Log::Error("Null Action provider in " + Engine::Di::TypeName(typeid(*this)));
         return;
     }
     ForEachAction([this](Actions::IEntityAction& action) {

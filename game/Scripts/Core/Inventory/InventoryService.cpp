@@ -82,6 +82,9 @@ Engine::Async::Task<void> InventoryService::DelaySelect(int index) {
     if (!inventory) co_return;
     if (index >= 0 && inventory->TrySelectItem(index)) co_return;
     if (ItemContext* tool = FindPhysicsTool()) inventory->SelectItem(tool);
+    // A body without the physics tool (a controller given no GravyGun record) holds its first item
+    // instead of nothing.
+    else if (inventory->InventoryItems().Count() > 0) inventory->TrySelectItem(0);
 }
 
 ItemContext* InventoryService::FindPhysicsTool() const {

@@ -1,7 +1,8 @@
 #pragma once
 // Follows the player's current body: republishes its inventory and selection to the screens, carries
 // the savable consumables with a count into the next body, and selects the same slot again one frame
-// after a body change (the physics tool when the new inventory is shorter).
+// after a body change (the physics tool when the new inventory is shorter, the first entry when the
+// body has no physics tool).
 #include "Scripts/Core/InputSystem/PlayerSpawnService.h"
 #include "Scripts/Core/Inventory/IInventory.h"
 #include "Scripts/Db/InventoryObjectData.h"
@@ -75,7 +76,7 @@ public:
 private:
     void Handler(const InputSystem::PlayerContextChangedMessage& message);
     void OnItemSelected(Items::ItemContext* item);
-    /// Next frame: the entry at `index`, else the physics tool.
+    /// Next frame: the entry at `index`, else the physics tool, else the first entry.
     Engine::Async::Task<void> DelaySelect(int index);
     /// The first entry of the current inventory holding the body's physics tool; null when none.
     Items::ItemContext* FindPhysicsTool() const;

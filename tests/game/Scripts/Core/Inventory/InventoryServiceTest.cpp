@@ -238,3 +238,22 @@ TEST_F(InventoryServiceTest, SwitchWeaponListensToItsButtonAndDoesNothingForADea
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(InventoryServiceTest, ABodyWithoutThePhysicsToolHoldsItsFirstItem) {
+    controller->GravyGun.reset();
+    auto* go = GameObject::Create("Body");
+    auto* body = go->AddComponent<CharacterContext>();
+    auto* inventory = go->AddComponent<BaseInventory>();
+    body->Inventory = inventory;
+    body->CurrentAdapter = controller;
+    inventory->Initialize(body, *container);
+    inventory->AddItem(Record("pistol"), 0);
+    inventory->AddItem(Record("grenades"), 0);
+    Swap(nullptr, body);
+    NextFrame();
+    EXPECT_EQ(Selected(body), "pistol");
+}
+
+} // namespace

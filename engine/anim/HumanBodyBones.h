@@ -1,6 +1,10 @@
 #pragma once
 // The bones of the shared humanoid skeleton and their object names.
+#include "engine/scene/Reflection.h"
+
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace Engine::Anim {
 
@@ -36,3 +40,17 @@ inline const char* BoneName(HumanBodyBones bone) {
 }
 
 } // namespace Engine::Anim
+
+/// Content names a bone by its object name ("RightHand").
+template <>
+struct Engine::EnumNames<Engine::Anim::HumanBodyBones> {
+    static constexpr bool Defined = true;
+    static std::vector<std::pair<const char*, Engine::Anim::HumanBodyBones>> Values() {
+        std::vector<std::pair<const char*, Engine::Anim::HumanBodyBones>> values;
+        for (int i = 0; i < static_cast<int>(Engine::Anim::HumanBodyBones::Count); ++i) {
+            const auto bone = static_cast<Engine::Anim::HumanBodyBones>(i);
+            values.emplace_back(Engine::Anim::BoneName(bone), bone);
+        }
+        return values;
+    }
+};

@@ -11,6 +11,7 @@
 #include "engine/core/IInjectable.h"
 #include "engine/di/Implements.h"
 #include "engine/scene/Asset.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 
 #include <cstdint>

@@ -205,7 +205,7 @@ void ItemAnimationBehaviour::Dispose() {
 
 // ---- content ------------------------------------------------------------------------------------------------
 
-void ItemAnimationBehaviour::CheckEntries(const ItemAnimationBehaviour& self, Engine::ILoadContext& ctx) {
+void ItemAnimationBehaviour::Check(const ItemAnimationBehaviour& self, Engine::ILoadContext& ctx) {
     Engine::FieldScope list(ctx, "Behaviours");
     std::map<std::pair<AnimatorSelect, std::string>, std::size_t> firstOfKey;
     for (std::size_t i = 0; i < self.Behaviours.size(); ++i) {
@@ -233,15 +233,3 @@ void ItemAnimationBehaviour::Reflect(Engine::TypeBuilder<ItemAnimationBehaviour>
 }
 
 } // namespace Core::Inventory::Items
-
-void Engine::FieldTraits<Core::Inventory::Items::ItemAnimationBehaviour>::Read(
-    Core::Inventory::Items::ItemAnimationBehaviour& f, const Json& v, ILoadContext& ctx) {
-    using Core::Inventory::Items::ItemAnimationBehaviour;
-    if (!v.is_object()) {
-        ctx.Error("expected an object");
-        return;
-    }
-    static const std::vector<FieldInfo> fields = ReflectFields<ItemAnimationBehaviour>();
-    ReadFields(fields, &f, v, ctx, "ItemAnimationBehaviour");
-    ItemAnimationBehaviour::CheckEntries(f, ctx);
-}

@@ -12,7 +12,7 @@
 //  - A ReturnToIdle entry queues the entry that played before it; "isIdling" instead when it replayed
 //    over itself, when nothing played before it, or when the one before it is itself a ReturnToIdle
 //    entry (so two of them back to back end in idle rather than queueing each other for ever).
-// Content rules (checked at load, see the field reader below): every ExitTime above 0, AnimatorType
+// Content rules (checked at load by Check): every ExitTime above 0, AnimatorType
 // one of the two values, no key twice for the same animator. Init logs an entry that breaks them once
 // and leaves it out, so asking for it does nothing.
 #include "Scripts/Core/AnimationRigging/MonoRigProvider.h"
@@ -82,8 +82,9 @@ public:
     std::vector<AnimationBehaviour> Behaviours;
 
     static void Reflect(Engine::TypeBuilder<ItemAnimationBehaviour>& b);
-    /// Reports every entry that breaks the content rules, naming its field.
-    static void CheckEntries(const ItemAnimationBehaviour& self, Engine::ILoadContext& ctx);
+    /// Run by the loader once the entries are read: reports every entry that breaks the content rules,
+    /// naming its field.
+    static void Check(const ItemAnimationBehaviour& self, Engine::ILoadContext& ctx);
 
 private:
     using EntryMap = std::unordered_map<int, AnimationBehaviour*>;
@@ -114,10 +115,3 @@ private:
 };
 
 } // namespace Core::Inventory::Items
-
-/// The sequencer as a field: its entries are read, then held to the content rules.
-template <>
-struct Engine::FieldTraits<Core::Inventory::Items::ItemAnimationBehaviour> {
-    static constexpr bool HasReferences = false;
-    static void Read(Core::Inventory::Items::ItemAnimationBehaviour& f, const Json& v, ILoadContext& ctx);
-};

@@ -14,6 +14,10 @@
 #include "Scripts/Core/Actions/ItemActionProvider.h"
 #include "Scripts/Core/Entity/EntityContext.h"
 #include "Scripts/Core/Entity/IOwnedEntity.h"
+#include "Scripts/Core/Inventory/Items/IKBindUpdater.h"
+#include "Scripts/Core/Inventory/Items/ItemAnimationBehaviour.h"
+#include "Scripts/Core/Inventory/Items/ItemIKGripType.h"
+#include "Scripts/Core/Inventory/Items/ItemModel.h"
 
 #include "engine/anim/HumanBodyBones.h"
 #include "engine/core/Math.h"
@@ -31,6 +35,7 @@ class BaseInventory;
 namespace Core::CameraSystem {
 class ICameraService;
 class FirstPersonCameraController;
+class FirstPersonHands;
 } // namespace Core::CameraSystem
 
 namespace Core::Entity::Characters::Adapters {
@@ -174,6 +179,19 @@ private:
     void UpdateModel();
     void DisposeModel();
     void DestroyModelInstances();
+    /// The first-person hands of the camera rig; null without one.
+    CameraSystem::FirstPersonHands* FirstPersonHands() const;
+    /// Lets go of the grips, then binds the model's grip points to the rigs "firstGrip" (and, unless
+    /// OneBone, "secondGrip") and switches those rigs on. Nothing when the view shows no model.
+    void AttachIKBind();
+    /// Binds `gripPoint` to the target of the rig `rigName` of the view's rig provider (the body's in
+    /// third person, the first-person hands' otherwise).
+    void CreateBind(const std::string& rigName, Engine::Transform* gripPoint);
+    /// The body's rig of that name, in either view.
+    void EnableRig(const std::string& rigName);
+    void DisableRig(const std::string& rigName);
+    /// Drops every bind and switches the grip rigs off.
+    void ClearIKBind();
     /// Each slot's action, in table order (slots naming no asset are skipped).
     template <class F>
     void ForEachAction(F&& f);
@@ -185,6 +203,28 @@ private:
     Engine::Handle<BaseInventory> _inventory;
 
     // Model settings (designer-set) and state; see ItemContextModel.cpp.
+    ItemIKGripType _gripType = ItemIKGripType::None;
+    /// Template of the model (third person, and first person unless a separate one is given).
+    Engine::Handle<ItemModel> _itemModel;
+    /// The holding body's bone that carries the third-person model.
+    Engine::Anim::HumanBodyBones _itemBone = Engine::Anim::HumanBodyBones::RightHand;
+    Engine::Vector3 _modelOffset{0};
+    /// Euler angles in degrees.
+    Engine::Vector3 _modelRotation{0};
+    bool _separateFpvModel = false;
+    Engine::Handle<ItemModel> _fpvModel;
+    Engine::Vector3 _fpvModelOffset{0};
+    Engine::Vector3 _fpvModelRotation{0};
+    Engine::Vector3 _fpvModelScale{1};
+    /// Local position and scale of the first-person hands while the item is held.
+    Engine::Vector3 _fpvHandPos{0};
+    Engine::Vector3 _fpvHandScale{1};
+    mutable ItemAnimationBehaviour _animationBehaviour;
+    bool _needUpdateIK = false;
+    std::vector<IKBindUpdater> _currentBinds;
+    Engine::Handle<ItemModel> _fpvModelInstance;
+    Engine::Handle<ItemModel> _thpModelInstance;
+    Engine::Handle<Engine::Transform> _modelHolder;
 };
 
 } // namespace Core::Inventory::Items

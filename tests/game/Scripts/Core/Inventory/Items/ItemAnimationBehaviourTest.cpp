@@ -5,6 +5,7 @@
 #include "engine/content/ContentFixtures.h"
 
 #include "Scripts/Core/Inventory/Items/ItemAnimationBehaviour.h"
+#include "Scripts/Core/Inventory/Items/ItemContext.h"
 
 #include "engine/anim/LegacyAnimation.h"
 #include "engine/content/ContentLoader.h"
@@ -472,5 +473,19 @@ INSTANTIATE_TEST_SUITE_P(
         ContentCase{"ItemEntryWithoutClip", R"([{"Key": "Aim", "ExitTime": 0.5, "AnimatorType": "ItemAnimator"}])",
                     {"Behaviours.[0].Clip. an ItemAnimator entry needs a clip"}}),
     [](const ::testing::TestParamInfo<ContentCase>& paramInfo) { return std::string(paramInfo.param.Name); });
+
+TEST_F(ItemAnimationBehaviourTest, AnItemTemplateWithBrokenEntriesIsReportedWithItsFileAndField) {
+    content.Write("templates/BadGun", R"({"name": "BadGun", "components": [{"type": "ItemContext", "fields": {
+        "_animationBehaviour": {"Behaviours": [{"Key": "Shoot", "ExitTime": 0.5}, {"Key": "Jam", "ExitTime": 0},
+                                               {"Key": "Shoot", "ExitTime": 1}]}}}]})");
+    Content::ContentLoader::LoadTemplate("templates/BadGun");
+    const auto& errors = Content::ContentLoader::LastErrors();
+    ASSERT_EQ(errors.size(), 2u) << ::testing::PrintToString(errors);
+    for (const auto& e : errors) EXPECT_THAT(e, HasSubstr(content.File("templates/BadGun"))) << e;
+    EXPECT_THAT(errors[0], HasSubstr("_animationBehaviour"));
+    EXPECT_THAT(errors[0], HasSubstr("ExitTime"));
+    EXPECT_THAT(errors[1], HasSubstr("Key"));
+    EXPECT_THAT(errors[1], HasSubstr("Behaviours[0]"));
+}
 
 } // namespace

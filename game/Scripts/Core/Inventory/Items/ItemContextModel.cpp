@@ -8,7 +8,9 @@
 // - Grips: each bind moves a rig's target onto a grip point of the shown model every late frame; the
 //   targets are those of the view's rigs (body in third person, first-person hands otherwise), but the
 //   rigs switched on and off are always the body's. A third-person bind's PosOffset is 0.1 up (subtracted
-//   from the grip point), a first-person one's zero. A rig the provider lacks is left alone.
+//   from the grip point), a first-person one's zero. A rig the provider lacks is left alone. The model's
+//   bone (_itemBone) must not lie in a gripping arm, or the grip would chase its own hand; bodies grip
+//   with the right arm ("firstGrip") and the left ("secondGrip"), so a gripped model sits on Chest.
 // - The model instances live outside the item (on the body's bone, or at the scene's root) and are
 //   destroyed with it.
 #include "Scripts/Core/Inventory/Items/ItemContext.h"

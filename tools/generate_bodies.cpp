@@ -510,8 +510,43 @@ Json BuildTemplate(const Table& t, const Variant& variantFile) {
     rootComponents.push_back(Component("ProceduralLegs", std::move(legs)));
     rootComponents.push_back(Component("CharacterAnimator", Json{{"Animator", Ref("CharacterController", "Animator")},
                                                                  {"ClipToOverride", body.String("actionClip")}}));
-    rootComponents.push_back(Component(
-        "MonoRigProvider", Json{{"_rigSetupData", Json::array({Json{{"Key", "aim"}, {"Data", std::move(rigData)}}})}}));
+    // Hand grips of held items: a two-bone reach of each arm towards a target the held item moves.
+    Reader grips = body.Child("grips");
+    Json rigSetup = Json::array({Json{{"Key", "aim"}, {"Data", std::move(rigData)}}});
+    Json gripChildren = Json::array();
+    for (const Reader& grip : grips.Items("arms")) {
+        const std::string key = grip.String("key");
+        const int root = FindBone(t, grip.String("root"));
+        if (root < 0) grip.Fail("root", "\"" + grip.String("root") + "\" is no bone");
+        const int mid = FindBone(t, grip.String("mid"));
+        if (mid < 0) grip.Fail("mid", "\"" + grip.String("mid") + "\" is no bone");
+        const int tip = FindBone(t, grip.String("tip"));
+        if (tip < 0) grip.Fail("tip", "\"" + grip.String("tip") + "\" is no bone");
+        const std::string target = "CharacterController/Grips/" + key + "Target";
+        rigSetup.push_back(Json{{"Key", key},
+                                {"Data", Json{{"Rig", Ref("CharacterController/Grips/" + key, "Rig")},
+                                              {"Target", Ref(target)},
+                                              {"EnableTime", N(grips.Number("EnableTime"))},
+                                              {"EnableDelay", N(grips.Number("EnableDelay"))},
+                                              {"DisableTime", N(grips.Number("DisableTime"))},
+                                              {"DisableDelay", N(grips.Number("DisableDelay"))}}}});
+        gripChildren.push_back(Json{
+            {"name", key},
+            {"layer", "Character"},
+            {"components", Json::array({Component("Rig", Json{{"name", key}, {"weight", 0}})})},
+            {"children", Json::array({Json{{"name", "Reach"},
+                                           {"layer", "Character"},
+                                           {"components", Json::array({Component(
+                                                              "TwoBoneIKConstraint",
+                                                              Json{{"root", Ref(BonePath(t, root))},
+                                                                   {"mid", Ref(BonePath(t, mid))},
+                                                                   {"tip", Ref(BonePath(t, tip))},
+                                                                   {"target", Ref(target)},
+                                                                   {"targetPositionWeight", 1},
+                                                                   {"targetRotationWeight", 0}})})}}})}});
+        gripChildren.push_back(Json{{"name", key + "Target"}, {"layer", "Character"}});
+    }
+    rootComponents.push_back(Component("MonoRigProvider", Json{{"_rigSetupData", std::move(rigSetup)}}));
     rootComponents.push_back(Component("OutlineHighLight", Json::object()));
     // Shots of the body's weapons leave from the shoot origin, a point on the aiming arm's hand facing
     // along the arm (the arm hangs along -Y in its bone, so +Z of the origin is the bone's -Y).
@@ -574,6 +609,8 @@ Json BuildTemplate(const Table& t, const Variant& variantFile) {
     controllerChildren.push_back(
         Json{{"name", "AimTarget"}, {"layer", "Character"}, {"position", ToJson(body.Vector("aimTarget"))}});
     controllerChildren.push_back(std::move(aimRig));
+    controllerChildren.push_back(
+        Json{{"name", "Grips"}, {"layer", "Character"}, {"children", std::move(gripChildren)}});
     // Held items hang here, so they move with the animated body.
     controllerChildren.push_back(Json{{"name", "Inventory"}, {"layer", "Character"}});
     Json controller{{"name", "CharacterController"},

@@ -191,6 +191,50 @@ std::vector<double> Click() {
     return Render(0.03, 0.6, [](double t) { return std::sin(2 * PI * 2000 * t) * std::exp(-t * 180); });
 }
 
+/// A gunshot: a sharp noise crack over a falling low thump, with a short noisy tail. `weight` above 1
+/// gives a heavier, longer report.
+std::vector<double> Gunshot(std::uint32_t seed, double weight) {
+    Noise noise(seed);
+    LowPass crackFilter(6000 / weight);
+    LowPass tailFilter(900 / weight);
+    double phase = 0;
+    return Render(0.22 * weight, 0.95, [&](double t) {
+        phase += 2 * PI * (150 / weight - 260 * t) / SAMPLE_RATE;
+        const double n = noise.Next();
+        const double crack = crackFilter.Step(n) * std::exp(-t * 90 / weight);
+        const double thump = std::sin(phase) * std::exp(-t * 30 / weight);
+        const double tail = tailFilter.Step(n) * std::exp(-t * 14 / weight);
+        return std::min(1.0, t * 3000) * (1.6 * crack + 0.9 * thump + 1.2 * tail);
+    });
+}
+
+std::vector<double> ShotPistol() { return Gunshot(71, 1.0); }
+
+std::vector<double> ShotRifle() { return Gunshot(73, 1.6); }
+
+/// A rising electric whine with a slow tremolo, for a gun charging up.
+std::vector<double> ChargeUp() {
+    double phase = 0;
+    const double seconds = 0.5;
+    return Render(seconds, 0.6, [&, seconds](double t) {
+        const double pitch = 220 + 900 * (t / seconds) * (t / seconds);
+        phase += 2 * PI * pitch / SAMPLE_RATE;
+        const double tremolo = 0.75 + 0.25 * std::sin(2 * PI * 18 * t);
+        return std::min(1.0, t * 40) * tremolo * (std::sin(phase) + 0.3 * std::sin(2 * phase));
+    });
+}
+
+/// A short falling zap for an energy shot.
+std::vector<double> EnergyShot() {
+    Noise noise(79);
+    double phase = 0;
+    return Render(0.25, 0.85, [&](double t) {
+        phase += 2 * PI * (1400 * std::exp(-t * 12) + 120) / SAMPLE_RATE;
+        const double zap = std::sin(phase) * std::exp(-t * 14);
+        return zap + 0.25 * noise.Next() * std::exp(-t * 60);
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -206,6 +250,8 @@ int main(int argc, char** argv) {
         {"footstep", Footstep(), 16},          {"hit_body", HitBody(), 16},   {"hit_prop", HitProp(), 16},
         {"break_wood", BreakWood(), 16},       {"explosion", Explosion(), 8}, {"click", Click(), 16},
         {"footstep_soft", FootstepSoft(), 16}, {"hurt", Hurt(), 16},          {"death", Death(), 16},
+        {"shot_pistol", ShotPistol(), 16},     {"shot_rifle", ShotRifle(), 16}, {"charge_up", ChargeUp(), 16},
+        {"energy_shot", EnergyShot(), 16},
     };
     int failures = 0;
     for (const auto& clip : clips) {

@@ -208,6 +208,21 @@ std::vector<Fault> Faults() {
          SANDBOX,
          [](auto& r) { SetField(r, SANDBOX, "DecalPainter", "maxCount", 100000000); },
          {"object \"BloodPainter\"", "field \"maxCount\"", "outside 1-10000"}},
+        // Firearms that could never fire.
+        {"a pattern gun without patterns",
+         "templates/items/firearms/PatternGun",
+         [](auto& r) {
+             SetField(r, "templates/items/firearms/PatternGun", "ProjectileWeaponBulletPatterns", "_patternsData",
+                      Json::array());
+         },
+         {"component \"ProjectileWeaponBulletPatterns\", field \"_patternsData\"", "at least one pattern"}},
+        {"a multi-barrel gun without barrels",
+         "templates/items/firearms/MultiGun",
+         [](auto& r) {
+             SetField(r, "templates/items/firearms/MultiGun", "MultiOriginProjectileWeaponContext", "_originNames",
+                      Json::array());
+         },
+         {"component \"MultiOriginProjectileWeaponContext\", field \"_originNames\"", "at least one origin name"}},
         // Nesting that would exhaust the stack.
         {"a template nested 3000 deep",
          CRATE,

@@ -76,6 +76,7 @@ protected:
     }
     /// An item selected in the body's inventory, as the inventory service will do.
     RecordingItem* HoldRecordingItem() {
+        RunFrames(1); // the body first takes up its own first item, a frame after it arrived
         auto* item = GameObject::Create("RecordingItem")->AddComponent<RecordingItem>();
         Body()->Inventory->SelectItem(item);
         item->Calls.clear();

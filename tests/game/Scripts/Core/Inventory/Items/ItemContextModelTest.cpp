@@ -55,6 +55,11 @@ protected:
     void SetUp() override {
         PlayerGameFixture::SetUp();
         ASSERT_NE(Body(), nullptr);
+        // The test's items are the only ones held: the body's own items are put away and their grips let go.
+        RunFrames(1);
+        auto& held = *Body()->Inventory;
+        while (held.InventoryItems().Count() > 0) held.RemoveItem(held.InventoryItems()[0].Id());
+        RunFrames(30);
         service = dynamic_cast<CameraService*>(cameraService.get());
         ASSERT_NE(service, nullptr);
     }

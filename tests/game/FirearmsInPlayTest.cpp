@@ -46,8 +46,8 @@ protected:
 TEST_F(FirearmsInPlayTest, ThePistolmanHoldsItsPistolAndItFiresFromTheBody) {
     ASSERT_NE(Body(), nullptr);
     RunFrames(2);
-    auto* pistol = dynamic_cast<Core::Inventory::Items::Weapon::SimpleProjectileWeaponContext*>(
-        Body()->Inventory->SelectedItem());
+    auto* pistol =
+        dynamic_cast<Core::Inventory::Items::Weapon::SimpleProjectileWeaponContext*>(Body()->Inventory->SelectedItem());
     ASSERT_NE(pistol, nullptr) << "the pistolman's first item is its pistol";
     EXPECT_EQ(pistol->ItemId, "pistol");
     ASSERT_NE(pistol->MuzzleEffect(), nullptr) << "the muzzle flash comes from the effect table";

@@ -4,6 +4,8 @@
 
 namespace Core::Inventory::Items::Weapon {
 
-void BurstPatternData::Reflect(Engine::TypeBuilder<BurstPatternData>& b) { b.Field("_pattern", &BurstPatternData::_pattern); }
+void BurstPatternData::Reflect(Engine::TypeBuilder<BurstPatternData>& b) {
+    b.Field("_pattern", &BurstPatternData::_pattern);
+}
 
 } // namespace Core::Inventory::Items::Weapon

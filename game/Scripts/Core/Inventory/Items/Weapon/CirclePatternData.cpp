@@ -4,6 +4,8 @@
 
 namespace Core::Inventory::Items::Weapon {
 
-void CirclePatternData::Reflect(Engine::TypeBuilder<CirclePatternData>& b) { b.Field("_pattern", &CirclePatternData::_pattern); }
+void CirclePatternData::Reflect(Engine::TypeBuilder<CirclePatternData>& b) {
+    b.Field("_pattern", &CirclePatternData::_pattern);
+}
 
 } // namespace Core::Inventory::Items::Weapon

@@ -31,9 +31,8 @@ Engine::Async::Task<void> ProjectileWeaponBulletPatterns::PlayPattern(Engine::Ca
     ShootPattern* pattern = Utils::Util::GetRandom(_allPatterns);
     Engine::Transform* aim = AimOriginOrReport();
     if (!aim) co_return;
-    co_await pattern->Shoot(aim, aim, token, [this](const ShootPattern::ProjectilePatternData& element) {
-        FireElement(element);
-    });
+    co_await pattern->Shoot(aim, aim, token,
+                            [this](const ShootPattern::ProjectilePatternData& element) { FireElement(element); });
     OnShoot();
 }
 

@@ -74,8 +74,9 @@ Engine::Transform* ProjectileWeaponContext::GetOrigin() {
 
 Engine::Transform* ProjectileWeaponContext::AimOriginOrReport() {
     Engine::Transform* origin = GetOrigin();
-    if (!origin) ReportOnce(GetGameObject().Name() + " has no aim origin: its holder's inventory names no origin provider "
-                            "or the provider has none");
+    if (!origin)
+        ReportOnce(GetGameObject().Name() + " has no aim origin: its holder's inventory names no origin provider "
+                                            "or the provider has none");
     return origin;
 }
 
@@ -85,10 +86,9 @@ void ProjectileWeaponContext::CreateProjectile(const Engine::Vector3& position, 
         ReportOnce(GetGameObject().Name() + " has no projectile service: its template must set RequireInject");
         return;
     }
-    _projectileService->CreateProjectile(Projectile::ProjectileCreationData(position, direction + inaccuracy,
-                                                                            GetVelocity(), Owner(),
-                                                                            _weaponData.ProjectileKey, _bulletLifetime,
-                                                                            Engine::Vector3(0)));
+    _projectileService->CreateProjectile(
+        Projectile::ProjectileCreationData(position, direction + inaccuracy, GetVelocity(), Owner(),
+                                           _weaponData.ProjectileKey, _bulletLifetime, Engine::Vector3(0)));
 }
 
 float ProjectileWeaponContext::GetVelocity() const {

@@ -4,6 +4,8 @@
 
 namespace Core::Inventory::Items::Weapon {
 
-void ShapePatternData::Reflect(Engine::TypeBuilder<ShapePatternData>& b) { b.Field("_pattern", &ShapePatternData::_pattern); }
+void ShapePatternData::Reflect(Engine::TypeBuilder<ShapePatternData>& b) {
+    b.Field("_pattern", &ShapePatternData::_pattern);
+}
 
 } // namespace Core::Inventory::Items::Weapon

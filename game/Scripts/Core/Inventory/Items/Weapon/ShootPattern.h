@@ -47,8 +47,9 @@ public:
 protected:
     /// An element at `origin`'s position plus its rotation applied to `localOffset`, along `tDir`'s forward;
     /// false when either transform is gone.
-    static bool MakeElement(const Engine::Handle<Engine::Transform>& origin, const Engine::Handle<Engine::Transform>& tDir,
-                            const Engine::Vector3& localOffset, bool shouldEffect, const ElementSink& onElement);
+    static bool MakeElement(const Engine::Handle<Engine::Transform>& origin,
+                            const Engine::Handle<Engine::Transform>& tDir, const Engine::Vector3& localOffset,
+                            bool shouldEffect, const ElementSink& onElement);
 };
 
 } // namespace Core::Inventory::Items::Weapon

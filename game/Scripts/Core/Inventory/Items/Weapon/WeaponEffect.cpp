@@ -10,8 +10,7 @@ bool WeaponEffect::Rent(std::shared_ptr<Factory::VFXFactory::IVFXFactory> factor
     _name = name;
     _staticOrigin = staticOrigin;
     ::VFXData::VFXContext* effect = nullptr;
-    if (!_factory || name.empty() || !staticOrigin || !_factory->TryGetParticle(name, effect) || !effect)
-        return false;
+    if (!_factory || name.empty() || !staticOrigin || !_factory->TryGetParticle(name, effect) || !effect) return false;
     _effect = effect;
     Park(*effect, *staticOrigin);
     return true;

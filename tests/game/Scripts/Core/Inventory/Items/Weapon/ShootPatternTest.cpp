@@ -49,8 +49,9 @@ protected:
 
     /// Starts `pattern` from the origin along the aim, recording each element.
     Async::Task<void> Start(ShootPattern& pattern) {
-        return pattern.Shoot(origin, aim, owner->DestroyToken(),
-                             [this](const Element& e) { received.push_back({e, Time::GameTime()}); });
+        return pattern.Shoot(origin, aim, owner->DestroyToken(), [this](const Element& e) {
+            received.push_back({e, Time::GameTime()});
+        });
     }
 
     static void Frames(int count) {
@@ -195,8 +196,7 @@ TEST_P(CircleShootPatterTest, PutsItsPointsOnTheArcFromPlusHalfToMinusHalf) {
     for (std::size_t i = 0; i < c.Points.size(); ++i) {
         const float angle = c.Points[i].first * Math::DEG2RAD;
         const float radius = c.Points[i].second;
-        ExpectNear(received[i].Data.Position,
-                   World(Vector3(std::cos(angle) * radius, std::sin(angle) * radius, 0)),
+        ExpectNear(received[i].Data.Position, World(Vector3(std::cos(angle) * radius, std::sin(angle) * radius, 0)),
                    "point " + std::to_string(i));
         EXPECT_FALSE(received[i].Data.ShouldEffect);
     }
@@ -208,12 +208,11 @@ TEST_P(CircleShootPatterTest, PutsItsPointsOnTheArcFromPlusHalfToMinusHalf) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arcs, CircleShootPatterTest,
-    ::testing::Values(CircleCase{"SinglePointSitsAtHalfTheRange", 1, 90, 0.5f, 0.3f, false, 0, {{45, 0.5f}}},
-                      CircleCase{"ThreePointsRunDownwardsAndGrow", 3, 90, 1, 0.5f, false, 45,
-                                 {{45, 1}, {0, 1.5f}, {-45, 2}}},
-                      CircleCase{"FullRingWithCentre", 5, 360, 2, 0, true, 90,
-                                 {{180, 2}, {90, 2}, {0, 2}, {-90, 2}, {-180, 2}}},
-                      CircleCase{"NoPointsButTheCentre", 0, 90, 1, 0, true, 0, {}}),
+    ::testing::Values(
+        CircleCase{"SinglePointSitsAtHalfTheRange", 1, 90, 0.5f, 0.3f, false, 0, {{45, 0.5f}}},
+        CircleCase{"ThreePointsRunDownwardsAndGrow", 3, 90, 1, 0.5f, false, 45, {{45, 1}, {0, 1.5f}, {-45, 2}}},
+        CircleCase{"FullRingWithCentre", 5, 360, 2, 0, true, 90, {{180, 2}, {90, 2}, {0, 2}, {-90, 2}, {-180, 2}}},
+        CircleCase{"NoPointsButTheCentre", 0, 90, 1, 0, true, 0, {}}),
     [](const ::testing::TestParamInfo<CircleCase>& paramInfo) { return paramInfo.param.Name; });
 
 TEST_F(ShootPatternTest, PatternAssetsReadTheirPatternAndHandOutTheSameObjectEveryTime) {

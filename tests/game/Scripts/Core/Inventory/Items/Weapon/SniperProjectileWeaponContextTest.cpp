@@ -27,7 +27,8 @@ TEST_F(SniperTest, APressReachesTheSlotsActionAndAKeyWithoutASlotDoesNothing) {
     reader.AddAsset("actions/Zoom", zoom);
     auto* sniper = MakeGun<SniperProjectileWeaponContext>(
         {{"WeaponData", {{"Velocity", 90}, {"ProjectileKey", "b"}}},
-         {"ItemActionProvider", {{"Actions", {{{"_abstractEntityAction", "actions/Zoom"}, {"ActionKey", "ActionOne"}}}}}}});
+         {"ItemActionProvider",
+          {{"Actions", {{{"_abstractEntityAction", "actions/Zoom"}, {"ActionKey", "ActionOne"}}}}}}});
     sniper->InputDown(ActionKey::ActionOne);
     EXPECT_EQ(zoom->Presses, 1);
     sniper->InputDown(ActionKey::MainAction);

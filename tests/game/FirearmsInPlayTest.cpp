@@ -3,6 +3,7 @@
 // kind from the body with its flash and sound, without an error.
 #include "PlayerGameFixture.h"
 
+#include "Scripts/Core/CameraSystem/CameraService.h"
 #include "Scripts/Core/Inventory/BaseInventory.h"
 #include "Scripts/Core/Inventory/Items/Weapon/ProjectileWeaponContext.h"
 #include "Scripts/Core/Inventory/Items/Weapon/SimpleProjectileWeaponContext.h"
@@ -61,6 +62,35 @@ TEST_F(FirearmsInPlayTest, ThePistolmanHoldsItsPistolAndItFiresFromTheBody) {
     for (const auto& link : Projectiles().Links())
         EXPECT_NEAR(glm::distance(link->CreationData.Position, Body()->GetTransform().Position()), 0, 2.5f)
             << "the bullet starts at the body";
+    EXPECT_EQ(testLog.Count(Engine::LogLevel::Error), 0);
+}
+
+TEST_F(FirearmsInPlayTest, InFirstPersonTheFlashLeavesTheHeldModelsMuzzleAndComesBackWhenThePistolGoes) {
+    ASSERT_NE(Body(), nullptr);
+    RunFrames(2);
+    auto* pistol =
+        dynamic_cast<Core::Inventory::Items::Weapon::SimpleProjectileWeaponContext*>(Body()->Inventory->SelectedItem());
+    ASSERT_NE(pistol, nullptr);
+    auto* camera = dynamic_cast<Core::CameraSystem::CameraService*>(cameraService.get());
+    ASSERT_NE(camera, nullptr);
+    camera->SetFirstPerson();
+    RunFrames(2);
+    Engine::Transform* muzzle = pistol->ModelOrigin(false);
+    ASSERT_NE(muzzle, nullptr) << "the first-person model has a muzzle";
+    Engine::Handle<VFXData::VFXContext> flash = pistol->MuzzleEffect();
+    ASSERT_TRUE(flash);
+
+    pistol->_shouldShoot = true;
+    RunFrames(3);
+    pistol->_shouldShoot = false;
+    ASSERT_EQ(flash->GetTransform().Parent(), muzzle) << "the flash plays at the held model's muzzle";
+    EXPECT_NEAR(glm::distance(flash->GetTransform().Position(), muzzle->Position()), 0, 1e-4f);
+
+    Body()->Inventory->RemoveItem("pistol");
+    RunFrames(2);
+    ASSERT_TRUE(flash) << "the flash outlives the model it hung from";
+    EXPECT_FALSE(flash->GetTransform().IsChildOf(&Body()->GetTransform()));
+    EXPECT_EQ(flash->GetTransform().Parent()->GetGameObject().Name(), "VFX Pool") << "back in its pool";
     EXPECT_EQ(testLog.Count(Engine::LogLevel::Error), 0);
 }
 

@@ -3,6 +3,8 @@
 #include "Scripts/Core/Actions/AbstractScriptableEntityAction.h"
 #include "Scripts/Core/Actions/Impl/AimAction.h"
 #include "Scripts/Core/Actions/Impl/CreateItemAction.h"
+#include "Scripts/Core/Actions/Impl/ShootingAction.h"
+#include "Scripts/Core/Actions/Impl/ZoomAction.h"
 #include "Scripts/Core/Inventory/Items/Weapon/WeaponContext.h"
 #include "Scripts/Core/Inventory/Origins/CharacterOriginProvider.h"
 #include "Scripts/Core/Inventory/Origins/GenericOriginProvider.h"
@@ -25,6 +27,9 @@ void RegisterItemTypes() {
     namespace Impl = Core::Actions::Impl;
     RegisterAssetType<Impl::AimAction>("AimAction");
     RegisterAssetType<Impl::CreateItemAction>("CreateItemAction");
+    RegisterAssetType<Impl::ShootingAction>("ShootingAction");
+    RegisterAssetType<Impl::SniperShootingAction>("SniperShootingAction");
+    RegisterAssetType<Impl::ZoomAction>("ZoomAction");
 }
 
 } // namespace Game::Detail

@@ -4,6 +4,8 @@
 
 #include "Scripts/Core/Entity/InteractionLogic/EntityDestroyInteractable.h"
 #include "Scripts/Core/Inventory/Items/Weapon/ISpecialExplosionHandler.h"
+#include "Scripts/Core/Inventory/Items/Weapon/SpiderGranadaEntity.h"
+#include "Scripts/Utils/Constants/ShHash.h"
 
 #include "engine/physics/Queries.h"
 #include "engine/physics/RaycastHit.h"
@@ -182,6 +184,36 @@ TEST_F(ExplosionEntityTest, DebrisTurnsAwayFromANearWallAndFliesThreeSecondsAtMo
     EXPECT_FALSE(Projectiles().Links().empty()) << "debris flying away from the wall still lives";
     Frames(10, STEP);
     EXPECT_TRUE(Projectiles().Links().empty());
+}
+
+TEST_F(ExplosionEntityTest, TheSpiderGrenadesOwnMaterialGlowsUpToItsEndColourOverTheFuseUntilItIsDisabled) {
+    using Core::Inventory::Items::Weapon::SpiderGranadaEntity;
+    Tune<SpiderGranadaEntity>("spider_grenade", {{"_explosionDelay", 1}, {"end", {1, 0, 0, 1}}});
+    auto* shared = TemplateOf<SpiderGranadaEntity>("spider_grenade")
+                       ->GetTransform().Find("Body")->GetGameObject().GetComponent<Render::MeshRenderer>();
+    const int id = Utils::Constants::ShHash::EmissionColor;
+    auto glow = [id](SpiderGranadaEntity* g) {
+        auto* renderer = g->GetTransform().Find("Body")->GetGameObject().GetComponent<Render::MeshRenderer>();
+        return renderer->SharedMaterial()->GetColor(id);
+    };
+    auto* grenade = Throw<SpiderGranadaEntity>("spider_grenade", Vector3(0, 5, 0));
+    auto* other = Throw<SpiderGranadaEntity>("spider_grenade", Vector3(3, 5, 0));
+    ASSERT_NE(grenade, nullptr);
+    ASSERT_NE(other, nullptr);
+    EXPECT_NEAR(glow(grenade).r, 0, 1e-4f) << "from the material's own emission";
+
+    Frames(25, STEP);
+    const float half = glow(grenade).r;
+    EXPECT_GT(half, 0.05f);
+    EXPECT_LT(half, 0.95f);
+    other->GetGameObject().SetActive(false);
+    const float stopped = glow(other).r;
+    Frames(24, STEP);
+    EXPECT_GT(glow(grenade).r, half);
+    EXPECT_NEAR(glow(other).r, stopped, 1e-6f) << "a disabled grenade's glow stops";
+    EXPECT_NEAR(shared->SharedMaterial()->GetColor(id).r, 0, 1e-6f) << "the template's material is untouched";
+    ASSERT_TRUE(RunUntil([grenade] { return grenade->IsExploded(); }, 5));
+    EXPECT_NEAR(glow(grenade).r, 1, 0.02f) << "at the end colour when the fuse runs out";
 }
 
 class LaserMineTest : public ExplosionEntityTest {

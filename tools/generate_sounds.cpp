@@ -198,8 +198,9 @@ std::vector<double> Detach() {
     return Render(0.22, 0.7, [&](double t) {
         const double scrape = lp.Step(noise.Next()) * std::exp(-t * 22) * std::min(1.0, t * 400);
         const double c = t - 0.12;
-        const double click = c < 0 ? 0 : std::sin(2 * PI * 1700 * c) * std::exp(-c * 90) +
-                                             0.4 * std::sin(2 * PI * 2900 * c) * std::exp(-c * 140);
+        const double click = c < 0 ? 0
+                                   : std::sin(2 * PI * 1700 * c) * std::exp(-c * 90) +
+                                         0.4 * std::sin(2 * PI * 2900 * c) * std::exp(-c * 140);
         return 0.8 * scrape + click;
     });
 }

@@ -127,9 +127,9 @@ void ExplosionEntity::SpawnDebrisProjectiles(const Engine::Vector3& pos) {
         Engine::Vector3 direction = InsideUnitSphere();
         if (Engine::Physics::Raycast(origin, direction, DEBRIS_PROBE_LENGTH, LayerMasks::Environment()))
             direction = -direction;
-        _projectileService->CreateProjectile(Projectile::ProjectileCreationData(
-            pos, direction, _debrisData.Velocity, SelfOwner(), _debrisData.ProjectileKey, DEBRIS_LIFE_TIME,
-            Engine::Vector3(0)));
+        _projectileService->CreateProjectile(Projectile::ProjectileCreationData(pos, direction, _debrisData.Velocity,
+                                                                                SelfOwner(), _debrisData.ProjectileKey,
+                                                                                DEBRIS_LIFE_TIME, Engine::Vector3(0)));
     }
 }
 

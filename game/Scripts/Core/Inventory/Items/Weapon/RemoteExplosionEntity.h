@@ -16,7 +16,8 @@ class RemoteExplosionEntity : public ExplosionEntity, public ISpecialExplosionSo
 public:
     RemoteExplosionEntity() = default;
     /// A copy gets a command of its own.
-    RemoteExplosionEntity(const RemoteExplosionEntity& other) : ExplosionEntity(other), ISpecialExplosionSource(other) {}
+    RemoteExplosionEntity(const RemoteExplosionEntity& other)
+        : ExplosionEntity(other), ISpecialExplosionSource(other) {}
 
     /// Sets the charge off now (with its effect and sound).
     virtual void RemoteDetonate();

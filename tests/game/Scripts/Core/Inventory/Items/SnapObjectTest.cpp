@@ -106,7 +106,8 @@ TEST_F(SnapObjectTest, AChargeStuckToALimbRidesAlongWhenTheLimbMoves) {
 
     limb->GetTransform().SetPositionAndRotation(Vector3(2, 1.5f, 1), Math::Euler(0, 90, 20));
     Frames(3, STEP);
-    EXPECT_NEAR(Math::Distance(charge->GetTransform().Position(), limb->GetTransform().TransformPoint(local)), 0, 1e-3f);
+    EXPECT_NEAR(Math::Distance(charge->GetTransform().Position(), limb->GetTransform().TransformPoint(local)), 0,
+                1e-3f);
     EXPECT_NEAR(Math::Distance(snap->GetTransform().LocalPosition(), snap->TargetPos()), 0, 1e-5f);
 }
 

@@ -13,8 +13,8 @@ class ThrowableEntityTest : public ExplosiveTest {};
 TEST_F(ThrowableEntityTest, TheFactoryLaunchesTheRigidBodyWithTheDirectionAsGivenTimesTheSpeedPlusTheExtraVelocity) {
     RecordingEntity* thrower = Prop(Vector3(0, 0, -3), 12);
     ThrowableCreationData data(Vector3(0, 2, 0), Vector3(0, 0, 2), 5, thrower, "grenade", Vector3(0, 1, 0));
-    auto* grenade = dynamic_cast<ExplosionEntity*>(
-        container->Resolve<Core::Factory::IThrowableFactory>()->CreateObject(data));
+    auto* grenade =
+        dynamic_cast<ExplosionEntity*>(container->Resolve<Core::Factory::IThrowableFactory>()->CreateObject(data));
     ASSERT_NE(grenade, nullptr);
     Physics::Rigidbody* body = grenade->TargetRigidbody();
     ASSERT_NE(body, nullptr) << "the template's flying body";

@@ -107,7 +107,8 @@ TEST_F(ExplosionEntityTest, EveryBodyInsideTheRadiusTakesTheFullBlastOnEveryLimb
     // share through the shared interaction.
     const float before = near->CharacterHealth().CurrentHealth();
     Core::Entity::InteractionLogic::InteractionCallMeta meta{near->GetTransform().Position(), Vector3(0), 0};
-    EXPECT_EQ(near->Visit(*grenade, meta), Core::Entity::InteractionLogic::StaticInteractionResultMeta::InteractedBlocked);
+    EXPECT_EQ(near->Visit(*grenade, meta),
+              Core::Entity::InteractionLogic::StaticInteractionResultMeta::InteractedBlocked);
     EXPECT_FLOAT_EQ(near->CharacterHealth().CurrentHealth(), before - DAMAGE);
     EXPECT_EQ(blast->CharacterContext(), near);
     Frames(1, STEP); // the pushes act in the next step
@@ -168,8 +169,7 @@ TEST_F(ExplosionEntityTest, DebrisTurnsAwayFromANearWallAndFliesThreeSecondsAtMo
     for (const auto& link : Projectiles().Links()) {
         const Vector3 d = link->CreationData.Direction;
         EXPECT_LE(Math::Magnitude(d), 1 + 1e-5f) << "a point inside the unit sphere scales the speed";
-        EXPECT_FALSE(Physics::Raycast(Vector3(0), d, ExplosionEntity::DEBRIS_PROBE_LENGTH,
-                                      Physics::ALL_LAYERS))
+        EXPECT_FALSE(Physics::Raycast(Vector3(0), d, ExplosionEntity::DEBRIS_PROBE_LENGTH, Physics::ALL_LAYERS))
             << "no debris leaves towards the wall it would meet within a metre";
         towardsWall += d.z > 0;
         reversed += Physics::Raycast(Vector3(0), -d, ExplosionEntity::DEBRIS_PROBE_LENGTH, Physics::ALL_LAYERS);
@@ -190,7 +190,10 @@ TEST_F(ExplosionEntityTest, TheSpiderGrenadesOwnMaterialGlowsUpToItsEndColourOve
     using Core::Inventory::Items::Weapon::SpiderGranadaEntity;
     Tune<SpiderGranadaEntity>("spider_grenade", {{"_explosionDelay", 1}, {"end", {1, 0, 0, 1}}});
     auto* shared = TemplateOf<SpiderGranadaEntity>("spider_grenade")
-                       ->GetTransform().Find("Body")->GetGameObject().GetComponent<Render::MeshRenderer>();
+                       ->GetTransform()
+                       .Find("Body")
+                       ->GetGameObject()
+                       .GetComponent<Render::MeshRenderer>();
     const int id = Utils::Constants::ShHash::EmissionColor;
     auto glow = [id](SpiderGranadaEntity* g) {
         auto* renderer = g->GetTransform().Find("Body")->GetGameObject().GetComponent<Render::MeshRenderer>();
@@ -349,9 +352,11 @@ TEST_F(RemoteChargeTest, ADetonatedChargeBlowsUpTellsSpecialReceiversAndThenItsD
     subscription->Dispose();
 }
 
-TEST_F(ExplosionEntityTest, ABlastSetsOffTheChargeAndTheMineItReachesInTheSameCallEachOnceAndStillReachesWhatLiesBeyond) {
+TEST_F(ExplosionEntityTest,
+       ABlastSetsOffTheChargeAndTheMineItReachesInTheSameCallEachOnceAndStillReachesWhatLiesBeyond) {
     for (const char* key : {"grenade", "remote_charge", "laser_mine"})
-        Tune<ExplosionEntity>(key, {{"_spawnDebris", false}, {"_explosionRadius", 1.5f}, {"_explosionArgs", {{"Damage", 1}}}});
+        Tune<ExplosionEntity>(
+            key, {{"_spawnDebris", false}, {"_explosionRadius", 1.5f}, {"_explosionArgs", {{"Damage", 1}}}});
     Tune<ExplosionEntity>("grenade", {{"_explosionRadius", 3}});
     // The charge and the mine lie on the floor (the ray-cast-only layer of stuck charges), made first so
     // the grenade's query meets them before the prop; the prop is out of their reach.

@@ -67,11 +67,15 @@ public:
 class ChangeInStepWatch {
 public:
     explicit ChangeInStepWatch(std::function<bool()> state) : _state(std::move(state)) {
-        _before = PhaseHooks::Add(FramePhase::PhysicsStep, -Schedule::SPACING / 2, [this] { _was = _state(); },
-                                  "test: state before the step");
-        _after = PhaseHooks::Add(FramePhase::PhysicsStep, Schedule::SPACING / 2, [this] {
-            if (!_was && _state()) ChangedInCallbacks = true;
-        }, "test: state after the contact callbacks");
+        _before = PhaseHooks::Add(
+            FramePhase::PhysicsStep, -Schedule::SPACING / 2, [this] { _was = _state(); },
+            "test: state before the step");
+        _after = PhaseHooks::Add(
+            FramePhase::PhysicsStep, Schedule::SPACING / 2,
+            [this] {
+                if (!_was && _state()) ChangedInCallbacks = true;
+            },
+            "test: state after the contact callbacks");
     }
     ~ChangeInStepWatch() {
         PhaseHooks::Remove(_before);
@@ -108,14 +112,15 @@ protected:
         Time::SetFixedDeltaTime(STEP);
         container->Dispose();
         factory->Dispose();
-        Build({Row("Hit", MakeEffect("Hit", 0.3f), 64), Row("Stream", MakeEffect<::VFXData::VFXBloodStream>("Stream", 1), 64),
+        Build({Row("Hit", MakeEffect("Hit", 0.3f), 64),
+               Row("Stream", MakeEffect<::VFXData::VFXBloodStream>("Stream", 1), 64),
                Row("Explosion", MakeEffect("Explosion", 0.5f), 8)});
 
-        for (const auto& [key, path] : std::vector<std::pair<std::string, std::string>>{
-                 {"grenade", "templates/throwables/Grenade"},
-                 {"spider_grenade", "templates/throwables/SpiderGrenade"},
-                 {"laser_mine", "templates/throwables/LaserMine"},
-                 {"remote_charge", "templates/throwables/RemoteCharge"}})
+        for (const auto& [key, path] :
+             std::vector<std::pair<std::string, std::string>>{{"grenade", "templates/throwables/Grenade"},
+                                                              {"spider_grenade", "templates/throwables/SpiderGrenade"},
+                                                              {"laser_mine", "templates/throwables/LaserMine"},
+                                                              {"remote_charge", "templates/throwables/RemoteCharge"}})
             Add(key, path, Core::Factory::EntityType::Throwable);
         Add("debris", "templates/projectiles/DebrisProjectile", Core::Factory::EntityType::Projectile);
 

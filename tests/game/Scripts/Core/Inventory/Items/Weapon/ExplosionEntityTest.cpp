@@ -298,7 +298,39 @@ TEST_F(LaserMineTest, AShotBlowsUpAMineThatIsNotArmedYet) {
     EXPECT_EQ(Blasts(), 1) << "the arming wait ends with the mine";
 }
 
+TEST_F(LaserMineTest, AMineStuckAgainMeasuresItsBeamAfreshAfterItsWholeArmingTime) {
+    LaserExplosionEntity* mine = StickMine();
+    ASSERT_NE(mine, nullptr);
+    auto* snap = mine->GetGameObject().GetComponent<SnapObject>();
+    Frames(static_cast<int>(ARMED_TIME / STEP) / 2, STEP);
+    // Grabbed before it armed, carried off the wall, released and tossed at a floor.
+    snap->Detach();
+    mine->TargetRigidbody()->SetPosition(Vector3(0, 0, -1.5f));
+    Wall(Vector3(0, -0.5f, -1.5f), Vector3(2, 0.2f, 2));
+    Frames(1, STEP);
+    snap->AllowAttach();
+    mine->TargetRigidbody()->SetVelocity(Vector3(0, -3, 0));
+    ASSERT_TRUE(RunUntil([snap] { return snap->IsAttached(); }, 50)) << "it sticks to the floor";
+    Frames(static_cast<int>(ARMED_TIME / STEP) - 3, STEP);
+    EXPECT_FALSE(mine->IsArmed()) << "the first sticking's wait was given up";
+    ASSERT_TRUE(RunUntil([mine] { return mine->IsArmed(); }, 6));
+    EXPECT_GT(mine->GetTransform().Up().y, 0.99f);
+    EXPECT_NEAR(mine->RayDistance(), 1000, 1e-3f) << "measured from the floor, up into open space";
+    EXPECT_FALSE(mine->IsExploded());
+}
+
 class RemoteChargeTest : public ExplosionEntityTest {};
+
+TEST_F(RemoteChargeTest, ABulletSetsOffTheShippedChargeThroughItsReceiver) {
+    Tune<RemoteExplosionEntity>("remote_charge", {{"_spawnDebris", false}});
+    auto* charge = Throw<RemoteExplosionEntity>("remote_charge", Vector3(0, 1, 0));
+    ASSERT_NE(charge, nullptr);
+    Frames(1, STEP);
+    Projectiles().CreateProjectile(
+        Core::Projectile::ProjectileCreationData(Vector3(0, 1, -2), Vector3(0, 0, 1), 20, nullptr, "debris", 2, Vector3(0)));
+    EXPECT_TRUE(RunUntil([charge] { return charge->IsExploded(); }, 30));
+    EXPECT_EQ(Blasts(), 1);
+}
 
 TEST_F(RemoteChargeTest, AChargeRemovedWithoutItsBlastTellsOfItsDestructionAndNeverExplodes) {
     Tune<RemoteExplosionEntity>("remote_charge", {{"_spawnDebris", false}});

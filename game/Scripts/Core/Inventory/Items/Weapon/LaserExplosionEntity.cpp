@@ -43,9 +43,9 @@ Engine::Async::Task<void> LaserExplosionEntity::ArmAfterDelay(int generation) {
 }
 
 Engine::Async::Task<void> LaserExplosionEntity::WatchBeam(int generation) {
-    while (_isArmed && generation == _generation) {
+    while (_isArmed && !_isExploded && generation == _generation) {
         co_await Engine::Async::WaitForEndOfPhysicsStep(DestroyToken());
-        if (!_isArmed || generation != _generation) co_return;
+        if (!_isArmed || _isExploded || generation != _generation) co_return;
         Engine::Vector3 end;
         if (std::abs(MeasureBeam(end) - _rayDistance) > TRIP_TOLERANCE) {
             _isArmed = false;

@@ -191,6 +191,20 @@ std::vector<double> Click() {
     return Render(0.03, 0.6, [](double t) { return std::sin(2 * PI * 2000 * t) * std::exp(-t * 180); });
 }
 
+/// A charge pulled off a surface: a scrape of filtered noise ending in a ringing metal click.
+std::vector<double> Detach() {
+    Noise noise(71);
+    LowPass lp(1400);
+    return Render(0.22, 0.7, [&](double t) {
+        const double scrape = lp.Step(noise.Next()) * std::exp(-t * 22) * std::min(1.0, t * 400);
+        const double c = t - 0.12;
+        const double click = c < 0 ? 0
+                                   : std::sin(2 * PI * 1700 * c) * std::exp(-c * 90) +
+                                         0.4 * std::sin(2 * PI * 2900 * c) * std::exp(-c * 140);
+        return 0.8 * scrape + click;
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -206,6 +220,7 @@ int main(int argc, char** argv) {
         {"footstep", Footstep(), 16},          {"hit_body", HitBody(), 16},   {"hit_prop", HitProp(), 16},
         {"break_wood", BreakWood(), 16},       {"explosion", Explosion(), 8}, {"click", Click(), 16},
         {"footstep_soft", FootstepSoft(), 16}, {"hurt", Hurt(), 16},          {"death", Death(), 16},
+        {"detach", Detach(), 16},
     };
     int failures = 0;
     for (const auto& clip : clips) {

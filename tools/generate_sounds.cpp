@@ -205,6 +205,36 @@ std::vector<double> Detach() {
     });
 }
 
+/// A swing through the air: band-passed noise that rises and falls in pitch; `cutoff` sets how sharp it is.
+std::vector<double> Whoosh(std::uint32_t seed, double seconds, double cutoff) {
+    Noise noise(seed);
+    LowPass low(cutoff);
+    LowPass lower(cutoff * 0.25);
+    return Render(seconds, 0.7, [&, seconds](double t) {
+        const double n = noise.Next();
+        const double band = low.Step(n) - lower.Step(n);
+        const double x = t / seconds;
+        return 4.0 * band * std::sin(PI * x) * std::sin(PI * x);
+    });
+}
+
+/// A blow landing: a low knock with a short slap of noise.
+std::vector<double> Punch() {
+    Noise noise(79);
+    LowPass lp(900);
+    return Render(0.16, 0.8, [&](double t) {
+        const double knock = std::sin(2 * PI * (95 - 120 * t) * t) * std::exp(-t * 30);
+        const double slap = lp.Step(noise.Next()) * std::exp(-t * 60);
+        return std::min(1.0, t * 500) * (knock + 1.8 * slap);
+    });
+}
+
+std::vector<double> SwingBat() { return Whoosh(83, 0.28, 1200); }
+
+std::vector<double> SwingBlade() { return Whoosh(89, 0.22, 4200); }
+
+std::vector<double> Toss() { return Whoosh(97, 0.35, 800); }
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -220,7 +250,8 @@ int main(int argc, char** argv) {
         {"footstep", Footstep(), 16},          {"hit_body", HitBody(), 16},   {"hit_prop", HitProp(), 16},
         {"break_wood", BreakWood(), 16},       {"explosion", Explosion(), 8}, {"click", Click(), 16},
         {"footstep_soft", FootstepSoft(), 16}, {"hurt", Hurt(), 16},          {"death", Death(), 16},
-        {"detach", Detach(), 16},
+        {"detach", Detach(), 16},              {"punch", Punch(), 16},        {"swing_bat", SwingBat(), 16},
+        {"swing_blade", SwingBlade(), 16},     {"toss", Toss(), 16},
     };
     int failures = 0;
     for (const auto& clip : clips) {

@@ -37,7 +37,7 @@ void C4WeaponContext::OnCreated(Engine::Di::IObjectResolver& resolver) {
     _characterContext = body;
     Entity::Characters::CharacterAnimator* animator = body->CharacterAnimator.Get();
     Engine::Anim::Animator* bones = animator ? animator->Animator.Get() : nullptr;
-    if (bones && !_extraModelBone.empty()) _extraModelHolder = bones->FindBone(_extraModelBone);
+    if (bones) _extraModelHolder = bones->GetBoneTransform(_extraModelBone);
 }
 
 void C4WeaponContext::SpawnInstance() {

@@ -11,6 +11,7 @@
 // torn down; its subscriptions to the charges end with it. A throw that makes nothing plays no sound.
 #include "Scripts/Core/Inventory/Items/Weapon/ThrowableWeaponContext.h"
 
+#include "engine/anim/HumanBodyBones.h"
 #include "engine/rx/IDisposable.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -86,7 +87,7 @@ private:
                       const Engine::Vector3& euler, const Engine::Vector3& scale);
 
     Engine::Handle<Engine::Transform> _extraModelPrefab;
-    std::string _extraModelBone;
+    Engine::Anim::HumanBodyBones _extraModelBone = Engine::Anim::HumanBodyBones::LeftHand;
     Engine::Vector3 _extraOffset{0};
     Engine::Vector3 _extraRotate{0};
     Engine::Vector3 _extraScale{1};

@@ -2,7 +2,8 @@
 // A world for held weapons: the explosives' world (shipped thrown templates, real physics, pinned
 // ragdoll bodies whose limbs answer through their colliders) plus the shipped weapon items made by the
 // inventory-item factory into a holder's inventory. The holder stands at the origin facing +Z; its
-// inventory's origin provider has one origin, "gun", 1.5 m up. Without a camera service every weapon
+// inventory's origin provider has one origin, "gun", 3 m to its right and 1.5 m up. Besides the shipped barrel, "marker"
+// names an entity without a rigid body. Without a camera service every weapon
 // sees the third-person view.
 #include "game/Scripts/Core/Inventory/Items/Weapon/ExplosiveFixture.h"
 
@@ -37,6 +38,10 @@ protected:
                                             item ? Core::Factory::EntityType::InventoryItem
                                                  : Core::Factory::EntityType::Object});
         }
+        // An entity with no rigid body.
+        GameObject* marker = SceneManager::CreateTemplateObject("Marker");
+        factoryData->Entries.push_back({"marker", static_cast<EntityContext*>(marker->Attach(std::make_unique<EntityContext>(), false)),
+                                        Core::Factory::EntityType::Object});
         // The same scope as the explosives' world, with the inventory-item factory.
         container->Dispose();
         Di::ContainerBuilder builder;
@@ -56,7 +61,7 @@ protected:
 
         holder = Body(Vector3(0), HOLDER);
         gun = &GameObject::Create("Gun")->GetTransform();
-        gun->SetPosition({0, 1.5f, 0});
+        gun->SetPosition({3, 1.5f, 0});
         auto* origins = holder->GetGameObject().AddComponent<Core::Inventory::Origins::GenericOriginProvider>();
         origins->Origins.push_back({"gun", gun});
         inventory = holder->GetGameObject().AddComponent<BaseInventory>();

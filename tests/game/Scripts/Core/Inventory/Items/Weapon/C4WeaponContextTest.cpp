@@ -93,7 +93,12 @@ TEST_F(C4WeaponTest, DestroyingTheWeaponSetsOffTheChargesStillOut) {
 }
 
 TEST_F(C4WeaponTest, ASceneTeardownEndsWeaponAndChargesWithoutABlast) {
-    ThrowAt(SPREAD);
+    // Stuck to their thrower, the charges go down with the weapon's own tree, after the weapon.
+    for (auto& c : ThrowAt(SPREAD)) {
+        ASSERT_TRUE(c);
+        c->TargetRigidbody()->SetIsKinematic(true);
+        c->GetTransform().SetParent(&holder->GetTransform());
+    }
     testLog.Clear();
     SceneManager::LoadSceneNow("Empty");
     EXPECT_EQ(Blasts(), 0);

@@ -22,9 +22,9 @@ namespace Core::Inventory::Items::Weapon {
 using Entity::Characters::CharacterContext;
 
 C4WeaponContext::C4WeaponContext(const C4WeaponContext& other)
-    : ThrowableWeaponContext(other), _extraModelPrefab(other._extraModelPrefab),
-      _extraModelBone(other._extraModelBone), _extraOffset(other._extraOffset), _extraRotate(other._extraRotate),
-      _extraScale(other._extraScale), _extraFpvRotate(other._extraFpvRotate), _extraFpvOffset(other._extraFpvOffset),
+    : ThrowableWeaponContext(other), _extraModelPrefab(other._extraModelPrefab), _extraModelBone(other._extraModelBone),
+      _extraOffset(other._extraOffset), _extraRotate(other._extraRotate), _extraScale(other._extraScale),
+      _extraFpvRotate(other._extraFpvRotate), _extraFpvOffset(other._extraFpvOffset),
       _extraFpvScale(other._extraFpvScale), _tpvDetonateAnim(other._tpvDetonateAnim),
       _tpvDetonateTrigger(other._tpvDetonateTrigger) {}
 
@@ -131,10 +131,8 @@ void C4WeaponContext::Explode() {
 }
 
 void C4WeaponContext::ExplodeRemote() {
-    if (IsTpvMode())
-        ThirdPersonDetonate().Forget();
-    else
-        FirstPersonDetonate().Forget();
+    if (IsTpvMode()) ThirdPersonDetonate().Forget();
+    else FirstPersonDetonate().Forget();
 }
 
 // Both routines hold a handle to the weapon across their waits and end without touching it once it is gone.

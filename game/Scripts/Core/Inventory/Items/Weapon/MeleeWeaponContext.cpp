@@ -63,10 +63,8 @@ void MeleeWeaponContext::UseSimpleAttack(bool pressed) {
 
 void MeleeWeaponContext::SimpleAttack() {
     if (!Holder()) return;
-    if (IsTpvMode())
-        ThirdPersonStrike().Forget();
-    else
-        FirstPersonStrike().Forget();
+    if (IsTpvMode()) ThirdPersonStrike().Forget();
+    else FirstPersonStrike().Forget();
 }
 
 void MeleeWeaponContext::UseComplexAttack(Entity::Characters::Adapters::IAnimationEntityAction* entityAction) {
@@ -156,7 +154,8 @@ void MeleeWeaponContext::AttackInteraction(const Engine::Transform& refTransform
 void MeleeWeaponContext::PlayStrikeSound() {
     CharacterContext* body = _characterContext.Get();
     if (_attackSound.empty() || !body) return;
-    const auto& clip = _attackSound[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(_attackSound.size())))];
+    const auto& clip =
+        _attackSound[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(_attackSound.size())))];
     Engine::Audio::AudioSystem::PlayOneShot(clip, body->MainTransform()->Position(), 1, 1);
 }
 

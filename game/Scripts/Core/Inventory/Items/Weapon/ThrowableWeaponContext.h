@@ -59,8 +59,8 @@ public:
     /// As the base; then ShootingOrigin = the inventory's origin provider.
     void ItemInit(BaseInventory& inventory) override;
     /// No owner: none; a body: the humanoid strategy; anything else (heads included): none.
-    std::unique_ptr<Adapters::ThrowableAdapter> TryGetWeaponAdapter(
-        Entity::EntityContext* owner, Entity::Characters::Adapters::IEntityAdapter* adapter) override;
+    std::unique_ptr<Adapters::ThrowableAdapter>
+    TryGetWeaponAdapter(Entity::EntityContext* owner, Entity::Characters::Adapters::IEntityAdapter* adapter) override;
 
     /// Switches the repeat timer on or off.
     void Use(bool state);

@@ -19,10 +19,8 @@ ThrowableCharacterAdapter::ThrowableCharacterAdapter(ThrowableWeaponContext& con
     : ThrowableAdapter(context), _characterContext(character) {}
 
 void ThrowableCharacterAdapter::Throw() {
-    if (Context().IsTpvMode())
-        ThirdPersonThrow().Forget();
-    else
-        FirstPersonThrow().Forget();
+    if (Context().IsTpvMode()) ThirdPersonThrow().Forget();
+    else FirstPersonThrow().Forget();
 }
 
 // Both routines hold a handle to the weapon across their wait: the weapon (and this strategy, which it

@@ -65,7 +65,8 @@ TEST_F(C4WeaponTest, ThreeChargesGoOffInOneCallTheLastThrownFirst) {
     sounds->Queued.clear();
     weapon->Explode();
     for (auto& c : charges) EXPECT_TRUE(c->IsExploded()) << "all in the same call";
-    EXPECT_EQ(sounds->Queued, (std::vector<std::string>{"hit_Explosion@102", "hit_Explosion@101", "hit_Explosion@100"}));
+    EXPECT_EQ(sounds->Queued,
+              (std::vector<std::string>{"hit_Explosion@102", "hit_Explosion@101", "hit_Explosion@100"}));
     EXPECT_EQ(Blasts(), 3);
     Frames(2, STEP);
     EXPECT_TRUE(weapon->Explosions().empty()) << "destroyed charges leave the list";

@@ -123,8 +123,8 @@ TEST_F(MeleeWeaponTest, HeldByAHeadItLogsOnceAndDoesNothing) {
     auto* headInventory = head->GetGameObject().AddComponent<BaseInventory>();
     headInventory->Initialize(head, *container);
     FieldJson::Reader records;
-    headInventory->AddItem(records.Record<Db::InventoryObjectData>(Json{{"Id", "fists"}, {"InventoryObjectId", "fists"}}),
-                           0);
+    headInventory->AddItem(
+        records.Record<Db::InventoryObjectData>(Json{{"Id", "fists"}, {"InventoryObjectId", "fists"}}), 0);
     auto* headFists = dynamic_cast<MeleeWeaponContext*>(headInventory->InventoryItems()[0].ItemContext.Get());
     ASSERT_NE(headFists, nullptr);
     headFists->UseSimpleAttack(true);

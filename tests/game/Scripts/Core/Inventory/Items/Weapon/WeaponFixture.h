@@ -34,14 +34,15 @@ protected:
             GameObject* root = Content::ContentLoader::LoadTemplate(path);
             ASSERT_NE(root, nullptr) << path;
             const bool item = key != "barrel";
-            factoryData->Entries.push_back({key, root->GetComponent<EntityContext>(),
-                                            item ? Core::Factory::EntityType::InventoryItem
-                                                 : Core::Factory::EntityType::Object});
+            factoryData->Entries.push_back(
+                {key, root->GetComponent<EntityContext>(),
+                 item ? Core::Factory::EntityType::InventoryItem : Core::Factory::EntityType::Object});
         }
         // An entity with no rigid body.
         GameObject* marker = SceneManager::CreateTemplateObject("Marker");
-        factoryData->Entries.push_back({"marker", static_cast<EntityContext*>(marker->Attach(std::make_unique<EntityContext>(), false)),
-                                        Core::Factory::EntityType::Object});
+        factoryData->Entries.push_back(
+            {"marker", static_cast<EntityContext*>(marker->Attach(std::make_unique<EntityContext>(), false)),
+             Core::Factory::EntityType::Object});
         // The same scope as the explosives' world, with the inventory-item factory.
         container->Dispose();
         Di::ContainerBuilder builder;

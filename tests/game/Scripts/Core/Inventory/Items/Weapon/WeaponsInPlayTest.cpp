@@ -60,8 +60,8 @@ TEST_F(WeaponsInPlayTest, HeldThrowsReleaseAtTheAnimationsTriggerFromTheModelUnt
     ASSERT_NE(grenades, nullptr);
     ASSERT_TRUE(grenades->IsTpvMode());
     ASSERT_NE(grenades->RuntimeModel(), nullptr) << "the body shows the grenade in its hand";
-    const Vector3 from = grenades->RuntimeModel()->GetTransform().Position() +
-                         Body()->MainTransform()->Rotation() * Math::Forward;
+    const Vector3 from =
+        grenades->RuntimeModel()->GetTransform().Position() + Body()->MainTransform()->Rotation() * Math::Forward;
     grenades->Use(true);
     std::set<std::uint32_t> seen;
     std::vector<double> times;
@@ -89,8 +89,8 @@ TEST_F(WeaponsInPlayTest, ThePunchAnimationPacesTheBlowsAndABlowWaitingEndsWithI
     ASSERT_NE(fists, nullptr);
     const Transform& root = *Body()->MainTransform();
     const Vector3 ahead = root.Position() + root.Rotation() * Vector3(0, 0, 0.9f);
-    auto* other = Sandbox()->Resolve<Core::Factory::IObjectFactory>()->CreateObject("pistolman", ahead,
-                                                                                    root.Rotation());
+    auto* other =
+        Sandbox()->Resolve<Core::Factory::IObjectFactory>()->CreateObject("pistolman", ahead, root.Rotation());
     ASSERT_NE(other, nullptr);
     auto* target = dynamic_cast<Core::Entity::Characters::CharacterContext*>(other);
     ASSERT_NE(target, nullptr);

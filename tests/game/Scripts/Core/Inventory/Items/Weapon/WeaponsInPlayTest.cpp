@@ -5,6 +5,7 @@
 #include "game/PlayerGameFixture.h"
 #include "game/Scripts/Db/FieldJson.h"
 
+#include "Scripts/Core/Entity/Repository/EntityRepository.h"
 #include "Scripts/Core/Factory/ObjectFactory.h"
 #include "Scripts/Core/Inventory/BaseInventory.h"
 #include "Scripts/Core/Inventory/Items/ItemModel.h"
@@ -110,6 +111,46 @@ TEST_F(WeaponsInPlayTest, ThePunchAnimationPacesTheBlowsAndABlowWaitingEndsWithI
     SceneManager::Destroy(&fists->GetGameObject());
     RunFrames(150);
     EXPECT_FLOAT_EQ(target->CharacterHealth().CurrentHealth(), afterOne) << "no blow once the weapon is gone";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WeaponsInPlayTest, InFirstPersonAPunchWhileTheHandsStrikeDoesNothingAndTheBlowLandsAtTheirEvent) {
+    dynamic_cast<Core::CameraSystem::CameraService&>(*cameraService).SetFirstPerson();
+    RunFrames(3);
+    auto* fists = Hold<MeleeWeaponContext>("fists", "fists", 0);
+    ASSERT_NE(fists, nullptr);
+    ASSERT_FALSE(fists->IsTpvMode());
+    const Transform& camera = cameraService->CurrentCameraController()->GetTransform();
+    const Vector3 flat = glm::normalize(Vector3(camera.Forward().x, 0, camera.Forward().z));
+    const Vector3 feet = Body()->MainTransform()->Position() + flat * 1.2f;
+    // Health lost by a fresh body ahead over the strike started by `punches` punches in a row.
+    auto strike = [&](int punches) {
+        auto* target = dynamic_cast<Core::Entity::Characters::CharacterContext*>(
+            Sandbox()->Resolve<Core::Factory::IObjectFactory>()->CreateObject("pistolman", feet, Math::Identity()));
+        EXPECT_NE(target, nullptr);
+        if (!target) return 0.0f;
+        RunFrames(20);
+        const float before = target->CharacterHealth().CurrentHealth();
+        for (int i = 0; i < punches; ++i) {
+            fists->SimpleAttack();
+            EXPECT_TRUE(fists->InAttack()) << "the hands strike";
+        }
+        const bool unchanged = target->CharacterHealth().CurrentHealth() == before;
+        EXPECT_TRUE(unchanged) << "the blow waits for the hands' event";
+        for (int i = 0; i < 120 && fists->InAttack(); ++i) RunFrames(1);
+        EXPECT_FALSE(fists->InAttack()) << "the strike is over";
+        const float lost = before - target->CharacterHealth().CurrentHealth();
+        Core::Factory::DiscardEntity(*target, *Sandbox()->Resolve<Core::Entity::Repository::IEntityRepository>());
+        RunFrames(2);
+        return lost;
+    };
+    const float once = strike(1);
+    const float twice = strike(2);
+    EXPECT_GT(once, 0) << "a blow lands at the event";
+    EXPECT_NEAR(twice, once, 1e-3f) << "the second punch during the strike adds nothing";
 }
 
 } // namespace

@@ -235,6 +235,50 @@ std::vector<double> EnergyShot() {
     });
 }
 
+/// A charge pulled off a surface: a scrape of filtered noise ending in a ringing metal click.
+std::vector<double> Detach() {
+    Noise noise(71);
+    LowPass lp(1400);
+    return Render(0.22, 0.7, [&](double t) {
+        const double scrape = lp.Step(noise.Next()) * std::exp(-t * 22) * std::min(1.0, t * 400);
+        const double c = t - 0.12;
+        const double click = c < 0 ? 0
+                                   : std::sin(2 * PI * 1700 * c) * std::exp(-c * 90) +
+                                         0.4 * std::sin(2 * PI * 2900 * c) * std::exp(-c * 140);
+        return 0.8 * scrape + click;
+    });
+}
+
+/// A swing through the air: band-passed noise that rises and falls in pitch; `cutoff` sets how sharp it is.
+std::vector<double> Whoosh(std::uint32_t seed, double seconds, double cutoff) {
+    Noise noise(seed);
+    LowPass low(cutoff);
+    LowPass lower(cutoff * 0.25);
+    return Render(seconds, 0.7, [&, seconds](double t) {
+        const double n = noise.Next();
+        const double band = low.Step(n) - lower.Step(n);
+        const double x = t / seconds;
+        return 4.0 * band * std::sin(PI * x) * std::sin(PI * x);
+    });
+}
+
+/// A blow landing: a low knock with a short slap of noise.
+std::vector<double> Punch() {
+    Noise noise(79);
+    LowPass lp(900);
+    return Render(0.16, 0.8, [&](double t) {
+        const double knock = std::sin(2 * PI * (95 - 120 * t) * t) * std::exp(-t * 30);
+        const double slap = lp.Step(noise.Next()) * std::exp(-t * 60);
+        return std::min(1.0, t * 500) * (knock + 1.8 * slap);
+    });
+}
+
+std::vector<double> SwingBat() { return Whoosh(83, 0.28, 1200); }
+
+std::vector<double> SwingBlade() { return Whoosh(89, 0.22, 4200); }
+
+std::vector<double> Toss() { return Whoosh(97, 0.35, 800); }
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -252,6 +296,8 @@ int main(int argc, char** argv) {
         {"footstep_soft", FootstepSoft(), 16}, {"hurt", Hurt(), 16},          {"death", Death(), 16},
         {"shot_pistol", ShotPistol(), 16},     {"shot_rifle", ShotRifle(), 16}, {"charge_up", ChargeUp(), 16},
         {"energy_shot", EnergyShot(), 16},
+        {"detach", Detach(), 16},              {"punch", Punch(), 16},        {"swing_bat", SwingBat(), 16},
+        {"swing_blade", SwingBlade(), 16},     {"toss", Toss(), 16},
     };
     int failures = 0;
     for (const auto& clip : clips) {

@@ -38,6 +38,7 @@ struct SceneState {
     std::vector<std::string> buildScenes;
     SceneSource source;
     std::optional<std::string> pendingLoad;
+    bool unloading = false;
     std::map<int, std::function<void(Scene&)>> loadedListeners;
     int nextListener = 1;
     bool compactNeeded = false;
@@ -560,6 +561,7 @@ Scene& SceneManager::LoadSceneNow(const std::string& name) {
     for (auto& go : s.objects)
         if (go && !go->IsTemplate() && go->GetScene() && go->GetScene() != s.ddol.get() && !go->GetTransform().Parent())
             roots.emplace_back(go.get());
+    s.unloading = true;
     for (auto& h : roots)
         if (GameObject* g = h.Get()) DestroyImmediate(g);
     // Destroys asked for by the unload callbacks.
@@ -569,6 +571,7 @@ Scene& SceneManager::LoadSceneNow(const std::string& name) {
         for (auto id : queue)
             if (Object* o = Object::Find(id)) DestroyImmediate(o);
     }
+    s.unloading = false;
     s.scenes.clear();
     s.scenes.push_back(std::make_unique<Scene>());
     Scene& scene = *s.scenes.back();
@@ -595,6 +598,7 @@ void SceneManager::LoadScene(int buildIndex) {
 }
 
 bool SceneManager::HasPendingLoad() { return S().pendingLoad.has_value(); }
+bool SceneManager::IsUnloading() { return S().unloading; }
 Scene* SceneManager::ActiveScene() { return S().active; }
 
 Scene& SceneManager::DontDestroyOnLoadScene() {
@@ -635,8 +639,10 @@ void SceneManager::Reset() {
     std::vector<Handle<GameObject>> roots;
     for (auto& go : s.objects)
         if (go && !go->GetTransform().Parent()) roots.emplace_back(go.get());
+    s.unloading = true;
     for (auto& h : roots)
         if (GameObject* g = h.Get()) DestroyImmediate(g);
+    s.unloading = false;
     s.objects.clear();
     for (auto& list : s.callbacks) list.clear();
     s.callbackHoles = false;

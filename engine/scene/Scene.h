@@ -51,6 +51,8 @@ public:
     static void LoadScene(const std::string& name);
     static void LoadScene(int buildIndex);
     static bool HasPendingLoad();
+    /// True while a scene load or Reset destroys the objects of the scenes it replaces.
+    static bool IsUnloading();
     static Scene* ActiveScene();
     /// The scene that objects kept across loads belong to.
     static Scene& DontDestroyOnLoadScene();

@@ -35,8 +35,7 @@ IThrowableFactory::Throwable* ThrowableFactory::CreateObject(const ThrowableCrea
     Throwable* throwable = CreateObject(data.ThrowableKey, data.Position, Engine::Math::LookRotation(direction));
     if (!throwable) return nullptr;
     throwable->SetOwner(data.Source.Get());
-    // The start velocity goes to the throwable's target rigid body, which comes with the physics
-    // facility; until then a throwable has no body to launch.
+    if (Engine::Physics::Rigidbody* body = throwable->TargetRigidbody()) body->SetVelocity(data.StartVelocity());
     return throwable;
 }
 

@@ -17,8 +17,7 @@ namespace {
 /// One level of the seen-uid lists, released when the query ends.
 class SeenList {
 public:
-    SeenList(std::vector<std::vector<std::uint32_t>>& lists, std::size_t& depth, std::uint32_t selfUid)
-        : _depth(depth) {
+    SeenList(std::deque<std::vector<std::uint32_t>>& lists, std::size_t& depth, std::uint32_t selfUid) : _depth(depth) {
         if (lists.size() <= depth) lists.emplace_back();
         _list = &lists[depth++];
         _list->assign(1, selfUid);

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -48,8 +49,9 @@ public:
 private:
     std::shared_ptr<Entity::Repository::IEntityRepository> _repository;
     std::array<Engine::Collider*, OVERLAP_COLLIDERS> _colliders{};
-    /// Reused between queries; a visit that starts another query gets a list of its own.
-    std::vector<std::vector<std::uint32_t>> _seen;
+    /// Reused between queries; a visit that starts another query (a blast setting off a charge) gets a
+    /// list of its own. A deque, so adding a nested query's list leaves the outer lists where they are.
+    std::deque<std::vector<std::uint32_t>> _seen;
     std::size_t _depth = 0;
 };
 

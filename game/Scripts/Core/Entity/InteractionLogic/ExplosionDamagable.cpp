@@ -1,6 +1,6 @@
 #include "Scripts/Core/Entity/InteractionLogic/ExplosionDamagable.h"
 
-#include "Scripts/Core/Inventory/Items/RemoteExplosionEntity.h"
+#include "Scripts/Core/Inventory/Items/Weapon/RemoteExplosionEntity.h"
 #include "engine/scene/FieldTraits.h"
 
 namespace Core::Entity::InteractionLogic {
@@ -13,7 +13,7 @@ void ExplosionDamagable::DoDamageWithEffects(HealthSystem::DamageArgs&, const En
 void ExplosionDamagable::DoDamage(HealthSystem::DamageArgs&, HealthSystem::DamageType) { Detonate(); }
 
 void ExplosionDamagable::Detonate() {
-    if (Inventory::Items::RemoteExplosionEntity* charge = _remoteExplosion.Get()) charge->RemoteDetonate();
+    if (Inventory::Items::Weapon::RemoteExplosionEntity* charge = _remoteExplosion.Get()) charge->RemoteDetonate();
 }
 
 void ExplosionDamagable::Reflect(Engine::TypeBuilder<ExplosionDamagable>& b) {

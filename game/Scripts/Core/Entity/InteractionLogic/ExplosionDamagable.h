@@ -3,7 +3,7 @@
 // effects and no damage.
 #include "Scripts/Core/Entity/InteractionLogic/EntityDamagable.h"
 
-namespace Core::Inventory::Items {
+namespace Core::Inventory::Items::Weapon {
 class RemoteExplosionEntity;
 }
 
@@ -20,7 +20,7 @@ public:
 private:
     void Detonate();
 
-    Engine::Handle<Inventory::Items::RemoteExplosionEntity> _remoteExplosion;
+    Engine::Handle<Inventory::Items::Weapon::RemoteExplosionEntity> _remoteExplosion;
 };
 
 } // namespace Core::Entity::InteractionLogic

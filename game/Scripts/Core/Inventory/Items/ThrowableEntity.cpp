@@ -4,6 +4,8 @@
 
 namespace Core::Inventory::Items {
 
-void ThrowableEntity::Reflect(Engine::TypeBuilder<ThrowableEntity>& b) { b.Base<Entity::EntityContext>(); }
+void ThrowableEntity::Reflect(Engine::TypeBuilder<ThrowableEntity>& b) {
+    b.Base<Entity::EntityContext>().Field("_targetRigidBody", &ThrowableEntity::_targetRigidBody);
+}
 
 } // namespace Core::Inventory::Items

@@ -8,7 +8,7 @@
 #include "Scripts/Core/Entity/InteractionLogic/IndividualDamagablePart.h"
 #include "Scripts/Core/Entity/InteractionLogic/PhysicEntityDamagable.h"
 #include "Scripts/Core/Entity/InteractionLogic/WindowProjectileInteraction.h"
-#include "Scripts/Core/Inventory/Items/RemoteExplosionEntity.h"
+#include "Scripts/Core/Inventory/Items/Weapon/RemoteExplosionEntity.h"
 
 #include "engine/content/ContentLoader.h"
 #include "engine/physics/Rigidbody.h"
@@ -21,7 +21,7 @@ namespace {
 using namespace DamageFixture;
 
 /// A remote charge that counts its detonations.
-class ScriptedCharge final : public Core::Inventory::Items::RemoteExplosionEntity {
+class ScriptedCharge final : public Core::Inventory::Items::Weapon::RemoteExplosionEntity {
 public:
     void RemoteDetonate() override { ++Detonations; }
     int Detonations = 0;

@@ -28,6 +28,13 @@ public:
 
 class ExplosionEntityTest : public ExplosiveTest {
 protected:
+    /// Whether `explosive` has gone off, asked through a handle (an exploded one is freed a frame later).
+    static std::function<bool()> ExplodedOrGone(ExplosionEntity* explosive) {
+        return [handle = Handle<ExplosionEntity>(explosive)] {
+            const ExplosionEntity* e = handle.Get();
+            return !e || e->IsExploded();
+        };
+    }
     /// Seconds of game time run until `thrown` has exploded (-1 when it did not within `limit` frames).
     float SecondsUntilExploded(const ExplosionEntity* thrown, int limit = 300) {
         for (int i = 0; i <= limit; ++i) {
@@ -69,7 +76,7 @@ TEST_F(ExplosionEntityTest, TouchingABodyBlowsTheGrenadeUpAtOnceAndOnlyOnceWhile
     auto* atWall = Throw("grenade", Vector3(1, 1, 2), Vector3(2, 0, 0));
     ASSERT_NE(atBody, nullptr);
     ASSERT_NE(atWall, nullptr);
-    ChangeInStepWatch watch([atBody] { return atBody->IsExploded(); });
+    ChangeInStepWatch watch(ExplodedOrGone(atBody));
 
     const float seconds = SecondsUntilExploded(atBody, 100);
     EXPECT_FALSE(watch.ChangedInCallbacks) << "the blast runs after the physics step, not in its contact callback";
@@ -259,7 +266,7 @@ TEST_F(LaserMineTest, AMineFacingOpenSpaceArmsAfterItsTimeWithAThousandMetreBeam
 
     Frames(10, STEP);
     EXPECT_FALSE(mine->IsExploded()) << "an unchanged beam does not trip";
-    ChangeInStepWatch watch([mine] { return mine->IsExploded(); });
+    ChangeInStepWatch watch(ExplodedOrGone(mine));
     Wall(mine->GetTransform().Position() + Vector3(0, 0, -2), Vector3(0.3f), "Objects"); // steps into the beam
     EXPECT_TRUE(RunUntil([mine] { return mine->IsExploded(); }, 3));
     EXPECT_FALSE(watch.ChangedInCallbacks) << "the beam is tested after the physics step";
@@ -276,11 +283,12 @@ TEST_F(LaserMineTest, OnlyABeamChangeAboveATenthOfAMetreTripsTheMine) {
     const float measured = mine->RayDistance();
     EXPECT_LT(measured, 3);
 
+    const auto exploded = ExplodedOrGone(mine);
     for (auto [shift, trips] : {std::pair{0.05f, false}, std::pair{0.2f, true}}) {
         SCOPED_TRACE(shift);
         back->GetTransform().SetPosition(Vector3(0, 1, -3 - shift));
         Frames(3, STEP);
-        EXPECT_EQ(mine->IsExploded(), trips);
+        EXPECT_EQ(exploded(), trips);
     }
 }
 

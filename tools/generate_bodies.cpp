@@ -530,26 +530,27 @@ Json BuildTemplate(const Table& t, const Variant& variantFile) {
                                               {"EnableDelay", N(grips.Number("EnableDelay"))},
                                               {"DisableTime", N(grips.Number("DisableTime"))},
                                               {"DisableDelay", N(grips.Number("DisableDelay"))}}}});
-        gripChildren.push_back(Json{
-            {"name", key},
-            {"layer", "Character"},
-            {"components", Json::array({Component("Rig", Json{{"name", key}, {"weight", 0}})})},
-            {"children", Json::array({Json{{"name", "Reach"},
-                                           {"layer", "Character"},
-                                           {"components", Json::array({Component(
-                                                              "TwoBoneIKConstraint",
-                                                              Json{{"root", Ref(BonePath(t, root))},
-                                                                   {"mid", Ref(BonePath(t, mid))},
-                                                                   {"tip", Ref(BonePath(t, tip))},
-                                                                   {"target", Ref(target)},
-                                                                   {"targetPositionWeight", 1},
-                                                                   {"targetRotationWeight", 0}})})}}})}});
+        gripChildren.push_back(
+            Json{{"name", key},
+                 {"layer", "Character"},
+                 {"components", Json::array({Component("Rig", Json{{"name", key}, {"weight", 0}})})},
+                 {"children",
+                  Json::array({Json{{"name", "Reach"},
+                                    {"layer", "Character"},
+                                    {"components", Json::array({Component("TwoBoneIKConstraint",
+                                                                          Json{{"root", Ref(BonePath(t, root))},
+                                                                               {"mid", Ref(BonePath(t, mid))},
+                                                                               {"tip", Ref(BonePath(t, tip))},
+                                                                               {"target", Ref(target)},
+                                                                               {"targetPositionWeight", 1},
+                                                                               {"targetRotationWeight", 0}})})}}})}});
         gripChildren.push_back(Json{{"name", key + "Target"}, {"layer", "Character"}});
     }
     rootComponents.push_back(Component("MonoRigProvider", Json{{"_rigSetupData", std::move(rigSetup)}}));
     rootComponents.push_back(Component("OutlineHighLight", Json::object()));
-    // Shots of the body's weapons leave from the shoot origin, a point on the aiming arm's hand facing
-    // along the arm (the arm hangs along -Y in its bone, so +Z of the origin is the bone's -Y).
+    // Shots of the body's weapons leave from the shoot origin, a point where the held gun's muzzle sits.
+    // The aim rig turns it to face the aim target, so shots go where the body aims whatever the arms do
+    // (the gripping arms follow the held model, not the aim).
     Reader shootOrigin = body.Child("shootOrigin");
     const int shootBone = FindBone(t, shootOrigin.String("bone"));
     if (shootBone < 0) shootOrigin.Fail("bone", "\"" + shootOrigin.String("bone") + "\" is no bone");
@@ -559,14 +560,16 @@ Json BuildTemplate(const Table& t, const Variant& variantFile) {
                                          {"layer", "Character"},
                                          {"position", ToJson(shootOrigin.Vector("position"))},
                                          {"rotation", ToJson(shootOrigin.Vector("rotation"))}});
-    rootComponents.push_back(Component("CharacterOriginProvider", Json{{"CharacterContext", Ref("", "CharacterContext")},
-                                                                       {"CharacterShootOrigin", Ref(shootOriginPath)}}));
+    rootComponents.push_back(
+        Component("CharacterOriginProvider", Json{{"CharacterContext", Ref("", "CharacterContext")},
+                                                  {"CharacterShootOrigin", Ref(shootOriginPath)}}));
     Json defaultItems = Json::array();
     if (variant.Has("defaultItems"))
         for (const Reader& item : variant.Items("defaultItems")) defaultItems.push_back(item.Text());
-    rootComponents.push_back(Component("BaseInventory", Json{{"InventoryTransform", Ref("CharacterController/Inventory")},
-                                                            {"DefaultItems", std::move(defaultItems)},
-                                                            {"OriginProvider", Ref("", "CharacterOriginProvider")}}));
+    rootComponents.push_back(
+        Component("BaseInventory", Json{{"InventoryTransform", Ref("CharacterController/Inventory")},
+                                        {"DefaultItems", std::move(defaultItems)},
+                                        {"OriginProvider", Ref("", "CharacterOriginProvider")}}));
 
     // The aim rig: the trunk bends part of the way, the right arm points (it hangs along -Y in its bone).
     Json trunkBones = Json::array();
@@ -592,6 +595,17 @@ Json BuildTemplate(const Table& t, const Variant& variantFile) {
                                                               {"upAxis", Json::array({0, 1, 0})},
                                                               {"worldUp", Json::array({0, 1, 0})},
                                                               {"maxAngle", N(aim.Number("trunkMaxAngle"))}})})}},
+              Json{{"name", "AimShot"},
+                   {"layer", "Character"},
+                   {"components",
+                    Json::array(
+                        {Component("MultiAimConstraint",
+                                   Json{{"bones", Json::array({Json{{"bone", Ref(shootOriginPath)}, {"weight", 1}}})},
+                                        {"target", Ref("CharacterController/AimTarget")},
+                                        {"aimAxis", Json::array({0, 0, 1})},
+                                        {"upAxis", Json::array({0, 1, 0})},
+                                        {"worldUp", Json::array({0, 1, 0})},
+                                        {"maxAngle", 180}})})}},
               Json{{"name", "AimArm"},
                    {"layer", "Character"},
                    {"components",

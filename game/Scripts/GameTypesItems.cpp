@@ -3,7 +3,11 @@
 #include "Scripts/Core/Actions/AbstractScriptableEntityAction.h"
 #include "Scripts/Core/Actions/Impl/AimAction.h"
 #include "Scripts/Core/Actions/Impl/CreateItemAction.h"
+#include "Scripts/Core/Actions/Impl/MeleeLegKickAction.h"
+#include "Scripts/Core/Actions/Impl/MeleePunchAction.h"
+#include "Scripts/Core/Actions/Impl/RemoteDetonateAction.h"
 #include "Scripts/Core/Actions/Impl/ShootingAction.h"
+#include "Scripts/Core/Actions/Impl/ThrowingAction.h"
 #include "Scripts/Core/Actions/Impl/ZoomAction.h"
 #include "Scripts/Core/Inventory/Items/Weapon/WeaponContext.h"
 #include "Scripts/Core/Inventory/Origins/CharacterOriginProvider.h"
@@ -27,8 +31,12 @@ void RegisterItemTypes() {
     namespace Impl = Core::Actions::Impl;
     RegisterAssetType<Impl::AimAction>("AimAction");
     RegisterAssetType<Impl::CreateItemAction>("CreateItemAction");
+    RegisterAssetType<Impl::MeleeLegKickAction>("MeleeLegKickAction");
+    RegisterAssetType<Impl::MeleePunchAction>("MeleePunchAction");
+    RegisterAssetType<Impl::RemoteDetonateAction>("RemoteDetonateAction");
     RegisterAssetType<Impl::ShootingAction>("ShootingAction");
     RegisterAssetType<Impl::SniperShootingAction>("SniperShootingAction");
+    RegisterAssetType<Impl::ThrowingAction>("ThrowingAction");
     RegisterAssetType<Impl::ZoomAction>("ZoomAction");
 }
 

@@ -1,10 +1,10 @@
 #include "Scripts/Core/Actions/Impl/ShootingAction.h"
 
+#include "Scripts/Core/Actions/Impl/AimWait.h"
 #include "Scripts/Core/CameraSystem/CameraService.h"
 #include "Scripts/Core/Entity/Characters/Adapters/AimController.h"
 #include "Scripts/Core/Entity/Characters/Adapters/PlayerCharacterAdapter.h"
 #include "Scripts/Core/Entity/Characters/CharacterContext.h"
-#include "Scripts/Utils/RivuletUtils.h"
 
 #include "engine/di/IObjectResolver.h"
 #include "engine/scene/GameObject.h"
@@ -16,12 +16,7 @@ using Entity::Characters::Adapters::AimState;
 using Entity::Characters::Adapters::PlayerCharacterAdapter;
 using Inventory::Items::Weapon::ProjectileWeaponContext;
 
-namespace {
-AimController* AimOf(Entity::Characters::CharacterContext* body) {
-    auto* adapter = body ? body->CurrentAdapter.Get() : nullptr;
-    return adapter ? adapter->AimController.Get() : nullptr;
-}
-} // namespace
+using AimWait::AimOf;
 
 void ShootingAction::Inject(Engine::Di::IObjectResolver& resolver) {
     _cameraService = resolver.TryResolve<CameraSystem::ICameraService>();
@@ -41,12 +36,9 @@ void ShootingAction::SetContext(Entity::EntityContext* context) {
     _isWaiting = false;
 }
 
-bool ShootingAction::IsThirdPerson() const { return !_cameraService || _cameraService->IsThirdPerson(); }
+bool ShootingAction::IsThirdPerson() const { return AimWait::IsThirdPerson(_cameraService.get()); }
 
-bool ShootingAction::IsAiming() const {
-    AimController* aim = AimOf(_characterContext.Get());
-    return aim && aim->IsAiming() && aim->IsAiming()->Value();
-}
+bool ShootingAction::IsAiming() const { return AimWait::IsAiming(_characterContext.Get()); }
 
 void ShootingAction::OnInputDown() {
     ProjectileWeaponContext* firearm = Context();
@@ -68,9 +60,7 @@ void ShootingAction::OnInputDown() {
 Engine::Async::Task<void> ShootingAction::WaitAiming(std::function<void()> callback, Engine::CancellationToken token) {
     if (_isWaiting) co_return;
     _isWaiting = true;
-    AimController* aim = AimOf(_characterContext.Get());
-    if (IsThirdPerson() && aim && aim->IsAiming())
-        co_await Utils::RivuletUtils::WaitUntilValueChangedAsyncFendro(*aim->IsAiming(), token);
+    co_await AimWait::NextAimChange(_cameraService.get(), _characterContext.Get(), std::move(token));
     _isWaiting = false;
     if (InnerSettings* settings = CurrentSettings(); settings && settings->LastInput) callback();
 }

@@ -68,14 +68,14 @@ protected:
         rig = SceneManager::Instantiate(*source);
         std::vector<AnimatorState> states;
         for (const auto& name : HAND_STATES)
-            states.push_back(State(name, Clip(name, 1, name == "isIdling" || name == "isRunning"),
-                                   name == "Hit1" ? std::vector{Behaviour(Attack("Punch1", 0.5f))}
-                                                  : std::vector<BehaviourSpec>{}));
+            states.push_back(
+                State(name, Clip(name, 1, name == "isIdling" || name == "isRunning"),
+                      name == "Hit1" ? std::vector{Behaviour(Attack("Punch1", 0.5f))} : std::vector<BehaviourSpec>{}));
         hands = MakeAnimator(Controller(std::move(states)), "Hands");
-        legs = MakeAnimator(Controller({State("isIdling", Clip("LegsIdle", 1, true)),
-                                        State("LegAttack", Clip("Kick", 1, false),
-                                              {Behaviour(Attack("FPVKick", 0.5f))})}),
-                            "Legs");
+        legs =
+            MakeAnimator(Controller({State("isIdling", Clip("LegsIdle", 1, true)),
+                                     State("LegAttack", Clip("Kick", 1, false), {Behaviour(Attack("FPVKick", 0.5f))})}),
+                         "Legs");
         sequencer.Behaviours = {Hands("isIdling", 0.0625f, false, true),
                                 Hands("isRunning", 10, false, true),
                                 Hands("Shoot", 0.5f),
@@ -186,7 +186,6 @@ struct ReturnCase {
 };
 void PrintTo(const ReturnCase& c, std::ostream* out) { *out << c.Name; }
 
-
 class ReturnToIdle : public ItemAnimationBehaviourTest, public ::testing::WithParamInterface<ReturnCase> {};
 
 TEST_P(ReturnToIdle, PlaysTheExpectedEntriesAndSettles) {
@@ -211,15 +210,16 @@ TEST_P(ReturnToIdle, PlaysTheExpectedEntriesAndSettles) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sequencer, ReturnToIdle,
-    ::testing::Values(
-        ReturnCase{"ReturnsToTheEntryBeforeIt", {"isRunning", "Reload"}, {"isIdling", "isRunning", "Reload", "isRunning"}},
-        ReturnCase{"ReturnsToIdleWhenReplayedOverItself",
-                   {"isRunning", "Reload", "Reload"},
-                   {"isIdling", "isRunning", "Reload", "isIdling"}},
-        ReturnCase{"TwoDifferentOnesBackToBackEndInIdle",
-                   {"isRunning", "Reload", "Inspect"},
-                   {"isIdling", "isRunning", "Reload", "Inspect", "isIdling"}},
-        ReturnCase{"AnEntryWithoutItStays", {"isRunning", "Shoot"}, {"isIdling", "isRunning", "Shoot"}}),
+    ::testing::Values(ReturnCase{"ReturnsToTheEntryBeforeIt",
+                                 {"isRunning", "Reload"},
+                                 {"isIdling", "isRunning", "Reload", "isRunning"}},
+                      ReturnCase{"ReturnsToIdleWhenReplayedOverItself",
+                                 {"isRunning", "Reload", "Reload"},
+                                 {"isIdling", "isRunning", "Reload", "isIdling"}},
+                      ReturnCase{"TwoDifferentOnesBackToBackEndInIdle",
+                                 {"isRunning", "Reload", "Inspect"},
+                                 {"isIdling", "isRunning", "Reload", "Inspect", "isIdling"}},
+                      ReturnCase{"AnEntryWithoutItStays", {"isRunning", "Shoot"}, {"isIdling", "isRunning", "Shoot"}}),
     [](const ::testing::TestParamInfo<ReturnCase>& paramInfo) { return std::string(paramInfo.param.Name); });
 
 struct CancelCase {
@@ -228,7 +228,6 @@ struct CancelCase {
     int FramesBeforeQueuedPlays;
 };
 void PrintTo(const CancelCase& c, std::ostream* out) { *out << c.Name; }
-
 
 class Cancelling : public ItemAnimationBehaviourTest, public ::testing::WithParamInterface<CancelCase> {};
 
@@ -304,7 +303,6 @@ struct TimeoutCase {
     int Frames; // of DT
 };
 void PrintTo(const TimeoutCase& c, std::ostream* out) { *out << c.Name; }
-
 
 class EventTimeout : public ItemAnimationBehaviourTest, public ::testing::WithParamInterface<TimeoutCase> {};
 
@@ -439,7 +437,6 @@ struct ContentCase {
 };
 void PrintTo(const ContentCase& c, std::ostream* out) { *out << c.Name; }
 
-
 class EntryRules : public AnimatorGlueTest, public ::testing::WithParamInterface<ContentCase> {};
 
 TEST_P(EntryRules, AreReportedAtLoadWithTheField) {
@@ -455,22 +452,27 @@ TEST_P(EntryRules, AreReportedAtLoadWithTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Content, EntryRules,
     ::testing::Values(
-        ContentCase{"ValidEntries",
-                    R"([{"Key": "Shoot", "ExitTime": 0.5}, {"Key": "Shoot", "ExitTime": 0.5, "AnimatorType": "ItemAnimator", "Clip": "anim/clips/Shoot"},
+        ContentCase{
+            "ValidEntries",
+            R"([{"Key": "Shoot", "ExitTime": 0.5}, {"Key": "Shoot", "ExitTime": 0.5, "AnimatorType": "ItemAnimator", "Clip": "anim/clips/Shoot"},
                         {"Key": "isIdling", "ExitTime": 0.1, "AnimatorType": 0, "CanCancel": true}])",
-                    {}},
+            {}},
         ContentCase{"ExitTimeZero",
                     R"([{"Key": "Shoot", "ExitTime": 0.5}, {"Key": "Jam", "ExitTime": 0}])",
                     {"Behaviours.[1].ExitTime. must be above 0"}},
         ContentCase{"ExitTimeMissing", R"([{"Key": "Jam"}])", {"Behaviours.[0].ExitTime. must be above 0"}},
-        ContentCase{"DuplicateKeyForOneAnimator",
-                    R"([{"Key": "Shoot", "ExitTime": 0.5}, {"Key": "Hit1", "ExitTime": 0.5}, {"Key": "Shoot", "ExitTime": 1}])",
-                    {"Behaviours.[2].Key. \"Shoot\" is already the key of Behaviours[0] for the same animator"}},
-        ContentCase{"UnknownAnimatorNumber", R"([{"Key": "Shoot", "ExitTime": 0.5, "AnimatorType": 2}])",
+        ContentCase{
+            "DuplicateKeyForOneAnimator",
+            R"([{"Key": "Shoot", "ExitTime": 0.5}, {"Key": "Hit1", "ExitTime": 0.5}, {"Key": "Shoot", "ExitTime": 1}])",
+            {"Behaviours.[2].Key. \"Shoot\" is already the key of Behaviours[0] for the same animator"}},
+        ContentCase{"UnknownAnimatorNumber",
+                    R"([{"Key": "Shoot", "ExitTime": 0.5, "AnimatorType": 2}])",
                     {"Behaviours.[0].AnimatorType. unknown animator 2"}},
-        ContentCase{"UnknownAnimatorName", R"([{"Key": "Shoot", "ExitTime": 0.5, "AnimatorType": "Legs"}])",
+        ContentCase{"UnknownAnimatorName",
+                    R"([{"Key": "Shoot", "ExitTime": 0.5, "AnimatorType": "Legs"}])",
                     {"Behaviours.[0].AnimatorType. unknown value \"Legs\""}},
-        ContentCase{"ItemEntryWithoutClip", R"([{"Key": "Aim", "ExitTime": 0.5, "AnimatorType": "ItemAnimator"}])",
+        ContentCase{"ItemEntryWithoutClip",
+                    R"([{"Key": "Aim", "ExitTime": 0.5, "AnimatorType": "ItemAnimator"}])",
                     {"Behaviours.[0].Clip. an ItemAnimator entry needs a clip"}}),
     [](const ::testing::TestParamInfo<ContentCase>& paramInfo) { return std::string(paramInfo.param.Name); });
 

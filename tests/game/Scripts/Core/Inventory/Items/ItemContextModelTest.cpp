@@ -46,8 +46,9 @@ class ItemContextModelTest : public PlayerGameFixture {
 protected:
     /// The game runs on a copy of the shipped content with the test's model templates beside it.
     void Configure(ApplicationOptions& options) override {
-        std::filesystem::copy(options.ContentRoot, content.Dir(), std::filesystem::copy_options::recursive |
-                                                                    std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(options.ContentRoot, content.Dir(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
         content.Write("templates/test/GunModel", ModelTemplate("GunModel"));
         content.Write("templates/test/GunFpvModel", ModelTemplate("GunFpvModel"));
         options.ContentRoot = content.Dir();
@@ -95,7 +96,7 @@ protected:
         return Body()->CharacterAnimator->Animator->GetBoneTransform(Anim::HumanBodyBones::Chest);
     }
     static const Core::AnimationRigging::RigElementController& Rig(const Core::AnimationRigging::IRigProvider& rigs,
-                                                                    const char* name) {
+                                                                   const char* name) {
         return *rigs.Rigs().at(name);
     }
     const Core::AnimationRigging::IRigProvider& BodyRigs() const { return *Body()->RigProvider(); }
@@ -179,9 +180,11 @@ INSTANTIATE_TEST_SUITE_P(
                  R"("CanTPV": false, "CanFPV": true, "_separateFpvModel": true,
                     "_itemModel": {"template": "templates/test/GunModel"}, "_fpvModel": {"template": "templates/test/GunFpvModel"})",
                  Shown::None, Shown::OnHolder, true},
-        ViewCase{"ThirdPersonOnly", R"("CanTPV": true, "CanFPV": false, "_itemModel": {"template": "templates/test/GunModel"})",
+        ViewCase{"ThirdPersonOnly",
+                 R"("CanTPV": true, "CanFPV": false, "_itemModel": {"template": "templates/test/GunModel"})",
                  Shown::OnBone, Shown::None, false},
-        ViewCase{"OneModelForBoth", R"("CanTPV": true, "CanFPV": true, "_itemModel": {"template": "templates/test/GunModel"})",
+        ViewCase{"OneModelForBoth",
+                 R"("CanTPV": true, "CanFPV": true, "_itemModel": {"template": "templates/test/GunModel"})",
                  Shown::OnBone, Shown::OnHolder, false},
         ViewCase{"NoModelAtAll", R"("CanTPV": true, "CanFPV": true, "_gripType": "TwoBones")", Shown::None, Shown::None,
                  false}),
@@ -192,9 +195,11 @@ TEST_F(ItemContextModelTest, AnItemHeldInHandSitsInTheNamedHandOfTheFirstPersonH
         const char* Fields;
         bool Left;
     };
-    for (const Case& c : {Case{R"("PlaceInHand": true)", false}, Case{R"("PlaceInHand": true, "PlaceInLeft": true)", true}}) {
+    for (const Case& c :
+         {Case{R"("PlaceInHand": true)", false}, Case{R"("PlaceInHand": true, "PlaceInLeft": true)", true}}) {
         ItemContext* item = MakeItem(std::string(R"("CanTPV": true, "CanFPV": true, "_gripType": "TwoBones",
-                                                   "_itemModel": {"template": "templates/test/GunModel"}, )") + c.Fields);
+                                                   "_itemModel": {"template": "templates/test/GunModel"}, )") +
+                                     c.Fields);
         ASSERT_NE(item, nullptr);
         View(false);
         item->OnSelect();
@@ -229,7 +234,8 @@ TEST_F(ItemContextModelTest, GripTargetsFollowTheGripPointsAndSitOffsetInThirdPe
         ItemModel* model = item->RuntimeModel();
         ASSERT_NE(model, nullptr);
         const auto& rigs = c.ThirdPerson ? BodyRigs() : HandRigs();
-        for (auto [rig, grip] : {std::pair{"firstGrip", model->FirstGripPoint()}, std::pair{"secondGrip", model->SecondGripPoint()}}) {
+        for (auto [rig, grip] :
+             {std::pair{"firstGrip", model->FirstGripPoint()}, std::pair{"secondGrip", model->SecondGripPoint()}}) {
             const Transform* target = Rig(rigs, rig).RigTarget.Get();
             ASSERT_NE(target, nullptr) << rig;
             const Vector3 expected = grip->Position() - c.Offset;
@@ -290,18 +296,20 @@ TEST_P(NoModelForTheView, IsSkippedByTheGripsAndTheEquip) {
 
 INSTANTIATE_TEST_SUITE_P(
     Items, NoModelForTheView,
-    ::testing::Values(NoModelCase{"ThirdPersonWithCanTPVFalse", true,
-                                  R"("CanTPV": false, "CanFPV": true, "_gripType": "TwoBones", "_separateFpvModel": true,
+    ::testing::Values(
+        NoModelCase{"ThirdPersonWithCanTPVFalse", true,
+                    R"("CanTPV": false, "CanFPV": true, "_gripType": "TwoBones", "_separateFpvModel": true,
                                      "_itemModel": {"template": "templates/test/GunModel"}, "_fpvModel": {"template": "templates/test/GunFpvModel"})"},
-                      NoModelCase{"FirstPersonWithoutAnInstance", false,
-                                  R"("CanTPV": true, "CanFPV": true, "_gripType": "TwoBones", "_separateFpvModel": true,
+        NoModelCase{"FirstPersonWithoutAnInstance", false,
+                    R"("CanTPV": true, "CanFPV": true, "_gripType": "TwoBones", "_separateFpvModel": true,
                                      "_itemModel": {"template": "templates/test/GunModel"})"}),
     [](const ::testing::TestParamInfo<NoModelCase>& paramInfo) { return std::string(paramInfo.param.Name); });
 
 // ---- the sequencer and the item's end -----------------------------------------------------------------------
 
 TEST_F(ItemContextModelTest, ThePlayersFirstPersonItemStartsItsSequencerAndPlaysOnlyInFirstPerson) {
-    ItemContext* item = MakeItem(R"("CanTPV": true, "CanFPV": true, "_itemModel": {"template": "templates/test/GunModel"})");
+    ItemContext* item =
+        MakeItem(R"("CanTPV": true, "CanFPV": true, "_itemModel": {"template": "templates/test/GunModel"})");
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->IsPlayerOwned);
     auto* sequencer = item->AnimationBehaviour();

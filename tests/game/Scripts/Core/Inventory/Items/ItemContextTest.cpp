@@ -46,7 +46,9 @@ private:
 /// An item whose table the test sets.
 class TableItem final : public ItemContext {
 public:
-    void SetSlots(std::vector<Core::Actions::ItemEntityActionController> slots) { _itemActionProvider.Actions = std::move(slots); }
+    void SetSlots(std::vector<Core::Actions::ItemEntityActionController> slots) {
+        _itemActionProvider.Actions = std::move(slots);
+    }
 };
 
 void RegisterTestTypes() {
@@ -73,9 +75,10 @@ protected:
     }
     /// A copy of an item template whose action table holds `slots`, created as the item factory does.
     ItemContext* MakeItem(const std::string& name, const std::string& slots) {
-        content.Write("templates/" + name, R"({"name": ")" + name +
-                                               R"(", "components": [{"type": "ItemContext", "fields": {"ItemActionProvider": {"Actions": )" +
-                                               slots + "}}}]}");
+        content.Write("templates/" + name,
+                      R"({"name": ")" + name +
+                          R"(", "components": [{"type": "ItemContext", "fields": {"ItemActionProvider": {"Actions": )" +
+                          slots + "}}}]}");
         GameObject* source = Content::ContentLoader::LoadTemplate("templates/" + name);
         if (!source) return nullptr;
         auto* item = SceneManager::Instantiate(*source)->GetComponent<ItemContext>();
@@ -104,7 +107,8 @@ TEST_F(ItemSlotsTest, EachKeyReachesTheActionOfItsSlotAndAKeyWithoutASlotNothing
     gun->OnInput(ActionKey::AimButton, true);
     gun->InputDown(ActionKey::ActionOne);
     EXPECT_EQ(Action("data/Fire").Calls,
-              (std::vector<std::string>{"data/Fire down Gun(Clone)", "data/Fire held Gun(Clone)", "data/Fire up Gun(Clone)"}));
+              (std::vector<std::string>{"data/Fire down Gun(Clone)", "data/Fire held Gun(Clone)",
+                                        "data/Fire up Gun(Clone)"}));
     EXPECT_EQ(Action("data/Kick").Calls, std::vector<std::string>{"data/Kick down Gun(Clone)"});
 }
 
@@ -121,8 +125,10 @@ TEST_F(ItemSlotsTest, DeselectionBindsEachActionToTheItemBeforeTellingIt) {
 TEST_F(ItemSlotsTest, ATableUsingAKeyTwiceIsAContentErrorAndLeavesTheButtonsInert) {
     const char* twice = R"([{"_abstractEntityAction": "data/Fire", "ActionKey": "MainAction"},
                             {"_abstractEntityAction": "data/Kick", "ActionKey": "MainAction"}])";
-    content.Write("templates/Twice", R"({"name": "Twice", "components": [{"type": "ItemContext", "fields": {"ItemActionProvider": {"Actions": )" +
-                                         std::string(twice) + "}}}]}");
+    content.Write(
+        "templates/Twice",
+        R"({"name": "Twice", "components": [{"type": "ItemContext", "fields": {"ItemActionProvider": {"Actions": )" +
+            std::string(twice) + "}}}]}");
     Content::ContentLoader::LoadTemplate("templates/Twice");
     ASSERT_FALSE(Content::ContentLoader::LastErrors().empty());
     const std::string error = Content::ContentLoader::LastErrors().front();
@@ -133,8 +139,10 @@ TEST_F(ItemSlotsTest, ATableUsingAKeyTwiceIsAContentErrorAndLeavesTheButtonsIner
     testLog.Clear();
     auto* item = GameObject::Create("Twice")->AddComponent<TableItem>();
     Core::Actions::ItemEntityActionController fire, kick;
-    fire._abstractEntityAction = std::dynamic_pointer_cast<RecordingAction>(Content::ContentLoader::LoadAsset("data/Fire"));
-    kick._abstractEntityAction = std::dynamic_pointer_cast<RecordingAction>(Content::ContentLoader::LoadAsset("data/Kick"));
+    fire._abstractEntityAction =
+        std::dynamic_pointer_cast<RecordingAction>(Content::ContentLoader::LoadAsset("data/Fire"));
+    kick._abstractEntityAction =
+        std::dynamic_pointer_cast<RecordingAction>(Content::ContentLoader::LoadAsset("data/Kick"));
     item->SetSlots({fire, kick});
     item->Created(*container);
     EXPECT_EQ(testLog.Count(LogLevel::Error), 1) << "the item logs once when it is made";

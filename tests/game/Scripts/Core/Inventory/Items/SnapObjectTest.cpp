@@ -96,8 +96,8 @@ TEST_F(SnapObjectTest, AChargeThrownAtAWallStaysAtTheContactPointWithItsUpAxisAl
 
 TEST_F(SnapObjectTest, AChargeStuckToALimbRidesAlongWhenTheLimbMoves) {
     GameObject* limb = Wall(Vector3(0, 1, 0), Vector3(0.3f, 0.6f, 0.3f), "Ragdoll");
-    auto* body = limb->AddComponent<Physics::Rigidbody>();
-    body->SetIsKinematic(true);
+    auto* limbBody = limb->AddComponent<Physics::Rigidbody>();
+    limbBody->SetIsKinematic(true);
     Frames(1, STEP);
     auto* charge = ThrowCharge(Vector3(0, 1, -1), Vector3(0, 0, 3));
     ASSERT_NE(charge, nullptr);

@@ -12,14 +12,14 @@ class ThrowableEntityTest : public ExplosiveTest {};
 
 TEST_F(ThrowableEntityTest, TheFactoryLaunchesTheRigidBodyWithTheDirectionAsGivenTimesTheSpeedPlusTheExtraVelocity) {
     RecordingEntity* thrower = Prop(Vector3(0, 0, -3), 12);
-    ThrowableCreationData data(Vector3(0, 2, 0), Vector3(0, 0, 2), 5, thrower, "grenade", Vector3(0, 1, 0));
+    ThrowableCreationData throwData(Vector3(0, 2, 0), Vector3(0, 0, 2), 5, thrower, "grenade", Vector3(0, 1, 0));
     auto* grenade =
-        dynamic_cast<ExplosionEntity*>(container->Resolve<Core::Factory::IThrowableFactory>()->CreateObject(data));
+        dynamic_cast<ExplosionEntity*>(container->Resolve<Core::Factory::IThrowableFactory>()->CreateObject(throwData));
     ASSERT_NE(grenade, nullptr);
-    Physics::Rigidbody* body = grenade->TargetRigidbody();
-    ASSERT_NE(body, nullptr) << "the template's flying body";
-    EXPECT_EQ(body, grenade->GetGameObject().GetComponent<Physics::Rigidbody>());
-    const Vector3 v = body->Velocity();
+    Physics::Rigidbody* flying = grenade->TargetRigidbody();
+    ASSERT_NE(flying, nullptr) << "the template's flying body";
+    EXPECT_EQ(flying, grenade->GetGameObject().GetComponent<Physics::Rigidbody>());
+    const Vector3 v = flying->Velocity();
     EXPECT_FLOAT_EQ(v.x, 0);
     EXPECT_FLOAT_EQ(v.y, 1);
     EXPECT_FLOAT_EQ(v.z, 10) << "(0, 0, 2) x 5 + (0, 1, 0): the direction is not normalised";

@@ -52,9 +52,9 @@ TEST_F(C4WeaponTest, ThreeChargesGoOffInOneCallTheLastThrownFirst) {
     for (std::size_t i = 0; i < charges.size(); ++i) {
         ASSERT_TRUE(charges[i]);
         EXPECT_FALSE(charges[i]->IsExploded()) << "a charge waits for its detonator";
-        Physics::Rigidbody* body = charges[i]->TargetRigidbody();
-        body->SetIsKinematic(true);
-        body->SetPosition(SPREAD[i]);
+        Physics::Rigidbody* chargeBody = charges[i]->TargetRigidbody();
+        chargeBody->SetIsKinematic(true);
+        chargeBody->SetPosition(SPREAD[i]);
         charges[i]->GetTransform().SetPosition(SPREAD[i]);
         RecordingEntity* prop = Prop(SPREAD[i] + Vector3(1, 0, 0), static_cast<std::uint32_t>(100 + i));
         prop->GetGameObject().GetComponent<EntityDamagable>()->BehaviourData = behaviour;

@@ -104,10 +104,10 @@ TEST_F(ExplosionEntityTest, EveryBodyInsideTheRadiusTakesTheFullBlastOnEveryLimb
     ASSERT_NE(grenade, nullptr);
     grenade->ExplosionVFX();
 
-    for (auto [body, uid] : {std::pair{near, 7u}, std::pair{far, 8u}}) {
+    for (auto [hit, uid] : {std::pair{near, 7u}, std::pair{far, 8u}}) {
         SCOPED_TRACE(uid);
         EXPECT_EQ(LimbHits(uid), B::MUSCLE_COUNT) << "the blast reaches every limb of the body";
-        EXPECT_FLOAT_EQ(body->CharacterHealth().CurrentHealth(), 1000 - DAMAGE * B::MUSCLE_COUNT)
+        EXPECT_FLOAT_EQ(hit->CharacterHealth().CurrentHealth(), 1000 - DAMAGE * static_cast<float>(B::MUSCLE_COUNT))
             << "each limb takes the full damage, whatever its distance";
     }
     // A body reached through its entity (a collider without a receiver of its own) takes the whole-body
@@ -119,8 +119,8 @@ TEST_F(ExplosionEntityTest, EveryBodyInsideTheRadiusTakesTheFullBlastOnEveryLimb
     EXPECT_FLOAT_EQ(near->CharacterHealth().CurrentHealth(), before - DAMAGE);
     EXPECT_EQ(blast->CharacterContext(), near);
     Frames(1, STEP); // the pushes act in the next step
-    for (CharacterContext* body : {near, far})
-        for (const auto& limb : body->Limbs) {
+    for (CharacterContext* hit : {near, far})
+        for (const auto& limb : hit->Limbs) {
             Physics::Rigidbody* rb = limb->GetGameObject().GetComponent<Physics::Rigidbody>();
             const Vector3 away = Math::Normalize(rb->Position() - centre);
             EXPECT_GT(glm::dot(rb->Velocity(), away), 1) << limb->GetGameObject().Name() << " is pushed away";
@@ -334,8 +334,8 @@ TEST_F(RemoteChargeTest, ABulletSetsOffTheShippedChargeThroughItsReceiver) {
     auto* charge = Throw<RemoteExplosionEntity>("remote_charge", Vector3(0, 1, 0));
     ASSERT_NE(charge, nullptr);
     Frames(1, STEP);
-    Projectiles().CreateProjectile(
-        Core::Projectile::ProjectileCreationData(Vector3(0, 1, -2), Vector3(0, 0, 1), 20, nullptr, "debris", 2, Vector3(0)));
+    Projectiles().CreateProjectile(Core::Projectile::ProjectileCreationData(Vector3(0, 1, -2), Vector3(0, 0, 1), 20,
+                                                                            nullptr, "debris", 2, Vector3(0)));
     EXPECT_TRUE(RunUntil([charge] { return charge->IsExploded(); }, 30));
     EXPECT_EQ(Blasts(), 1);
 }

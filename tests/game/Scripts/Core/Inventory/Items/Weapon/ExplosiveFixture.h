@@ -159,8 +159,9 @@ protected:
     template <class T = ExplosionEntity>
     T* Throw(const std::string& key, const Vector3& position, const Vector3& velocity = Vector3(0),
              EntityContext* owner = nullptr, bool gravity = false) {
-        ThrowableCreationData data(position, velocity, 1, owner, key, Vector3(0));
-        auto* thrown = dynamic_cast<T*>(container->Resolve<Core::Factory::IThrowableFactory>()->CreateObject(data));
+        ThrowableCreationData throwData(position, velocity, 1, owner, key, Vector3(0));
+        auto* thrown =
+            dynamic_cast<T*>(container->Resolve<Core::Factory::IThrowableFactory>()->CreateObject(throwData));
         EXPECT_NE(thrown, nullptr) << key;
         if (thrown && thrown->TargetRigidbody()) thrown->TargetRigidbody()->SetUseGravity(gravity);
         return thrown;
@@ -215,8 +216,8 @@ protected:
     /// on every muscle collider (Ragdoll layer), and the whole-body blast interaction as its first slot.
     CharacterContext* Body(const Vector3& position, std::uint32_t uid) {
         GameObject* root = GameObject::Create("Body");
-        Engine::Ragdoll::HumanoidRagdoll human = B::Build(position);
-        human.Root->GetTransform().SetParent(&root->GetTransform());
+        Engine::Ragdoll::HumanoidRagdoll built = B::Build(position);
+        built.Root->GetTransform().SetParent(&root->GetTransform());
         auto* character = root->AddComponent<CharacterContext>();
         reader.Apply(*character, {{"_health",
                                    {{"_maxHealth", 1000},
@@ -224,9 +225,9 @@ protected:
                                     {"_maxBloodLevel", 100},
                                     {"_dieFromBloodLoss", false},
                                     {"BloodLossParticleKey", "Stream"}}}});
-        character->RagdollController = human.Ragdoll;
+        character->RagdollController = built.Ragdoll;
         for (int m = 0; m < B::MUSCLE_COUNT; ++m) {
-            GameObject& go = human.Ragdoll->Muscles[static_cast<std::size_t>(m)].Body->GetGameObject();
+            GameObject& go = built.Ragdoll->Muscles[static_cast<std::size_t>(m)].Body->GetGameObject();
             go.SetLayer(Layer("Ragdoll"));
             go.AddComponent<Engine::Ragdoll::MuscleLink>();
             auto* limb = go.AddComponent<CharacterPartDamagable>();

@@ -40,18 +40,18 @@ protected:
         }
         return times;
     }
-    /// Colliders of `body` inside the blow's sphere at `centre`.
-    int LimbsInside(CharacterContext& body, const Vector3& centre) {
+    /// Colliders of `character` inside the blow's sphere at `centre`.
+    int LimbsInside(CharacterContext& character, const Vector3& centre) {
         std::array<Collider*, 64> found{};
         const int n = Physics::OverlapSphereNonAlloc(centre, MeleeWeaponContext::STRIKE_RADIUS, found);
-        int limbs = 0;
+        int inside = 0;
         for (int i = 0; i < n; ++i)
             for (const Transform* t = &found[static_cast<std::size_t>(i)]->GetTransform(); t; t = t->Parent())
-                if (t == &body.GetTransform()) {
-                    ++limbs;
+                if (t == &character.GetTransform()) {
+                    ++inside;
                     break;
                 }
-        return limbs;
+        return inside;
     }
 
     CharacterContext* target = nullptr;

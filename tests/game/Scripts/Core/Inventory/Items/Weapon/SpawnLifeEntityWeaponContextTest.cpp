@@ -38,15 +38,17 @@ TEST_F(SpawnerTest, EachEntityOfAnActivationAppearsAtTheOriginPushedByTheFullFor
         EXPECT_TRUE(Registered(e)) << "made through the object factory";
         EXPECT_NEAR(glm::distance(e->GetTransform().Position(), gun->Position()), 0, 1e-4f);
         EXPECT_EQ(e->GetTransform().Rotation(), Math::Identity());
-        if (i > 0) EXPECT_GT(e->Uid(), listener.Spawned[i - 1]->Uid()) << "heard in creation order";
+        if (i > 0) {
+            EXPECT_GT(e->Uid(), listener.Spawned[i - 1]->Uid()) << "heard in creation order";
+        }
     }
     Frames(1, STEP);
     // The three overlap and push each other apart, which leaves their total momentum along z alone.
     float momentum = 0;
     for (EntityContext* e : listener.Spawned) {
-        auto* body = e->GetGameObject().GetComponent<Physics::Rigidbody>();
-        ASSERT_NE(body, nullptr);
-        momentum += body->Mass() * body->Velocity().z;
+        auto* spawnedBody = e->GetGameObject().GetComponent<Physics::Rigidbody>();
+        ASSERT_NE(spawnedBody, nullptr);
+        momentum += spawnedBody->Mass() * spawnedBody->Velocity().z;
     }
     EXPECT_NEAR(momentum, 3 * 60, 1) << "each takes the whole impulse";
 }

@@ -107,9 +107,9 @@ TEST_F(ThrowableWeaponTest, AThrownBodyFollowsTheArcOntoItsTarget) {
     ball->SetLayer(Layer("Objects"));
     ball->GetTransform().SetPosition(start);
     ball->AddComponent<Physics::SphereCollider>()->SetRadius(0.05f);
-    auto* body = ball->AddComponent<Physics::Rigidbody>();
-    body->SetMass(0.5f);
-    body->SetVelocity(ThrowableWeaponContext::Calc(start, target));
+    auto* ballBody = ball->AddComponent<Physics::Rigidbody>();
+    ballBody->SetMass(0.5f);
+    ballBody->SetVelocity(ThrowableWeaponContext::Calc(start, target));
     float peak = start.y;
     const int steps = static_cast<int>(std::lround(1.0898f / STEP));
     for (int i = 0; i < steps; ++i) {
@@ -176,18 +176,18 @@ TEST_F(ThrowableWeaponTest, AThrowFromTheGunGoesFromItsOriginTowardsTheTarget) {
     auto spider = std::make_unique<ThrowableSpiderAdapter>(*weapon);
     spider->SetTargetPosition({8, 0, 0});
     weapon->WeaponAdapter = std::move(spider);
-    auto data = weapon->GetItemData();
-    ASSERT_TRUE(data.has_value());
-    EXPECT_NEAR(glm::distance(data->Position, gun->Position() + gun->Rotation() * Math::Forward), 0, 1e-4f)
+    auto itemData = weapon->GetItemData();
+    ASSERT_TRUE(itemData.has_value());
+    EXPECT_NEAR(glm::distance(itemData->Position, gun->Position() + gun->Rotation() * Math::Forward), 0, 1e-4f)
         << "one metre ahead of the origin";
-    EXPECT_EQ(data->ThrowableKey, "grenade");
-    EXPECT_EQ(data->Source.Get(), holder);
-    EXPECT_NEAR(glm::distance(data->StartVelocity(), ThrowableWeaponContext::Calc(data->Position, {8, 0, 0})), 0,
-                1e-3f);
+    EXPECT_EQ(itemData->ThrowableKey, "grenade");
+    EXPECT_EQ(itemData->Source.Get(), holder);
+    EXPECT_NEAR(glm::distance(itemData->StartVelocity(), ThrowableWeaponContext::Calc(itemData->Position, {8, 0, 0})),
+                0, 1e-3f);
     ThrowableEntity* thrown = weapon->CreateItem();
     ASSERT_NE(thrown, nullptr);
     ASSERT_NE(thrown->TargetRigidbody(), nullptr);
-    EXPECT_NEAR(glm::distance(thrown->TargetRigidbody()->Velocity(), data->StartVelocity()), 0, 1e-3f)
+    EXPECT_NEAR(glm::distance(thrown->TargetRigidbody()->Velocity(), itemData->StartVelocity()), 0, 1e-3f)
         << "launched with the arc's velocity";
     EXPECT_EQ(weapon->CurrentQuantity(), 5) << "making the object alone uses nothing";
 }

@@ -31,6 +31,7 @@ protected:
         PlayerGameFixture::SetUp();
         ASSERT_NE(Body(), nullptr);
         ASSERT_NE(Body()->Inventory.Get(), nullptr);
+        RunFrames(2); // the body's first item is selected a frame after it is bound
     }
     /// Gives the player's body the catalogue item `id` (factory key `key`) and selects it.
     template <class T>

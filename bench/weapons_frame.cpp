@@ -1,21 +1,22 @@
-// Weapons frame benchmark: the whole headless frame of the sandbox while the player's body holds its
-// pistol's fire button and a grenade lands among 20 AI "pistolman" bodies every second (blasts, pushes,
-// debris, limbs taking damage), against the physics step alone of the same world in the same run: the
-// time spent inside Bullet's internal steps (PhysicsWorld::InternalStepSeconds). Also the worst frame
-// against the median frame of the same run, for the spikes of the blasts. 600 frames at 60 frames per
-// second, best of ROUNDS rounds. Nothing asserts the goals.
-#include "Scripts/Core/Entity/Characters/Adapters/PlayerCharacterAdapter.h"
+// Weapons frame benchmark: the whole headless frame of the sandbox with 20 AI "pistolman" bodies in a
+// grid under fire from four "rifleman" bodies holding their automatic rifles' triggers, a grenade going
+// off among them every 100 frames (ten in all) and 100 props scattered around them, against the physics
+// step alone of the same world in the same run: the time spent inside Bullet's internal steps
+// (PhysicsWorld::InternalStepSeconds). Also the worst single frame against the 16 ms budget of a 60 Hz
+// frame. 1000 frames at 60 frames per second, best of ROUNDS rounds. Nothing asserts the goals.
 #include "Scripts/Core/Entity/Characters/CharacterContext.h"
 #include "Scripts/Core/Entity/Repository/EntityRepository.h"
 #include "Scripts/Core/Factory/AiCharacterFactory.h"
 #include "Scripts/Core/Factory/ObjectFactory.h"
 #include "Scripts/Core/Factory/ThrowableFactory.h"
 #include "Scripts/Core/InputSystem/PlayerSpawnService.h"
+#include "Scripts/Core/Entity/Characters/Adapters/PlayerCharacterAdapter.h"
+#include "Scripts/Core/Inventory/BaseInventory.h"
+#include "Scripts/Core/Inventory/Items/Weapon/ProjectileWeaponContext.h"
 #include "Scripts/Core/Projectile/ProjectileEntity.h"
 #include "bench/support/GameSandbox.h"
 
 #include "engine/di/Container.h"
-#include "engine/input/Controls.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/GameObject.h"
@@ -23,34 +24,30 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 using namespace Engine;
 
 namespace {
 
-constexpr int FRAMES = 600;
+constexpr int FRAMES = 1000;
 constexpr int ROUNDS = 2;
-constexpr int AI_BODIES = 20;
-constexpr int GRENADE_EVERY = 60;
+constexpr int TARGETS = 20;
+constexpr int SHOOTERS = 4;
+constexpr int PROPS = 100;
+constexpr int GRENADE_EVERY = 100;
 constexpr float DT = 1.0f / 60.0f;
+constexpr double BUDGET_SECONDS = 0.016;
 
-/// The fire button held down, as a device holds it.
-struct HoldFire final : Input::IInputSource {
-    void Sample(long long, Input::RawInputFrame& frame) override { frame.HeldButtons.insert("MainAction"); }
-};
+Vector3 GridPoint(int i) {
+    return {-10.0f + 5.0f * static_cast<float>(i % 5), 0.1f, 8.0f + 4.0f * static_cast<float>(i / 5)};
+}
 
 struct Round {
     double FrameSeconds = 1e9;
     double PhysicsSeconds = 0;
     double WorstFrame = 0;
-    double MedianFrame = 0;
 };
-
-Vector3 GridPoint(int i) {
-    return {-10.0f + 5.0f * static_cast<float>(i % 5), 0.1f, 8.0f + 4.0f * static_cast<float>(i / 5)};
-}
 
 } // namespace
 
@@ -62,61 +59,84 @@ int main() {
     auto sandbox = Bench::SandboxContainer();
     auto repository = sandbox->Resolve<Core::Entity::Repository::IEntityRepository>();
     auto* player = sandbox->Resolve<Core::InputSystem::IPlayerSpawnService>()->PlayerCharacterAdapter();
-    if (!player || !player->CurrentContext()) {
-        std::printf("the player has no body\n");
-        return 1;
-    }
-    // Only the player's body and the bodies of the benchmark act.
+    Core::Entity::EntityContext* playerBody = player ? player->CurrentContext() : nullptr;
+    // Only the bodies and props of the benchmark act (the player's body stands aside).
     std::vector<Core::Entity::EntityContext*> level;
     for (auto* e : repository->EntityContexts())
-        if (!dynamic_cast<Core::Projectile::ProjectileEntity*>(e) && e != player->CurrentContext()) level.push_back(e);
+        if (!dynamic_cast<Core::Projectile::ProjectileEntity*>(e) && e != playerBody) level.push_back(e);
     for (auto* e : level) Core::Factory::DiscardEntity(*e, *repository);
+
     auto aiFactory = sandbox->Resolve<Core::Factory::IAiCharacterFactory>();
-    for (int i = 0; i < AI_BODIES; ++i)
+    for (int i = 0; i < TARGETS; ++i)
         if (!aiFactory->CreateObject("pistolman", GridPoint(i), Math::AngleAxis(180, Math::Up))) {
             std::printf("no AI body\n");
             return 1;
         }
+    std::vector<Handle<Core::Entity::Characters::CharacterContext>> shooters;
+    for (int i = 0; i < SHOOTERS; ++i) {
+        auto* adapter = aiFactory->CreateObject("rifleman", Vector3(-6.0f + 4.0f * static_cast<float>(i), 0.1f, 0),
+                                                Math::Identity());
+        auto* made = adapter ? adapter->CurrentContext() : nullptr;
+        if (!made) {
+            std::printf("no shooter\n");
+            return 1;
+        }
+        shooters.emplace_back(made);
+    }
+    auto objects = sandbox->Resolve<Core::Factory::IObjectFactory>();
+    const char* propKeys[] = {"crate", "barrel", "traffic_cone", "plank"};
+    for (int i = 0; i < PROPS; ++i) {
+        const Vector3 at{-14.0f + 1.4f * static_cast<float>(i % 20), 0.6f, 4.0f + 5.0f * static_cast<float>(i / 20)};
+        if (!objects->CreateObject(propKeys[i % 4], at)) {
+            std::printf("no prop %s\n", propKeys[i % 4]);
+            return 1;
+        }
+    }
+    for (int i = 0; i < 60; ++i) Application::Frame(DT); // settle; the bodies take up their items
+
+    // The shooters hold their rifles' triggers for the whole run.
+    int firing = 0;
+    for (auto& shooter : shooters) {
+        auto* inventory = shooter ? shooter->Inventory.Get() : nullptr;
+        if (inventory && !inventory->SelectedItem()) inventory->TrySelectItem(0);
+        auto* gun =
+            inventory
+                ? dynamic_cast<Core::Inventory::Items::Weapon::ProjectileWeaponContext*>(inventory->SelectedItem())
+                : nullptr;
+        if (gun) {
+            gun->_shouldShoot = true;
+            ++firing;
+        }
+    }
     auto throwables = sandbox->Resolve<Core::Factory::IThrowableFactory>();
-    for (int i = 0; i < 60; ++i) Application::Frame(DT); // settle
-    auto fire = std::make_shared<HoldFire>();
-    Input::Controls::AddSource(fire);
-    for (int i = 0; i < 60; ++i) Application::Frame(DT); // the aim comes up and the pistol fires
 
     Round best;
     int grenades = 0;
-    std::vector<double> frames(FRAMES);
     for (int round = 0; round < ROUNDS; ++round) {
         Physics::PhysicsWorld::ResetStepTiming();
-        double total = 0;
+        double total = 0, worst = 0;
         for (int i = 0; i < FRAMES; ++i) {
             const auto start = std::chrono::steady_clock::now();
             if (i % GRENADE_EVERY == 0) {
-                const Vector3 at = GridPoint((i / GRENADE_EVERY) % AI_BODIES) + Vector3(1.5f, 2.0f, 0);
-                if (throwables->CreateObject(Core::Factory::ThrowableCreationData(
-                        at, Vector3(0, -1, 0), 2, player->CurrentContext(), "grenade", Vector3(0))))
+                const Vector3 at = GridPoint((i / GRENADE_EVERY * 7) % TARGETS) + Vector3(1.5f, 2.0f, 0);
+                if (throwables->CreateObject(
+                        Core::Factory::ThrowableCreationData(at, Vector3(0, -1, 0), 2, nullptr, "grenade", Vector3(0))))
                     ++grenades;
             }
             Application::Frame(DT);
-            frames[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            total += frames[i];
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            total += seconds;
+            worst = std::max(worst, seconds);
         }
-        if (total < best.FrameSeconds) {
-            std::vector<double> sorted = frames;
-            std::sort(sorted.begin(), sorted.end());
-            best = {total, Physics::PhysicsWorld::InternalStepSeconds(), sorted.back(), sorted[FRAMES / 2]};
-        }
+        if (total < best.FrameSeconds) best = {total, Physics::PhysicsWorld::InternalStepSeconds(), worst};
     }
-    Input::Controls::RemoveSource(fire);
-    std::printf("weapons frame: %d frames with the player firing and %d grenades among %d AI bodies, best of %d\n",
-                FRAMES, grenades, AI_BODIES, ROUNDS);
-    std::printf("frame %.3f ms, physics step %.3f ms, worst frame %.3f ms, median %.3f ms\n",
-                best.FrameSeconds * 1e3 / FRAMES, best.PhysicsSeconds * 1e3 / FRAMES, best.WorstFrame * 1e3,
-                best.MedianFrame * 1e3);
+    std::printf("weapons frame: %d frames, %d of %d shooters firing, %d grenades, %d AI bodies, %d props, best of %d\n",
+                FRAMES, firing, SHOOTERS, grenades, TARGETS, PROPS, ROUNDS);
+    std::printf("frame %.3f ms, physics step %.3f ms, worst frame %.3f ms (goal: none over 16 ms)\n",
+                best.FrameSeconds * 1e3 / FRAMES, best.PhysicsSeconds * 1e3 / FRAMES, best.WorstFrame * 1e3);
     if (best.PhysicsSeconds > 0)
         std::printf("RATIO weapons_frame_vs_physics_step %.3f goal <= 1.50\n", best.FrameSeconds / best.PhysicsSeconds);
-    if (best.MedianFrame > 0)
-        std::printf("RATIO weapons_worst_frame_vs_median %.3f goal <= 4.00\n", best.WorstFrame / best.MedianFrame);
+    std::printf("RATIO weapons_worst_frame_vs_16ms %.3f goal <= 1.00\n", best.WorstFrame / BUDGET_SECONDS);
     Application::Shutdown();
     return 0;
 }

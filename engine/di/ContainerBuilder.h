@@ -60,6 +60,25 @@ public:
         return RegistrationBuilder<T>(registration);
     }
 
+    /// Registers T as a singleton that `create` makes from the scope on first use (or by the phase
+    /// dispatch): for objects the container cannot construct, such as a scene component made from a
+    /// template. The scope never disposes it: such objects belong to their scene.
+    template <class T>
+    RegistrationBuilder<T> RegisterLazy(std::function<std::shared_ptr<T>(IObjectResolver&)> create) {
+        static_assert(std::is_class_v<T>, "Engine::Di: only classes can be registered");
+        if (!create) throw ArgumentNullException("create");
+        auto& registration = Add<T>();
+        registration.Owned = false;
+        registration.Create = [create = std::move(create)](IObjectResolver& resolver,
+                                                           const Registration& self) -> std::shared_ptr<void> {
+            auto made = create(resolver);
+            if (!made)
+                throw InvalidOperationException("The factory of '" + self.ImplementationName + "' made nothing.");
+            return made;
+        };
+        return RegistrationBuilder<T>(registration);
+    }
+
     /// Registers T under its implemented interfaces as an entry point. The first entry point of a
     /// scope fixes where the phase dispatch runs among the build callbacks (see Container.h).
     template <class T>

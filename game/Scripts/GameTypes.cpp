@@ -16,6 +16,7 @@
 #include "Scripts/Core/Entity/InteractionLogic/CharacterPartProxy.h"
 #include "Scripts/Core/Entity/InteractionLogic/EnviromentProjectileInteraction.h"
 #include "Scripts/Core/Entity/InteractionLogic/PlayerInputInteraction.h"
+#include "Plugins/WirraUi/UiView.h"
 #include "Scripts/Ui/Sandbox/PlayerInput/PlayerInputView.h"
 #include "Scripts/Core/Entity/InteractionLogic/GlobalCharacterDamageInteraction.h"
 #include "Scripts/Core/Entity/InteractionLogic/MonoInteractProvider.h"
@@ -100,6 +101,7 @@ void RegisterTypes() {
         "EnviromentProjectileInteraction");
     TypeRegistry::RegisterComponent<Core::Entity::InteractionLogic::PlayerInputInteraction>("PlayerInputInteraction");
     TypeRegistry::RegisterComponent<Ui::Sandbox::PlayerInput::PlayerInputView>("PlayerInputView");
+    TypeRegistry::RegisterComponent<WirraUi::UiMainPageView>("UiMainPageView");
     TypeRegistry::RegisterComponent<VFXData::VFXContext>("VFXContext");
     TypeRegistry::RegisterComponent<VFXData::VFXBloodStream>("VFXBloodStream");
     TypeRegistry::RegisterComponent<Ui::CheatPanel::CheatSettings>("CheatSettings");

@@ -289,5 +289,43 @@ TEST_F(DiResolve, BuilderBuildsOnceAndRejectsNullInputs) {
     EXPECT_THROW(scope->CreateScope(nullptr), InvalidOperationException);
 }
 
+/// Counts its disposals, to show that a lazily made singleton is not the scope's to dispose.
+class DisposableFoo : public Di::Implements<IFoo, Di::IDisposable> {
+public:
+    int Foo() const override { return 5; }
+    void Dispose() override { ++Disposed; }
+    int Disposed = 0;
+};
+
+TEST_F(DiResolve, LazyRegistrationIsMadeOnceOnFirstUseFromTheScopeAndNeverDisposed) {
+    auto& builder = RootBuilder();
+    builder.Register<OtherFoo>().AsImplementedInterfaces();
+    int made = 0;
+    Di::IObjectResolver* madeFrom = nullptr;
+    auto kept = std::make_shared<DisposableFoo>();
+    builder.RegisterLazy<DisposableFoo>([&](Di::IObjectResolver& resolver) {
+        ++made;
+        madeFrom = &resolver;
+        EXPECT_EQ(resolver.Resolve<IFoo>()->Foo(), 10) << "the factory resolves from the scope being built";
+        return kept;
+    });
+    builder.RegisterLazy<FooBar>([](Di::IObjectResolver&) { return std::shared_ptr<FooBar>(); });
+    auto scope = builder.Build();
+    EXPECT_EQ(made, 0) << "nothing is made before it is needed";
+    EXPECT_EQ(scope->Resolve<DisposableFoo>(), kept);
+    EXPECT_EQ(scope->Resolve<DisposableFoo>(), kept);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(madeFrom, scope.get());
+    try {
+        scope->Resolve<FooBar>();
+        ADD_FAILURE() << "a factory that makes nothing fails the resolve";
+    } catch (const InvalidOperationException& e) {
+        EXPECT_NE(std::string(e.what()).find("DiTest::(anonymous namespace)::FooBar"), std::string::npos) << e.what();
+    }
+    scope->Dispose();
+    EXPECT_EQ(kept->Disposed, 0);
+    EXPECT_THROW(Di::ContainerBuilder().RegisterLazy<FooBar>(nullptr), ArgumentNullException);
+}
+
 } // namespace
 } // namespace DiTest

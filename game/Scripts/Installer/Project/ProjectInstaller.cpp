@@ -1,6 +1,7 @@
 #include "Scripts/Installer/Project/ProjectInstaller.h"
 
 #include "Plugins/WirraUi/RegisterExtensions.h"
+#include "Plugins/WirraUi/UiMessagesServices.h"
 #include "Scripts/Core/Entity/Repository/EntityRepository.h"
 #include "Scripts/Core/InputSystem/PlayerSpawnService.h"
 #include "Scripts/Core/Keystash/Impl/PersistentKeystashManager.h"
@@ -30,6 +31,8 @@ void ProjectInstaller::RegisterServices(Engine::Di::ContainerBuilder& builder) {
 }
 
 void ProjectInstaller::RegisterMessageBroker(Engine::Di::ContainerBuilder& builder) {
+    builder.Register<WirraUi::UiMessagesReceiverService>().AsImplementedInterfaces();
+    builder.Register<WirraUi::UiMessagesPublisherService>().AsImplementedInterfaces();
     RegisterMessages(builder);
     builder.RegisterBuildCallback(
         [](Engine::Di::IObjectResolver& resolver) { Engine::Msg::GlobalBroker::SetProvider(&resolver); });

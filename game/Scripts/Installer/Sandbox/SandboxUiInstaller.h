@@ -14,8 +14,11 @@ public:
     static void Reflect(Engine::TypeBuilder<SandboxUiInstaller>& b);
 
 private:
-    /// Makes the player input view under the canvas copy, binds it to the panel and registers it.
-    void RegisterPlayerInputView(Engine::Di::ContainerBuilder& builder, Engine::GameObject& canvas);
+    /// The controllers with their views, made hidden under the canvas copy when first resolved.
+    void ConfigureUiViews(Engine::Di::ContainerBuilder& builder, Engine::GameObject& canvas);
+    void ConfigureWindows(Engine::Di::ContainerBuilder& builder);
+    /// The window state and the scope's window stack, the scope's first entry point.
+    void ConfigureWindowsController(Engine::Di::ContainerBuilder& builder);
 
     Engine::Handle<Engine::GameObject> _canvas;
     Engine::Handle<Engine::GameObject> _playerInputView;

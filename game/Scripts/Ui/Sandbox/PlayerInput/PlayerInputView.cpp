@@ -1,6 +1,8 @@
 #include "Scripts/Ui/Sandbox/PlayerInput/PlayerInputView.h"
 
 #include "engine/core/Log.h"
+#include "engine/di/IObjectResolver.h"
+#include "engine/ui/Canvas.h"
 #include "engine/scene/FieldTraits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflection.h"
@@ -23,6 +25,17 @@ bool PlayerInputView::BindPanel(Engine::UI::Touch::TouchControlsPanel& panel) {
         return false;
     }
     return true;
+}
+
+void PlayerInputView::Inject(Engine::Di::IObjectResolver& resolver) {
+    auto canvas = resolver.Resolve<Engine::UI::Canvas>();
+    auto* panel = canvas->GetGameObject().GetComponent<Engine::UI::Touch::TouchControlsPanel>();
+    if (!panel) {
+        Engine::Log::Error("PlayerInputView: the canvas \"" + canvas->GetGameObject().Name() +
+                           "\" has no TouchControlsPanel");
+        return;
+    }
+    BindPanel(*panel);
 }
 
 void PlayerInputView::SetInteractionVisible(bool visible) {

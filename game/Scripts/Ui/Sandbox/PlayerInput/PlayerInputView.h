@@ -4,8 +4,10 @@
 // centre) and the interaction button with its fill image, which the hold-to-use interactor shows
 // and fills. The view is made from its own template under the sandbox canvas and bound to the
 // canvas's touch-control panel, whose "Interact" button and that button's child "Filler" image it
-// drives. The item buttons arrive with the rest of the HUD.
-#include "engine/scene/Component.h"
+// drives. It is a view of the HUD window: shown and hidden with it. The item buttons arrive with the
+// rest of the HUD.
+#include "Plugins/WirraUi/UiView.h"
+
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/touch/TouchButton.h"
@@ -18,7 +20,7 @@ class TypeBuilder;
 
 namespace Ui::Sandbox::PlayerInput {
 
-class PlayerInputView final : public Engine::Component {
+class PlayerInputView final : public WirraUi::UiView {
 public:
     Engine::UI::Touch::TouchControlsPanel* Panel() const { return _panel.Get(); }
     /// The crosshair dot.
@@ -33,6 +35,8 @@ public:
 
     /// Takes the panel, its interaction button and fill image; false (logged) when one is missing.
     bool BindPanel(Engine::UI::Touch::TouchControlsPanel& panel);
+    /// Binds the touch-control panel of the scope's canvas.
+    void Inject(Engine::Di::IObjectResolver& resolver) override;
     /// Shows or hides the interaction button together with its fill image.
     void SetInteractionVisible(bool visible);
     /// Sets the fill image's shown part, 0..1.

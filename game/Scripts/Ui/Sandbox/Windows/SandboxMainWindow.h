@@ -1,15 +1,21 @@
 #pragma once
-// The HUD window. Its controllers and views arrive with the window framework; the class exists now
-// so that window messages can name it.
+// The HUD: the full window of play, open from the first frame and opened again whenever a menu closes.
+#include "Plugins/WirraUi/Window.h"
+
 #include <string>
 
 namespace Ui::Sandbox::Windows {
 
-class SandboxMainWindow {
+class SandboxMainWindow final : public WirraUi::WindowBase {
 public:
     static constexpr const char* NAME = "SandboxMainWindow";
-    /// The window's name.
-    std::string Name() const { return NAME; }
+
+    explicit SandboxMainWindow(Engine::Di::IObjectResolver& container) : WindowBase(container) {}
+    std::string Name() const override { return NAME; }
+
+protected:
+    /// The HUD's controllers, the first drawn on top; the rest of the HUD joins them in its place.
+    void AddControllers() override;
 };
 
 } // namespace Ui::Sandbox::Windows

@@ -79,6 +79,7 @@ protected:
 TEST_F(WeaponActionsTest, InThirdPersonAThrowWaitsForTheAimAndGoesOnlyWhileTheButtonIsHeld) {
     auto* grenades = Hold<ThrowableWeaponContext>("grenade", 5);
     ASSERT_NE(grenades, nullptr);
+    const float delay = grenades->AttackDelay();
     ASSERT_FALSE(Aiming());
     const int before = ThrownCount();
 
@@ -96,7 +97,7 @@ TEST_F(WeaponActionsTest, InThirdPersonAThrowWaitsForTheAimAndGoesOnlyWhileTheBu
     input->Held.erase(MAIN);
     RunFrames(1);
     const int thrown = ThrownCount();
-    RunFrames(static_cast<int>(grenades->AttackDelay() * 60 * 3));
+    RunFrames(static_cast<int>(delay * 60 * 3));
     EXPECT_LE(ThrownCount(), thrown) << "no throw after the release";
     EXPECT_EQ(testLog.Count(Engine::LogLevel::Error), 0);
 }

@@ -149,15 +149,15 @@ class InventoryRemoval : public BaseInventoryTest, public ::testing::WithParamIn
 TEST_P(InventoryRemoval, RemovingAnEntryDestroysItsItemAndSelectsTheLastEntryLeft) {
     Hold({"pistol", "grenade", "bat"});
     if (*GetParam().Selected) inventory->TrySelectItem(std::string(GetParam().Selected));
-    const ItemContext* removed = nullptr;
+    Engine::Handle<ItemContext> removed;
     for (const auto& e : inventory->InventoryItems())
-        if (e.Id() == GetParam().Removed) removed = e.ItemContext.Get();
+        if (e.Id() == GetParam().Removed) removed = e.ItemContext;
     inventory->RemoveItem(GetParam().Removed);
     EXPECT_EQ(Ids(), GetParam().Left);
     EXPECT_EQ(Selected(), GetParam().SelectedAfter);
     if (removed) {
         SceneManager::EndOfFrame();
-        EXPECT_FALSE(Engine::IsAlive(removed)) << "the removed item's object is destroyed";
+        EXPECT_FALSE(removed) << "the removed item's object is destroyed";
     }
 }
 

@@ -64,6 +64,7 @@ TEST_F(WeaponsInPlayTest, HeldThrowsReleaseAtTheAnimationsTriggerFromTheModelUnt
     ASSERT_NE(grenades->RuntimeModel(), nullptr) << "the body shows the grenade in its hand";
     const Vector3 from =
         grenades->RuntimeModel()->GetTransform().Position() + Body()->MainTransform()->Rotation() * Math::Forward;
+    const float delay = grenades->AttackDelay(); // the item leaves with its last grenade
     grenades->Use(true);
     std::set<std::uint32_t> seen;
     std::vector<double> times;
@@ -79,8 +80,8 @@ TEST_F(WeaponsInPlayTest, HeldThrowsReleaseAtTheAnimationsTriggerFromTheModelUnt
     }
     ASSERT_EQ(times.size(), 3u);
     EXPECT_GT(times[0], 0.2) << "the first waits for the animation's trigger";
-    EXPECT_NEAR(times[1] - times[0], grenades->AttackDelay(), 0.1);
-    EXPECT_NEAR(times[2] - times[1], grenades->AttackDelay(), 0.1);
+    EXPECT_NEAR(times[1] - times[0], delay, 0.1);
+    EXPECT_NEAR(times[2] - times[1], delay, 0.1);
     EXPECT_LT(glm::distance(starts[0], from), 1.0f) << "near the hand, a metre ahead of the body";
     RunFrames(2);
     EXPECT_FALSE(Holds("grenade")) << "the last one removes the item";

@@ -21,7 +21,7 @@ void WorldSpaceUIService::Start() {
     MainCamera();
     Engine::UI::RectTransform* parent = _holder ? _holder->MarkersParent() : nullptr;
     if (!parent) {
-        Engine::Log::Warning("WorldSpaceUIService: no view holds the screen markers; none will be handed out");
+        Engine::Log::Info("WorldSpaceUIService: no view holds the screen markers; none will be handed out");
         return;
     }
     const auto& rows = _data->UI();

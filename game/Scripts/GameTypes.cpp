@@ -41,6 +41,8 @@
 #include "Scripts/Db/PanelsData.h"
 #include "Scripts/Db/ShopPanel.h"
 #include "Scripts/Ui/CheatPanel/CheatSettings.h"
+#include "Scripts/Ui/WorldSpaceUI.h"
+#include "Scripts/Ui/WorldSpaceUISO.h"
 #include "Scripts/VFXData/VFXBloodStream.h"
 #include "Scripts/VFXData/VFXData.h"
 
@@ -105,6 +107,9 @@ void RegisterTypes() {
     TypeRegistry::RegisterComponent<VFXData::VFXContext>("VFXContext");
     TypeRegistry::RegisterComponent<VFXData::VFXBloodStream>("VFXBloodStream");
     TypeRegistry::RegisterComponent<Ui::CheatPanel::CheatSettings>("CheatSettings");
+    TypeRegistry::RegisterComponent<Ui::WorldSpaceUI>("WorldSpaceUI");
+    Engine::AddValueCheck<Ui::WorldSpaceUISO>(RegisterAssetType<Ui::WorldSpaceUISO>("WorldSpaceUISO"),
+                                              Ui::WorldSpaceUISO::Check);
     RegisterAssetType<Core::Entity::InteractionLogic::GlobalInteractionData>("GlobalInteractionData");
     RegisterAssetType<Core::Entity::InteractionLogic::GlobalCharacterDamageInteraction>(
         "GlobalCharacterDamageInteraction");

@@ -108,6 +108,23 @@ void SetVfxRow(const fs::path& root, const std::string& field, Json value) {
     EditJson(root, "data/vfx/VFXData", [&](Json& doc) { doc["fields"]["_particleData"][0][field] = std::move(value); });
 }
 
+const char* MARKERS = "data/ui/WorldSpaceUISO";
+
+/// A marker table row whose template (written beside the table) has a RectTransform or not.
+Json MarkerRow(const std::string& key, bool placeable) {
+    return {{"Key", key},
+            {"UiElement", {{"template", placeable ? "templates/ui/TestMarker" : "templates/ui/TestFlatMarker"}}}};
+}
+
+/// Writes both test marker templates and replaces the marker table's rows.
+void SetMarkerRows(const fs::path& root, Json rows) {
+    Write(root / "templates/ui/TestMarker.json",
+          R"({"name": "TestMarker", "components": [{"type": "RectTransform"}, {"type": "WorldSpaceUI"}]})");
+    Write(root / "templates/ui/TestFlatMarker.json",
+          R"({"name": "TestFlatMarker", "components": [{"type": "WorldSpaceUI"}]})");
+    EditJson(root, MARKERS, [&](Json& doc) { doc["fields"]["_uis"] = std::move(rows); });
+}
+
 struct Fault {
     const char* Name;
     /// The content path of the file the error must name.
@@ -288,6 +305,16 @@ std::vector<Fault> Faults() {
          VFX,
          [](auto& r) { SetVfxRow(r, "Name", Json::array()); },
          {"field \"_particleData[0].Name\"", "expected a text"}},
+        {"a marker table naming one key twice",
+         MARKERS,
+         [](auto& r) {
+             SetMarkerRows(r, {MarkerRow("Supply", true), MarkerRow("Supply", true)});
+         },
+         {"field \"_uis[1].Key\"", "\"Supply\" is already in the table"}},
+        {"a marker that cannot be placed on the screen",
+         MARKERS,
+         [](auto& r) { SetMarkerRows(r, {MarkerRow("Supply", false)}); },
+         {"field \"_uis[0].UiElement\"", "no RectTransform"}},
         {"a syntax error",
          CRATE,
          [](auto& r) { EditText(r, CRATE, "\"layer\": \"Objects\",", "\"layer\": \"Objects\",,"); },

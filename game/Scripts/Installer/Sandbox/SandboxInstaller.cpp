@@ -24,6 +24,7 @@
 #include "Scripts/Core/Services/RayCastInteractionService.h"
 #include "Scripts/Core/Services/SpawnPointProvider.h"
 #include "Scripts/Sandbox/Initializers/SandboxInitializer.h"
+#include "Scripts/Ui/WorldSpaceUIService.h"
 #include "engine/scene/FieldTraits.h"
 
 namespace Installer::Sandbox {
@@ -70,6 +71,7 @@ void SandboxInstaller::RegisterServices(Engine::Di::ContainerBuilder& builder) {
     builder.Register<Core::Services::OverlapInteractionService>().AsImplementedInterfaces();
     builder.Register<Core::Services::SwitchItemService>().AsImplementedInterfaces();
     builder.Register<Core::Services::PlayerWorldInteractorService>().AsImplementedInterfaces().AsSelf();
+    builder.Register<Ui::WorldSpaceUIService>().AsImplementedInterfaces();
     builder.Register<Core::Pause::PauseService>().AsImplementedInterfaces();
 }
 

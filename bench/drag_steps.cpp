@@ -1,5 +1,5 @@
 // Drag benchmark: 1000 physics steps of the sandbox with a crate held by the physics tool (the drag
-// service drives it every step, pressed towards a hold point on the camera's axis) against 1000 steps
+// service drives it every step towards a hold point on the camera's axis) against 1000 steps
 // of the same crate lying free, in the same run. Each frame is one fixed step (0.02 s), best of ROUNDS.
 // The held crate stays awake and swept (continuous collision) while the free one comes to rest and
 // sleeps, so the ratio holds that simulation cost as well as the drive, the beam and the outline.

@@ -10,8 +10,8 @@
 // Template layout: the root (layer "Character") carries the body's components; "CharacterController"
 // is the animated skeleton at the feet (bones at their joints, a "<Bone>Pin" child at each muscle's
 // body centre as the muscle's target, the aim target and the aim rig); "Ragdoll" holds one body per
-// muscle at its centre with collider, rigid body, joint to its parent muscle's body, limb receiver and
-// its "Visual" primitives.
+// muscle at its centre with collider, rigid body, joint to its parent muscle's body, limb receiver,
+// drag handle and its "Visual" primitives.
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -382,11 +382,18 @@ Json RagdollBody(const Table& t, int index, const Reader& variant, const Reader&
     }
     components.push_back(Component("MuscleLink", Json{{"Ragdoll", Ref("", "ActiveRagdoll")}, {"MuscleIndex", index}}));
     components.push_back(LimbReceiver(m, variant.Child("limbs").Child(m.Part)));
-    components.push_back(Component(
-        "CharacterPartProxy",
-        Json{{"_context", Ref("", "CharacterContext")},
-             {"_interactions", Json::array({Json{{"InteractionType", "MonoInteraction"},
-                                                 {"MonoInteraction", Ref(BodyPath(m), "CharacterPartDamagable")}}})}}));
+    // The physics tool's handle on the limb: holding it carries the limb and lets the whole body go limp.
+    components.push_back(
+        Component("PuppetPartDragInteraction", Json{{"TargetRigidbody", Ref(BodyPath(m), "Rigidbody")},
+                                                    {"CharacterContext", Ref("", "CharacterContext")}}));
+    components.push_back(
+        Component("CharacterPartProxy",
+                  Json{{"_context", Ref("", "CharacterContext")},
+                       {"_interactions",
+                        Json::array({Json{{"InteractionType", "MonoInteraction"},
+                                          {"MonoInteraction", Ref(BodyPath(m), "CharacterPartDamagable")}},
+                                     Json{{"InteractionType", "MonoInteraction"},
+                                          {"MonoInteraction", Ref(BodyPath(m), "PuppetPartDragInteraction")}}})}}));
 
     Reader materials = variant.Child("materials");
     Json visuals = Json::array();

@@ -279,6 +279,27 @@ std::vector<double> SwingBlade() { return Whoosh(89, 0.22, 4200); }
 
 std::vector<double> Toss() { return Whoosh(97, 0.35, 800); }
 
+/// The physics tool's hum, made to loop: every partial and the tremolo complete whole cycles in its
+/// half second, and it starts and ends at zero.
+std::vector<double> GravyHum() {
+    return Render(0.5, 0.6, [](double t) {
+        const double tremolo = 0.8 + 0.2 * std::sin(2 * PI * 6 * t);
+        return tremolo *
+               (std::sin(2 * PI * 110 * t) + 0.45 * std::sin(2 * PI * 220 * t) + 0.2 * std::sin(2 * PI * 330 * t));
+    });
+}
+
+/// A rising (spawn) or falling (remove) electric chirp of the physics tool.
+std::vector<double> GravyChirp(double fromHz, double toHz) {
+    double phase = 0;
+    const double seconds = 0.3;
+    return Render(seconds, 0.75, [&, seconds](double t) {
+        const double x = t / seconds;
+        phase += 2 * PI * (fromHz + (toHz - fromHz) * x) / SAMPLE_RATE;
+        return std::min(1.0, t * 300) * std::exp(-t * 6) * (std::sin(phase) + 0.3 * std::sin(3 * phase));
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -291,13 +312,27 @@ int main(int argc, char** argv) {
         int bits;
     };
     const Clip clips[] = {
-        {"footstep", Footstep(), 16},          {"hit_body", HitBody(), 16},   {"hit_prop", HitProp(), 16},
-        {"break_wood", BreakWood(), 16},       {"explosion", Explosion(), 8}, {"click", Click(), 16},
-        {"footstep_soft", FootstepSoft(), 16}, {"hurt", Hurt(), 16},          {"death", Death(), 16},
-        {"shot_pistol", ShotPistol(), 16},     {"shot_rifle", ShotRifle(), 16}, {"charge_up", ChargeUp(), 16},
+        {"footstep", Footstep(), 16},
+        {"hit_body", HitBody(), 16},
+        {"hit_prop", HitProp(), 16},
+        {"break_wood", BreakWood(), 16},
+        {"explosion", Explosion(), 8},
+        {"click", Click(), 16},
+        {"footstep_soft", FootstepSoft(), 16},
+        {"hurt", Hurt(), 16},
+        {"death", Death(), 16},
+        {"shot_pistol", ShotPistol(), 16},
+        {"shot_rifle", ShotRifle(), 16},
+        {"charge_up", ChargeUp(), 16},
         {"energy_shot", EnergyShot(), 16},
-        {"detach", Detach(), 16},              {"punch", Punch(), 16},        {"swing_bat", SwingBat(), 16},
-        {"swing_blade", SwingBlade(), 16},     {"toss", Toss(), 16},
+        {"detach", Detach(), 16},
+        {"punch", Punch(), 16},
+        {"swing_bat", SwingBat(), 16},
+        {"swing_blade", SwingBlade(), 16},
+        {"toss", Toss(), 16},
+        {"gravy_hum", GravyHum(), 16},
+        {"gravy_spawn", GravyChirp(300, 1200), 16},
+        {"gravy_remove", GravyChirp(1200, 250), 16},
     };
     int failures = 0;
     for (const auto& clip : clips) {

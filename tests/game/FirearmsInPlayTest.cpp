@@ -1,4 +1,4 @@
-// The shipped firearms in the running game: the pistolman holds the pistol from the start, and every
+// The shipped firearms in the running game: the pistolman carries the pistol from the start, and every
 // firearm of the catalogue, put into the player's body and triggered, sends real bullets of its own
 // kind from the body with its flash and sound, without an error.
 #include "PlayerGameFixture.h"
@@ -47,9 +47,11 @@ protected:
 TEST_F(FirearmsInPlayTest, ThePistolmanHoldsItsPistolAndItFiresFromTheBody) {
     ASSERT_NE(Body(), nullptr);
     RunFrames(2);
+    // A new body holds its physics tool first; the pistolman's pistol is the item before it.
+    ASSERT_TRUE(Body()->Inventory->TrySelectItem("pistol"));
     auto* pistol =
         dynamic_cast<Core::Inventory::Items::Weapon::SimpleProjectileWeaponContext*>(Body()->Inventory->SelectedItem());
-    ASSERT_NE(pistol, nullptr) << "the pistolman's first item is its pistol";
+    ASSERT_NE(pistol, nullptr) << "the pistolman carries its pistol";
     EXPECT_EQ(pistol->ItemId, "pistol");
     ASSERT_NE(pistol->MuzzleEffect(), nullptr) << "the muzzle flash comes from the effect table";
 
@@ -68,6 +70,8 @@ TEST_F(FirearmsInPlayTest, ThePistolmanHoldsItsPistolAndItFiresFromTheBody) {
 TEST_F(FirearmsInPlayTest, InFirstPersonTheFlashLeavesTheHeldModelsMuzzleAndComesBackWhenThePistolGoes) {
     ASSERT_NE(Body(), nullptr);
     RunFrames(2);
+    // A new body holds its physics tool first; the pistolman's pistol is the item before it.
+    ASSERT_TRUE(Body()->Inventory->TrySelectItem("pistol"));
     auto* pistol =
         dynamic_cast<Core::Inventory::Items::Weapon::SimpleProjectileWeaponContext*>(Body()->Inventory->SelectedItem());
     ASSERT_NE(pistol, nullptr);

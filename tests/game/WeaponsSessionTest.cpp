@@ -85,6 +85,8 @@ TEST_F(WeaponsSessionTest, TheScriptedPlayerShootsTheBodyOnTheCrosshairThenSwitc
         auto* body = controller ? controller->CurrentContext() : nullptr;
         if (!body) continue;
         if (frame == TARGET_FRAME) {
+            // A new body holds its physics tool; the player takes up the pistol before firing.
+            ASSERT_TRUE(body->Inventory->TrySelectItem("pistol"));
             auto* selected = body->Inventory->SelectedItem();
             ASSERT_NE(selected, nullptr) << "the body holds its first item";
             firstItem = selected->ItemId;

@@ -19,6 +19,9 @@
 #include "Scripts/Core/Pause/PauseService.h"
 #include "Scripts/Core/Projectile/ProjectileService.h"
 #include "Scripts/Core/Services/BossProvider.h"
+#include "Scripts/Core/Services/DeleteItemService.h"
+#include "Scripts/Core/Services/DragInteractionService.h"
+#include "Scripts/Core/Services/LineDrawService.h"
 #include "Scripts/Core/Services/OverlapInteractionService.h"
 #include "Scripts/Core/Services/PlayerWorldInteractorService.h"
 #include "Scripts/Core/Services/RayCastInteractionService.h"
@@ -57,6 +60,7 @@ void SandboxInstaller::RegisterFactories(Engine::Di::ContainerBuilder& builder) 
 }
 
 void SandboxInstaller::RegisterServices(Engine::Di::ContainerBuilder& builder) {
+    builder.Register<Core::Services::DeleteItemService>().AsImplementedInterfaces();
     builder.Register<Core::InputSystem::PlayerInputProvider>().AsImplementedInterfaces();
     builder.Register<Core::Services::BossProvider>().AsImplementedInterfaces();
     builder.Register<Core::Services::SpawnPointProvider>()
@@ -64,7 +68,9 @@ void SandboxInstaller::RegisterServices(Engine::Di::ContainerBuilder& builder) {
         .WithParameter(_playerSpawnPoint)
         .WithParameter(_additionalSpawnPoints);
     builder.Register<Core::Services::RayCastInteractionService>().AsImplementedInterfaces();
+    builder.Register<Core::Services::DragInteractionService>().AsImplementedInterfaces();
     builder.Register<Core::InputSystem::PlayerSpawnService>().AsImplementedInterfaces();
+    builder.Register<Core::Services::LineDrawService>().AsImplementedInterfaces();
     builder.Register<Core::Projectile::ProjectileService>().AsImplementedInterfaces();
     builder.Register<Core::CameraSystem::CameraService>().AsImplementedInterfaces();
     builder.Register<Core::Inventory::InventoryService>().AsImplementedInterfaces();

@@ -20,6 +20,7 @@ struct InputConsts {
     static constexpr const char* ACTION_THIRD = "ActionThird";
     static constexpr const char* SWITCH_WEAPON = "SwitchWeapon";
     static constexpr const char* INTERACT = "Interact";
+    static constexpr const char* DISTANCE_CHANGE = "DistanceChange";
 
     /// The input name of an item's action slot; the aim button and any other value have none and throw
     /// an argument-out-of-range error naming "actionKey".

@@ -50,11 +50,16 @@ void PlayerInputView::SetInteractionFill(float amount) {
     if (auto* filler = _interactionFiller.Get()) filler->SetFillAmount(amount);
 }
 
+void PlayerInputView::SetDistanceChangeVisible(bool visible) {
+    if (auto* control = _distanceChange.Get()) control->SetActive(visible);
+}
+
 void PlayerInputView::Reflect(Engine::TypeBuilder<PlayerInputView>& b) {
     b.Field("Panel", &PlayerInputView::_panel)
         .Field("DotImg", &PlayerInputView::_dotImg)
         .Field("InteractionFiller", &PlayerInputView::_interactionFiller)
-        .Field("InteractionButton", &PlayerInputView::_interactionButton);
+        .Field("InteractionButton", &PlayerInputView::_interactionButton)
+        .Field("DistanceChange", &PlayerInputView::_distanceChange);
 }
 
 } // namespace Ui::Sandbox::PlayerInput

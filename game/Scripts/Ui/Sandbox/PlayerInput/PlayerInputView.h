@@ -41,6 +41,9 @@ public:
     void SetInteractionVisible(bool visible);
     /// Sets the fill image's shown part, 0..1.
     void SetInteractionFill(float amount);
+    /// The hold-distance control, shown while the physics tool holds something; null when the view has none.
+    Engine::GameObject* DistanceChange() const { return _distanceChange.Get(); }
+    void SetDistanceChangeVisible(bool visible);
 
     static void Reflect(Engine::TypeBuilder<PlayerInputView>& b);
 
@@ -49,6 +52,7 @@ private:
     Engine::Handle<Engine::UI::Image> _dotImg;
     Engine::Handle<Engine::UI::Image> _interactionFiller;
     Engine::Handle<Engine::UI::Touch::TouchButton> _interactionButton;
+    Engine::Handle<Engine::GameObject> _distanceChange;
 };
 
 } // namespace Ui::Sandbox::PlayerInput

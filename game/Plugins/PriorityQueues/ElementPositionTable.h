@@ -2,9 +2,10 @@
 // The mapped binary heap's element-to-positions map, kept in step with the heap's storage.
 //
 // Each distinct element owns one record: the element, its positions, and its place in an
-// open-addressing hash table (linear probing, at most half full, backward-shift deletion, so no
-// tombstones) whose slots hold only a record number and 32 bits of the element's hash, 8 bytes
-// each, so probing and shifting stay in the table and in cache. The
+// open-addressing hash table (linear probing, at most a quarter full, backward-shift deletion, so
+// no tombstones) whose slots hold only a record number and 32 bits of the element's hash, 8 bytes
+// each, so probing and shifting stay in the table and in cache. Each record knows its slot, so an
+// element's last position leaving costs no probe. The
 // positions are a list whose first entry sits in the record itself and whose rest, only while
 // equal elements are queued, sits in a spare list. Beside the heap runs one record number per heap
 // position, so moving an element between positions never hashes: moving an element queued once
@@ -17,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -36,13 +38,13 @@ public:
     public:
         SingleMoves(std::uint32_t* recordOf, Record* records) : _recordOf(recordOf), _records(records) {}
         /// The element at `from`, queued once, moved to `to`.
-        void Moved(std::ptrdiff_t from, std::ptrdiff_t to) {
+        void Moved(std::size_t from, std::size_t to) {
             const std::uint32_t record = _recordOf[from];
             _recordOf[to] = record;
             _records[record].First = static_cast<int>(to);
         }
         /// The element of `record`, queued once, now sits at `position`.
-        void Placed(std::uint32_t record, std::ptrdiff_t position) {
+        void Placed(std::uint32_t record, std::size_t position) {
             _recordOf[position] = record;
             _records[record].First = static_cast<int>(position);
         }
@@ -62,13 +64,13 @@ public:
     }
 
     /// Records `element` at `position`, the new end of the storage.
-    void Add(const T& element, int position) {
+    [[gnu::always_inline]] void Add(const T& element, int position) {
         const std::size_t hash = Mix(Hash{}(element));
         std::size_t slot = Home(hash);
         const Equal equal{};
         while (_table[slot] != EMPTY) {
             const std::uint32_t record = RecordOf(_table[slot]);
-            if (HashOf(_table[slot]) == static_cast<std::uint32_t>(hash) && equal(*_keys[record].Key, element)) {
+            if (HashOf(_table[slot]) == static_cast<std::uint32_t>(hash) && equal(*_keys[record], element)) {
                 Append(_records[record], position);
                 _recordOf.push_back(record);
                 return;
@@ -77,12 +79,11 @@ public:
         }
         const std::uint32_t record = TakeRecord();
         _records[record] = Record{position, NO_LIST};
-        KeyEntry& key = _keys[record];
-        key.Key.emplace(element);
-        key.Mixed = static_cast<std::uint32_t>(hash);
+        _slotOf[record] = static_cast<std::uint32_t>(slot);
+        _keys[record].emplace(element);
         _table[slot] = MakeEntry(static_cast<std::uint32_t>(hash), record);
         _recordOf.push_back(record);
-        if (++_used * 2 > _table.size()) Grow();
+        if (++_used * LOAD_DIVISOR > _table.size()) Grow();
     }
 
     /// The elements at positions i and j changed places.
@@ -113,18 +114,26 @@ public:
 
     /// The element at `position` left it: the position leaves its list, and the element the table
     /// once it has no position. The storage keeps its length (see `Truncate`).
-    void Vacated(int position) {
+    [[gnu::always_inline]] void Vacated(int position) {
         const std::uint32_t record = _recordOf[position];
-        if (_records[record].More == NO_LIST) [[likely]] {
-            _records[record].First = -1;
+        Record& r = _records[record];
+        if (r.More == NO_LIST) [[likely]] {
+            r.First = -1;
         } else {
-            EraseOne(_records[record], position);
+            EraseOne(r, position);
+            if (r.First != -1) return;
         }
-        if (_records[record].First == -1) {
-            Vacate(SlotOf(record));
-            _keys[record].Key.reset();
-            _freeRecords.push_back(record);
-        }
+        Forget(record);
+    }
+
+    /// Asks for the cache line of a record's table slot, ahead of `Release`.
+    void PrefetchSlot(std::uint32_t record) const { __builtin_prefetch(&_table[_slotOf[record]], 1); }
+
+    /// The element of `record`, queued once, is no longer queued: it leaves the table and its
+    /// record is freed. Its former position has been accounted for by the caller.
+    [[gnu::always_inline]] void Release(std::uint32_t record) {
+        _records[record].First = -1;
+        Forget(record);
     }
 
     /// The element at `from` moved to `to`, which was free: `from` leaves its list, `to` joins it.
@@ -152,7 +161,7 @@ public:
     SingleMoves Single() { return SingleMoves(_recordOf.data(), _records.data()); }
 
     /// The record of the element at `position`.
-    std::uint32_t RecordAt(std::ptrdiff_t position) const { return _recordOf[position]; }
+    std::uint32_t RecordAt(std::size_t position) const { return _recordOf[position]; }
 
     /// The element of `record`, which has one position, now sits at `position`.
     [[gnu::always_inline]] void Placed(std::uint32_t record, std::ptrdiff_t position) {
@@ -166,6 +175,7 @@ public:
     void Clear() {
         std::fill(_table.begin(), _table.end(), EMPTY);
         _records.clear();
+        _slotOf.clear();
         _keys.clear();
         _freeRecords.clear();
         _recordOf.clear();
@@ -177,8 +187,9 @@ public:
 
     /// Room for `count` distinct elements without growing.
     void Reserve(std::size_t count) {
-        while (count * 2 > _table.size()) Grow();
+        while (count * LOAD_DIVISOR > _table.size()) Grow();
         _records.reserve(count);
+        _slotOf.reserve(count);
         _keys.reserve(count);
         _recordOf.reserve(count);
     }
@@ -193,7 +204,7 @@ public:
         for (const std::uint64_t entry : _table) {
             if (entry == EMPTY) continue;
             const Record& record = _records[RecordOf(entry)];
-            std::vector<int>& positions = map[*_keys[RecordOf(entry)].Key];
+            std::vector<int>& positions = map[*_keys[RecordOf(entry)]];
             positions.push_back(record.First);
             if (record.More != NO_LIST) {
                 const std::vector<int>& more = _spareLists[record.More];
@@ -208,12 +219,9 @@ private:
     static constexpr std::uint64_t EMPTY = 0; // a table slot without a record; see MakeEntry
     static constexpr int NO_LIST = -1;
     static constexpr std::size_t INITIAL_SLOTS = 16;
-
-    /// The part of a record the hashing touches.
-    struct KeyEntry {
-        std::optional<T> Key;    // engaged while the record is in use
-        std::uint32_t Mixed = 0; // the low half of Mix of the element's hash
-    };
+    // The table is kept at most a quarter full: a probe for a new element then mostly meets an empty
+    // slot at once, and a removal mostly finds nothing to shift back, both branches predictable.
+    static constexpr std::size_t LOAD_DIVISOR = 4;
 
     /// Spreads a hash over all bits (a plain pointer or int hash leaves the low bits patterned).
     static std::size_t Mix(std::size_t hash) {
@@ -230,29 +238,31 @@ private:
     static std::uint32_t RecordOf(std::uint64_t entry) { return static_cast<std::uint32_t>(entry) - 1u; }
     static std::uint32_t HashOf(std::uint64_t entry) { return static_cast<std::uint32_t>(entry >> 32); }
 
-    /// The table slot of a record in use.
-    std::size_t SlotOf(std::uint32_t record) const {
-        const std::uint64_t entry = MakeEntry(_keys[record].Mixed, record);
-        std::size_t slot = Home(_keys[record].Mixed);
-        while (_table[slot] != entry) slot = (slot + 1) & _mask;
-        return slot;
-    }
-
     /// The record of an element equal to `element`; NONE when there is none.
     std::uint32_t Find(const T& element) const {
         const std::size_t hash = Mix(Hash{}(element));
         const Equal equal{};
         for (std::size_t slot = Home(hash); _table[slot] != EMPTY; slot = (slot + 1) & _mask) {
             const std::uint32_t record = RecordOf(_table[slot]);
-            if (HashOf(_table[slot]) == static_cast<std::uint32_t>(hash) && equal(*_keys[record].Key, element))
+            if (HashOf(_table[slot]) == static_cast<std::uint32_t>(hash) && equal(*_keys[record], element))
                 return record;
         }
         return NONE;
     }
 
+    /// Takes a record that has no position left out of the table and frees it.
+    [[gnu::always_inline]] void Forget(std::uint32_t record) {
+        Vacate(_slotOf[record]);
+        // A trivially destructible key is left in place: nothing reads a free record's key, and the
+        // next use of the record assigns it.
+        if constexpr (!std::is_trivially_destructible_v<T>) _keys[record].reset();
+        _freeRecords.push_back(record);
+    }
+
     std::uint32_t TakeRecord() {
         if (_freeRecords.empty()) {
             _records.emplace_back();
+            _slotOf.emplace_back();
             _keys.emplace_back();
             return static_cast<std::uint32_t>(_records.size() - 1);
         }
@@ -261,7 +271,7 @@ private:
         return record;
     }
 
-    void Append(Record& record, int position) {
+    [[gnu::noinline]] void Append(Record& record, int position) {
         if (record.First == -1) {
             record.First = position;
             return;
@@ -310,7 +320,7 @@ private:
     }
 
     /// Empties a slot, shifting back the entries of its probe run that may move closer to home.
-    void Vacate(std::size_t hole) {
+    [[gnu::always_inline]] void Vacate(std::size_t hole) {
         std::size_t next = hole;
         while (true) {
             next = (next + 1) & _mask;
@@ -321,6 +331,7 @@ private:
             const bool stays = hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
             if (stays) continue;
             _table[hole] = entry;
+            _slotOf[RecordOf(entry)] = static_cast<std::uint32_t>(hole);
             hole = next;
         }
         _table[hole] = EMPTY;
@@ -328,7 +339,7 @@ private:
     }
 
     /// Doubles the table and places every element again.
-    void Grow() {
+    [[gnu::noinline]] void Grow() {
         std::vector<std::uint64_t> old = std::move(_table);
         _table.assign(old.empty() ? INITIAL_SLOTS : old.size() * 2, EMPTY);
         _mask = _table.size() - 1;
@@ -337,14 +348,16 @@ private:
             std::size_t slot = Home(HashOf(entry));
             while (_table[slot] != EMPTY) slot = (slot + 1) & _mask;
             _table[slot] = entry;
+            _slotOf[RecordOf(entry)] = static_cast<std::uint32_t>(slot);
         }
     }
 
     std::vector<std::uint64_t> _table = std::vector<std::uint64_t>(INITIAL_SLOTS, EMPTY);
     std::size_t _mask = INITIAL_SLOTS - 1;
     std::size_t _used = 0;
-    std::vector<Record> _records; // one per distinct element; freed ones are reused
-    std::vector<KeyEntry> _keys;  // beside _records
+    std::vector<Record> _records;        // one per distinct element; freed ones are reused
+    std::vector<std::uint32_t> _slotOf;  // beside _records: each record's table slot, so that removal needs no probe
+    std::vector<std::optional<T>> _keys; // beside _records; engaged while the record is in use
     std::vector<std::uint32_t> _freeRecords;
     std::vector<std::uint32_t> _recordOf;      // heap position -> record of its element
     std::vector<std::vector<int>> _spareLists; // the positions after the first, of elements queued twice or more

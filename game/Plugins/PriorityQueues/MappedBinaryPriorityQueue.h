@@ -167,14 +167,18 @@ private:
         return item;
     }
 
-    /// `RemoveAtThroughHole(0)` of a non-empty queue.
+    /// `RemoveAtThroughHole(0)` of a non-empty queue. While every element is queued once, the
+    /// front's record leaves the table after the sink instead of before: the sink touches no other
+    /// record's table slot, so the map ends the same, and the slot's cache line, asked for first,
+    /// arrives while the sink runs.
     T DequeueThroughHole() {
         if (!_map.AllSingle()) return RemoveAtThroughHole(0);
         this->IncrementVersion();
         std::vector<T>& heap = this->Heap;
-        const std::ptrdiff_t last = static_cast<std::ptrdiff_t>(heap.size()) - 1;
+        const std::size_t last = heap.size() - 1;
+        const std::uint32_t front = _map.RecordAt(0);
+        _map.PrefetchSlot(front);
         T item = std::move(heap.front());
-        _map.Vacated(0);
         if (last > 0) {
             heap.front() = std::move(heap.back());
             _map.MovedSingle(last, 0);
@@ -182,10 +186,12 @@ private:
         heap.pop_back();
         _map.DropLast();
         if (last > 1) SinkThroughHole(0);
+        _map.Release(front);
         return item;
     }
 
-    /// `Swim` through a hole (see the top of the file).
+    /// `Swim` through a hole (see the top of the file). Positions are unsigned in the hole loops, so
+    /// that halving one is a single shift.
     [[gnu::always_inline]] void SwimThroughHole(int index) {
         if (!_map.AllSingle()) {
             this->SwimWith(index, Exchanger());
@@ -193,11 +199,11 @@ private:
         }
         T* heap = this->Heap.data();
         auto map = _map.Single();
-        std::ptrdiff_t hole = index;
+        std::size_t hole = static_cast<std::size_t>(index);
         const std::uint32_t record = _map.RecordAt(hole);
         T moving = std::move(heap[hole]);
         while (hole > 0) {
-            const std::ptrdiff_t parent = (hole - 1) / 2;
+            const std::size_t parent = (hole - 1) / 2;
             if (this->Comparer(moving, heap[parent]) > 0) break;
             heap[hole] = std::move(heap[parent]);
             map.Moved(parent, hole);
@@ -213,26 +219,26 @@ private:
         if (!_map.AllSingle()) return this->SinkWith(index, Exchanger());
         T* heap = this->Heap.data();
         auto map = _map.Single();
-        const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(this->Heap.size());
-        const std::ptrdiff_t top = index;
-        std::ptrdiff_t hole = top;
+        const std::size_t count = this->Heap.size();
+        const std::size_t top = static_cast<std::size_t>(index);
+        std::size_t hole = top;
         const std::uint32_t record = _map.RecordAt(hole);
         T moving = std::move(heap[hole]);
         while (hole < (count - 1) / 2) {
-            std::ptrdiff_t child = 2 * hole + 2;
+            std::size_t child = 2 * hole + 2;
             if (this->Comparer(heap[child], heap[child - 1]) > 0) --child;
             heap[hole] = std::move(heap[child]);
             map.Moved(child, hole);
             hole = child;
         }
         if ((count & 1) == 0 && hole == (count - 2) / 2) {
-            const std::ptrdiff_t child = 2 * hole + 1;
+            const std::size_t child = 2 * hole + 1;
             heap[hole] = std::move(heap[child]);
             map.Moved(child, hole);
             hole = child;
         }
         while (hole > top) {
-            const std::ptrdiff_t parent = (hole - 1) / 2;
+            const std::size_t parent = (hole - 1) / 2;
             if (this->Comparer(moving, heap[parent]) > 0) break;
             heap[hole] = std::move(heap[parent]);
             map.Moved(parent, hole);

@@ -288,3 +288,64 @@ TEST_F(MappedBinaryPriorityQueueTest, PositionsSurviveTableGrowthAndShiftingRemo
     }
     EXPECT_EQ(served, count - (count + 2) / 3);
 }
+
+namespace {
+
+struct AscendingInts {
+    int operator()(const int& a, const int& b) const { return CompareInts(a, b); }
+};
+
+struct ByPointee {
+    int operator()(const std::shared_ptr<int>& a, const std::shared_ptr<int>& b) const { return CompareInts(*a, *b); }
+};
+
+} // namespace
+
+// Thousands of distinct elements, each queued at most once, go in and out by Enqueue, Dequeue and
+// Remove while the table grows and removals shift entries back; membership of every element ever
+// used is checked against a reference, so a removal that empties the wrong table slot shows.
+TEST_F(MappedBinaryPriorityQueueTest, DistinctElementsKeepTheirMembershipThroughGrowthAndChurn) {
+    MappedBinaryPriorityQueue<int, AscendingInts> queue(AscendingInts{});
+    std::set<int> reference;
+    std::mt19937 random(5);
+    constexpr int VALUES = 3000;
+    for (int step = 0; step < 20000; ++step) {
+        const int op = std::uniform_int_distribution<int>(0, 9)(random);
+        const int value = std::uniform_int_distribution<int>(0, VALUES - 1)(random);
+        if (op < 5 || reference.empty()) {
+            if (reference.insert(value).second) queue.Enqueue(value);
+        } else if (op < 8) {
+            ASSERT_EQ(queue.Dequeue(), *reference.begin()) << "step " << step;
+            reference.erase(reference.begin());
+        } else {
+            ASSERT_EQ(queue.Remove(value), reference.erase(value) == 1) << "step " << step;
+        }
+        ASSERT_EQ(queue.Count(), static_cast<int>(reference.size()));
+        if (step % 500 == 0) {
+            for (int v = 0; v < VALUES; ++v) ASSERT_EQ(queue.Contains(v), reference.contains(v)) << "step " << step;
+        }
+    }
+    while (!reference.empty()) {
+        ASSERT_EQ(queue.Dequeue(), *reference.begin());
+        reference.erase(reference.begin());
+    }
+    for (int v = 0; v < VALUES; ++v) ASSERT_FALSE(queue.Contains(v));
+}
+
+// The queue refers to its elements and does not own them: an element that has left the queue is
+// no longer held by it, whichever way it left.
+TEST_F(MappedBinaryPriorityQueueTest, ElementsThatLeaveAreNoLongerHeld) {
+    MappedBinaryPriorityQueue<std::shared_ptr<int>, ByPointee> queue(ByPointee{});
+    std::vector<std::shared_ptr<int>> elements;
+    for (int i = 0; i < 6; ++i) elements.push_back(std::make_shared<int>(i));
+    for (const auto& element : elements) queue.Enqueue(element);
+
+    EXPECT_EQ(queue.Dequeue(), elements[0]);
+    EXPECT_TRUE(queue.Remove(elements[3]));
+    EXPECT_EQ(elements[0].use_count(), 1);
+    EXPECT_EQ(elements[3].use_count(), 1);
+    EXPECT_GT(elements[4].use_count(), 1);
+
+    queue.Clear();
+    for (const auto& element : elements) EXPECT_EQ(element.use_count(), 1);
+}

@@ -4,6 +4,7 @@
 #include "support/EngineTest.h"
 
 #include "engine/render/LineRenderer.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -24,6 +25,7 @@ struct ScriptedLineData final : Core::Services::IDrawLineData {
 class LineDrawServiceTest : public EngineTest {
 protected:
     void SetUp() override {
+        Engine::Render::RegisterTypes(); // the service copies the template, and copies only registered types
         data->Template = Engine::SceneManager::CreateTemplateObject("ToolLine");
         data->Template->AddComponent<Engine::Render::LineRenderer>();
         service.Start();

@@ -66,6 +66,7 @@ public:
     Core::Entity::Characters::CharacterContext* CharacterContext() const;
     /// The panel's touch button this element stands for (its object name).
     const std::string& ControlButtonName() const { return _controlButtonName; }
+    void SetControlButtonName(std::string name) { _controlButtonName = std::move(name); }
 
     void OnContextChanged(Core::Entity::Characters::CharacterContext* context) override;
     /// Keeps the slot; its icon, when it has one, replaces the button's icon.

@@ -10,6 +10,7 @@
 #include "Scripts/Core/Inventory/InventoryService.h"
 #include "Scripts/Core/Inventory/Items/ItemContext.h"
 #include "Scripts/Core/Inventory/Items/Weapon/ThrowableWeaponContext.h"
+#include "Scripts/Ui/Sandbox/PlayerInput/AimInputActionButton.h"
 #include "Scripts/Ui/Sandbox/PlayerInput/InputButtonElement.h"
 #include "Scripts/Ui/Sandbox/PlayerInput/PlayerInputController.h"
 #include "Scripts/Ui/Sandbox/PlayerInput/PlayerInputView.h"
@@ -196,20 +197,38 @@ TEST_F(PlayerInputControllerTest, LosingTheBodyHidesTheBodysButtonsAndANewBodySh
     EXPECT_TRUE(AdditionalShown("Jump"));
 }
 
-TEST_F(PlayerInputControllerTest, TheAimFireButtonShowsOnlyWhileAimingInTheThirdPersonView) {
+TEST_F(PlayerInputControllerTest, AnAimButtonShowsOnlyWhileAimingInTheThirdPersonView) {
+    // The shipped HUD has no aim-following button yet: one is made here over the panel's "Restart"
+    // button, which nothing else of the HUD drives, and set up as the controller sets up its own.
+    Engine::GameObject* object = Engine::GameObject::Create("AimButton");
+    object->GetTransform().SetParent(&view->GetTransform(), false);
+    auto* button = object->AddComponent<Ui::Sandbox::PlayerInput::AimInputActionButton>();
+    button->SetControlButtonName("Restart");
+    button->PlayerAdapter = Controller();
+    Sandbox()->Inject(*button);
+    button->Init();
+    ASSERT_NE(button->ControlButton(), nullptr);
+    auto shown = [&] { return button->ControlButton()->IsShown(); };
+
     Hold("pistol", "pistol", 0);
     auto* aim = Controller()->AimController.Get();
     ASSERT_NE(aim, nullptr);
     ASSERT_TRUE(cameraService->IsThirdPerson());
-    EXPECT_FALSE(AdditionalShown("AimFire"));
+    aim->SetAimState(Core::Entity::Characters::Adapters::AimState::Default);
+    EXPECT_FALSE(shown()) << "not aiming";
     aim->SetAimState(Core::Entity::Characters::Adapters::AimState::Aim);
-    EXPECT_TRUE(AdditionalShown("AimFire"));
+    EXPECT_TRUE(shown());
+    aim->SetAimState(Core::Entity::Characters::Adapters::AimState::Sniper);
+    EXPECT_TRUE(shown());
     auto* camera = dynamic_cast<Core::CameraSystem::CameraService*>(cameraService.get());
     ASSERT_NE(camera, nullptr);
     camera->SetFirstPerson();
-    EXPECT_FALSE(AdditionalShown("AimFire")) << "hidden in the first-person view";
-    aim->SetAimState(Core::Entity::Characters::Adapters::AimState::Sniper);
-    EXPECT_FALSE(AdditionalShown("AimFire")) << "whatever the aim state";
+    EXPECT_FALSE(shown()) << "hidden in the first-person view";
+    aim->SetAimState(Core::Entity::Characters::Adapters::AimState::Aim);
+    EXPECT_FALSE(shown()) << "whatever the aim state";
+    camera->SetThirdPerson();
+    EXPECT_TRUE(shown()) << "back in third person it follows the aim again";
+    EXPECT_TRUE(button->IsValidAction(Body()->Inventory->SelectedItem())) << "the pistol can aim";
 }
 
 } // namespace

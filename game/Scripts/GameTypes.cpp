@@ -41,7 +41,13 @@
 #include "Scripts/Db/PanelsData.h"
 #include "Scripts/Db/ShopPanel.h"
 #include "Scripts/Ui/CheatPanel/CheatSettings.h"
+#include "Scripts/Ui/Sandbox/InventoryPreview/InventoryPreviewItem.h"
+#include "Scripts/Ui/Sandbox/InventoryPreview/InventoryPreviewView.h"
+#include "Scripts/Ui/Sandbox/PlayerInput/AdditionalSimpleButton.h"
+#include "Scripts/Ui/Sandbox/PlayerInput/AimInputActionButton.h"
+#include "Scripts/Ui/Sandbox/PlayerInput/InputButtonElement.h"
 #include "Scripts/Ui/WorldSpaceUI.h"
+#include "Scripts/Ui/WorldSpaceUiView.h"
 #include "Scripts/Ui/WorldSpaceUISO.h"
 #include "Scripts/VFXData/VFXBloodStream.h"
 #include "Scripts/VFXData/VFXData.h"
@@ -103,6 +109,12 @@ void RegisterTypes() {
         "EnviromentProjectileInteraction");
     TypeRegistry::RegisterComponent<Core::Entity::InteractionLogic::PlayerInputInteraction>("PlayerInputInteraction");
     TypeRegistry::RegisterComponent<Ui::Sandbox::PlayerInput::PlayerInputView>("PlayerInputView");
+    TypeRegistry::RegisterComponent<Ui::Sandbox::PlayerInput::TactylInputActionButton>("TactylInputActionButton");
+    TypeRegistry::RegisterComponent<Ui::Sandbox::PlayerInput::AdditionalSimpleButton>("AdditionalSimpleButton");
+    TypeRegistry::RegisterComponent<Ui::Sandbox::PlayerInput::AimInputActionButton>("AimInputActionButton");
+    TypeRegistry::RegisterComponent<Ui::Sandbox::InventoryPreview::InventoryPreviewView>("InventoryPreviewView");
+    TypeRegistry::RegisterComponent<Ui::Sandbox::InventoryPreview::InventoryPreviewItem>("InventoryPreviewItem");
+    TypeRegistry::RegisterComponent<Ui::WorldSpaceUiView>("WorldSpaceUiView");
     TypeRegistry::RegisterComponent<WirraUi::UiMainPageView>("UiMainPageView");
     TypeRegistry::RegisterComponent<VFXData::VFXContext>("VFXContext");
     TypeRegistry::RegisterComponent<VFXData::VFXBloodStream>("VFXBloodStream");

@@ -37,7 +37,8 @@ public:
 
     /// Registers `TController` under its interfaces and itself, and `TView` as made on first use:
     /// `viewTemplate` is instantiated under `parent`, the new view is injected from the scope and its
-    /// scene object deactivated. The view is the scene's; the container only refers to it. A
+    /// scene object deactivated; the view resolves as itself and as the interfaces it lists. The view
+    /// is the scene's; the container only refers to it. A
     /// template without a `TView` fails the resolve with an error naming both.
     template <class TController, class TView>
     static void RegisterUiView(Engine::Di::ContainerBuilder& builder, const Engine::GameObject& viewTemplate,
@@ -45,23 +46,26 @@ public:
         builder.Register<TController>().AsImplementedInterfaces().AsSelf();
         Engine::Handle<Engine::GameObject> source(const_cast<Engine::GameObject*>(&viewTemplate));
         Engine::Handle<Engine::Transform> under(&parent);
-        builder.RegisterLazy<TView>([source, under](Engine::Di::IObjectResolver& resolver) {
-            const Engine::GameObject* from = source.Get();
-            Engine::Transform* to = under.Get();
-            if (!from || !to)
-                throw Engine::InvalidOperationException("The view template or the canvas of '" +
-                                                        Engine::Di::TypeName<TView>() + "' is gone.");
-            Engine::GameObject* copy = Engine::SceneManager::Instantiate(*from, to);
-            TView* view = copy->GetComponent<TView>();
-            if (!view) {
-                Engine::SceneManager::Destroy(copy);
-                throw Engine::InvalidOperationException("The view template '" + from->Name() + "' has no " +
-                                                        Engine::Di::TypeName<TView>() + ".");
-            }
-            resolver.Inject(*view);
-            copy->SetActive(false);
-            return std::shared_ptr<TView>(view, [](TView*) {});
-        });
+        builder
+            .RegisterLazy<TView>([source, under](Engine::Di::IObjectResolver& resolver) {
+                const Engine::GameObject* from = source.Get();
+                Engine::Transform* to = under.Get();
+                if (!from || !to)
+                    throw Engine::InvalidOperationException("The view template or the canvas of '" +
+                                                            Engine::Di::TypeName<TView>() + "' is gone.");
+                Engine::GameObject* copy = Engine::SceneManager::Instantiate(*from, to);
+                TView* view = copy->GetComponent<TView>();
+                if (!view) {
+                    Engine::SceneManager::Destroy(copy);
+                    throw Engine::InvalidOperationException("The view template '" + from->Name() + "' has no " +
+                                                            Engine::Di::TypeName<TView>() + ".");
+                }
+                resolver.Inject(*view);
+                copy->SetActive(false);
+                return std::shared_ptr<TView>(view, [](TView*) {});
+            })
+            .AsImplementedInterfaces()
+            .AsSelf();
     }
 
     /// Registers a window under its interfaces and itself; when the container makes it, it injects it,

@@ -4,9 +4,13 @@
 #include "Plugins/WirraUi/WindowState.h"
 #include "Plugins/WirraUi/WindowsController.h"
 #include "Scripts/Ui/Sandbox/CharacterMenu/CharacterMenuController.h"
+#include "Scripts/Ui/Sandbox/InventoryPreview/InventoryPreviewController.h"
+#include "Scripts/Ui/Sandbox/InventoryPreview/InventoryPreviewView.h"
 #include "Scripts/Ui/Sandbox/PlayerInput/PlayerInputController.h"
 #include "Scripts/Ui/Sandbox/PlayerInput/PlayerInputView.h"
 #include "Scripts/Ui/Sandbox/Windows/SandboxMainWindow.h"
+#include "Scripts/Ui/WorldSpaceUiController.h"
+#include "Scripts/Ui/WorldSpaceUiView.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/FieldTraits.h"
@@ -16,7 +20,10 @@
 namespace Installer::Sandbox {
 
 void SandboxUiInstaller::Reflect(Engine::TypeBuilder<SandboxUiInstaller>& b) {
-    b.Field("_canvas", &SandboxUiInstaller::_canvas).Field("_playerInputView", &SandboxUiInstaller::_playerInputView);
+    b.Field("_canvas", &SandboxUiInstaller::_canvas)
+        .Field("_worldSpaceUiView", &SandboxUiInstaller::_worldSpaceUiView)
+        .Field("_inventoryPreviewView", &SandboxUiInstaller::_inventoryPreviewView)
+        .Field("_playerInputView", &SandboxUiInstaller::_playerInputView);
 }
 
 void SandboxUiInstaller::Install(Engine::Di::ContainerBuilder& builder) {
@@ -41,11 +48,13 @@ void SandboxUiInstaller::Install(Engine::Di::ContainerBuilder& builder) {
 }
 
 void SandboxUiInstaller::ConfigureUiViews(Engine::Di::ContainerBuilder& builder, Engine::GameObject& canvas) {
-    using namespace Ui::Sandbox::PlayerInput;
-    if (Engine::GameObject* view = _playerInputView.Get())
-        WirraUi::RegisterExtensions::RegisterUiView<PlayerInputController, PlayerInputView>(builder, *view,
-                                                                                            canvas.GetTransform());
-    else Engine::Log::Error("SandboxUiInstaller \"" + Name() + "\": field _playerInputView has no template");
+    RegisterUiView<Ui::WorldSpaceUiController, Ui::WorldSpaceUiView>(builder, _worldSpaceUiView, "_worldSpaceUiView",
+                                                                     canvas);
+    RegisterUiView<Ui::Sandbox::InventoryPreview::InventoryPreviewController,
+                   Ui::Sandbox::InventoryPreview::InventoryPreviewView>(builder, _inventoryPreviewView,
+                                                                        "_inventoryPreviewView", canvas);
+    RegisterUiView<Ui::Sandbox::PlayerInput::PlayerInputController, Ui::Sandbox::PlayerInput::PlayerInputView>(
+        builder, _playerInputView, "_playerInputView", canvas);
     builder.Register<Ui::Sandbox::CharacterMenu::CharacterMenuController>().AsImplementedInterfaces();
 }
 

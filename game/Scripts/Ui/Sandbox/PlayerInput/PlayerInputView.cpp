@@ -1,5 +1,7 @@
 #include "Scripts/Ui/Sandbox/PlayerInput/PlayerInputView.h"
 
+#include "Scripts/Ui/Sandbox/PlayerInput/InputButtonElement.h"
+
 #include "engine/core/Log.h"
 #include "engine/di/IObjectResolver.h"
 #include "engine/ui/Canvas.h"
@@ -54,12 +56,37 @@ void PlayerInputView::SetDistanceChangeVisible(bool visible) {
     if (auto* control = _distanceChange.Get()) control->SetActive(visible);
 }
 
+std::vector<InputButtonElement*> PlayerInputView::ButtonElements() const {
+    std::vector<InputButtonElement*> elements;
+    for (const auto& element : _buttonElements) elements.push_back(element.Get());
+    return elements;
+}
+
+std::vector<AdditionalInputActionButton*> PlayerInputView::AdditionalButtons() const {
+    std::vector<AdditionalInputActionButton*> buttons;
+    for (const auto& button : _additionalButtons) buttons.push_back(button.Get());
+    return buttons;
+}
+
+Engine::UI::Touch::TouchButton* PlayerInputView::FindControlButton(const Engine::UI::Touch::TouchControlsPanel& panel,
+                                                                   const std::string& objectName) {
+    for (Engine::UI::Touch::TouchButton* button : panel.Buttons())
+        if (button && button->GetGameObject().Name() == objectName) return button;
+    return nullptr;
+}
+
 void PlayerInputView::Reflect(Engine::TypeBuilder<PlayerInputView>& b) {
     b.Field("Panel", &PlayerInputView::_panel)
         .Field("DotImg", &PlayerInputView::_dotImg)
         .Field("InteractionFiller", &PlayerInputView::_interactionFiller)
         .Field("InteractionButton", &PlayerInputView::_interactionButton)
-        .Field("DistanceChange", &PlayerInputView::_distanceChange);
+        .Field("DistanceChange", &PlayerInputView::_distanceChange)
+        .Field("ButtonElements", &PlayerInputView::_buttonElements)
+        .Field("AdditionalButtons", &PlayerInputView::_additionalButtons)
+        .Field("AdditionalButtonActionProvider", &PlayerInputView::_additionalButtonActionProvider)
+        .Field("SwitchWeaponImg", &PlayerInputView::_switchWeaponImg)
+        .Field("QuantityInfo", &PlayerInputView::_quantityInfo)
+        .Field("QuantityInfoHolder", &PlayerInputView::_quantityInfoHolder);
 }
 
 } // namespace Ui::Sandbox::PlayerInput

@@ -4,14 +4,20 @@
 // centre) and the interaction button with its fill image, which the hold-to-use interactor shows
 // and fills. The view is made from its own template under the sandbox canvas and bound to the
 // canvas's touch-control panel, whose "Interact" button and that button's child "Filler" image it
-// drives. It is a view of the HUD window: shown and hidden with it. The item buttons arrive with the
-// rest of the HUD.
+// drives. It is a view of the HUD window: shown and hidden with it. It also holds the HUD's action
+// buttons (each standing for a touch button of the panel), the table of actions the additional
+// buttons show, and the selected item's quantity label.
 #include "Plugins/WirraUi/UiView.h"
+#include "Scripts/Core/Actions/ItemActionProvider.h"
 
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/touch/TouchButton.h"
 #include "engine/ui/touch/TouchControlsPanel.h"
+
+#include <string>
+#include <vector>
 
 namespace Engine {
 template <class T>
@@ -19,6 +25,9 @@ class TypeBuilder;
 }
 
 namespace Ui::Sandbox::PlayerInput {
+
+class InputButtonElement;
+class AdditionalInputActionButton;
 
 class PlayerInputView final : public WirraUi::UiView {
 public:
@@ -45,6 +54,23 @@ public:
     Engine::GameObject* DistanceChange() const { return _distanceChange.Get(); }
     void SetDistanceChangeVisible(bool visible);
 
+    /// The item action buttons, in template order (null entries for missing ones).
+    std::vector<InputButtonElement*> ButtonElements() const;
+    /// The buttons that follow the body, the aim and the view.
+    std::vector<AdditionalInputActionButton*> AdditionalButtons() const;
+    /// The actions the additional buttons show, by their keys.
+    Core::Actions::ItemActionProvider& AdditionalButtonActionProvider() { return _additionalButtonActionProvider; }
+    /// Held for the content; the HUD does not change it.
+    Engine::UI::Image* SwitchWeaponImg() const { return _switchWeaponImg.Get(); }
+    /// The selected item's quantity and the object that shows it.
+    Engine::UI::Label* QuantityInfo() const { return _quantityInfo.Get(); }
+    Engine::GameObject* QuantityInfoHolder() const { return _quantityInfoHolder.Get(); }
+
+    /// The touch button of `panel` whose object is named `objectName` (two buttons may share a control
+    /// name, so the object name picks one); null when none.
+    static Engine::UI::Touch::TouchButton* FindControlButton(const Engine::UI::Touch::TouchControlsPanel& panel,
+                                                             const std::string& objectName);
+
     static void Reflect(Engine::TypeBuilder<PlayerInputView>& b);
 
 private:
@@ -53,6 +79,12 @@ private:
     Engine::Handle<Engine::UI::Image> _interactionFiller;
     Engine::Handle<Engine::UI::Touch::TouchButton> _interactionButton;
     Engine::Handle<Engine::GameObject> _distanceChange;
+    std::vector<Engine::Handle<InputButtonElement>> _buttonElements;
+    std::vector<Engine::Handle<AdditionalInputActionButton>> _additionalButtons;
+    Core::Actions::ItemActionProvider _additionalButtonActionProvider;
+    Engine::Handle<Engine::UI::Image> _switchWeaponImg;
+    Engine::Handle<Engine::UI::Label> _quantityInfo;
+    Engine::Handle<Engine::GameObject> _quantityInfoHolder;
 };
 
 } // namespace Ui::Sandbox::PlayerInput

@@ -1,9 +1,15 @@
 #include "Scripts/Ui/Sandbox/Windows/SandboxMainWindow.h"
 
+#include "Scripts/Ui/Sandbox/InventoryPreview/InventoryPreviewController.h"
 #include "Scripts/Ui/Sandbox/PlayerInput/PlayerInputController.h"
+#include "Scripts/Ui/WorldSpaceUiController.h"
 
 namespace Ui::Sandbox::Windows {
 
-void SandboxMainWindow::AddControllers() { AddController<PlayerInput::PlayerInputController>(); }
+void SandboxMainWindow::AddControllers() {
+    AddController<Ui::WorldSpaceUiController>();
+    AddController<InventoryPreview::InventoryPreviewController>();
+    AddController<PlayerInput::PlayerInputController>();
+}
 
 } // namespace Ui::Sandbox::Windows

@@ -14,7 +14,8 @@ public:
     std::string Name() const override { return NAME; }
 
 protected:
-    /// The HUD's controllers, the first drawn on top; the rest of the HUD joins them in its place.
+    /// The HUD's controllers, the first drawn on top: the screen markers, the inventory strip, the
+    /// action buttons; the rest of the HUD joins them in its place.
     void AddControllers() override;
 };
 

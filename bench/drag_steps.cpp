@@ -50,10 +50,7 @@ int main() {
         std::printf("the player has no body\n");
         return 1;
     }
-    std::vector<Core::Entity::EntityContext*> level;
-    for (auto* e : repository->EntityContexts())
-        if (!dynamic_cast<Core::Projectile::ProjectileEntity*>(e) && e != player->CurrentContext()) level.push_back(e);
-    for (auto* e : level) Core::Factory::DiscardEntity(*e, *repository);
+    Bench::ClearLevel(*repository, player->CurrentContext());
     for (int i = 0; i < 30; ++i) Application::Frame(STEP);
 
     auto drag = sandbox->Resolve<Core::Services::IDragInteractionService>();

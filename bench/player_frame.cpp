@@ -67,10 +67,7 @@ int main() {
         return 1;
     }
     // Only the player's body and the 20 bodies of the benchmark act.
-    std::vector<Core::Entity::EntityContext*> level;
-    for (auto* e : repository->EntityContexts())
-        if (!dynamic_cast<Core::Projectile::ProjectileEntity*>(e) && e != player->CurrentContext()) level.push_back(e);
-    for (auto* e : level) Core::Factory::DiscardEntity(*e, *repository);
+    Bench::ClearLevel(*repository, player->CurrentContext());
     auto aiFactory = sandbox->Resolve<Core::Factory::IAiCharacterFactory>();
     for (int i = 0; i < AI_BODIES; ++i) {
         const Vector3 at{-10.0f + 5.0f * static_cast<float>(i % 5), 0.1f, 8.0f + 4.0f * static_cast<float>(i / 5)};

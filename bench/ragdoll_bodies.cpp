@@ -218,22 +218,13 @@ BodySource BuilderSource() {
 // Content bodies: the game started headless from content/, the level's own entities removed, then the
 // bodies made by the object factory of the play scene.
 
-/// Removes every entity of the level (its own bodies and props would otherwise be counted) but the
-/// pooled bullets, and lets the frame end destroy them.
-void ClearLevel(Core::Entity::Repository::IEntityRepository& repository) {
-    std::vector<Core::Entity::EntityContext*> level;
-    for (auto* e : repository.EntityContexts())
-        if (!dynamic_cast<Core::Projectile::ProjectileEntity*>(e)) level.push_back(e);
-    for (auto* e : level) Core::Factory::DiscardEntity(*e, repository);
-    Application::Frame(DT);
-}
-
 BodySource ContentSource(std::shared_ptr<Core::Factory::IObjectFactory> factory,
                          std::shared_ptr<Core::Entity::Repository::IEntityRepository> repository) {
     BodySource source;
     source.Frame = [] { Application::Frame(DT); };
     source.Make = [factory, repository](const std::vector<Placement>& layout) {
-        ClearLevel(*repository);
+        Bench::ClearLevel(*repository); // the level's own bodies and props would otherwise be counted
+        Application::Frame(DT);
         std::vector<Ragdoll::ActiveRagdoll*> out;
         for (const Placement& p : layout) {
             Core::Entity::EntityContext* body = factory->CreateObject(BODY_KEY, p.Position, p.Rotation);

@@ -100,10 +100,7 @@ std::vector<Physics::Rigidbody*> ContentProps() {
     auto factory = sandbox ? sandbox->Resolve<Core::Factory::IObjectFactory>() : nullptr;
     auto repository = sandbox ? sandbox->Resolve<Core::Entity::Repository::IEntityRepository>() : nullptr;
     if (!factory || !repository) return {};
-    std::vector<Core::Entity::EntityContext*> level;
-    for (auto* e : repository->EntityContexts())
-        if (!dynamic_cast<Core::Projectile::ProjectileEntity*>(e)) level.push_back(e);
-    for (auto* e : level) Core::Factory::DiscardEntity(*e, *repository);
+    Bench::ClearLevel(*repository);
     Application::Frame(DT);
     std::vector<Physics::Rigidbody*> bodies;
     for (const Vector3& p : PropLayout()) {

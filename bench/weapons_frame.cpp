@@ -61,10 +61,7 @@ int main() {
     auto* player = sandbox->Resolve<Core::InputSystem::IPlayerSpawnService>()->PlayerCharacterAdapter();
     Core::Entity::EntityContext* playerBody = player ? player->CurrentContext() : nullptr;
     // Only the bodies and props of the benchmark act (the player's body stands aside).
-    std::vector<Core::Entity::EntityContext*> level;
-    for (auto* e : repository->EntityContexts())
-        if (!dynamic_cast<Core::Projectile::ProjectileEntity*>(e) && e != playerBody) level.push_back(e);
-    for (auto* e : level) Core::Factory::DiscardEntity(*e, *repository);
+    Bench::ClearLevel(*repository, playerBody);
 
     auto aiFactory = sandbox->Resolve<Core::Factory::IAiCharacterFactory>();
     for (int i = 0; i < TARGETS; ++i)

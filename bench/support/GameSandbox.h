@@ -1,5 +1,8 @@
 #pragma once
 // The shipped game started headless from content/, for benchmarks that measure whole frames of it.
+#include "Scripts/Core/Entity/Repository/EntityRepository.h"
+#include "Scripts/Core/Factory/ObjectFactory.h"
+#include "Scripts/Core/Projectile/ProjectileEntity.h"
 #include "Scripts/GameTypes.h"
 #include "Scripts/Installer/InstallerScope.h"
 
@@ -10,6 +13,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Bench {
 
@@ -39,6 +43,16 @@ inline bool StartSandbox(std::optional<std::uint64_t> seed = std::nullopt) {
         }
     }
     return false;
+}
+
+/// Discards every entity of the level but the pooled projectiles and `keep` (none: keeps nothing more), so
+/// that only what a benchmark makes acts.
+inline void ClearLevel(Core::Entity::Repository::IEntityRepository& repository,
+                       const Core::Entity::EntityContext* keep = nullptr) {
+    std::vector<Core::Entity::EntityContext*> level;
+    for (auto* e : repository.EntityContexts())
+        if (!dynamic_cast<Core::Projectile::ProjectileEntity*>(e) && e != keep) level.push_back(e);
+    for (auto* e : level) Core::Factory::DiscardEntity(*e, repository);
 }
 
 } // namespace Bench

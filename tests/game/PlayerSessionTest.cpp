@@ -2,28 +2,21 @@
 // player_session.json through --script as a player's device would be: turn round, walk forward for
 // 3 s, turn, sprint, jump and land. The game state must show the body moved at least as far as its
 // walk speed carries it in those 3 s, left the ground and came back, and stayed standing.
-#include "Scripts/Core/Entity/Characters/Adapters/PlayerCharacterAdapter.h"
+#include "game/ScriptedSessionFixture.h"
+
 #include "Scripts/Core/Entity/Characters/CharacterContext.h"
-#include "Scripts/Core/InputSystem/PlayerSpawnService.h"
 #include "Scripts/Core/Player/MovementFSM/PlayerMovementStateMachine.h"
 #include "Scripts/Core/Player/MovementFSM/States/PlayerJumpingState.h"
 #include "Scripts/Core/Player/MovementFSM/States/PlayerSprintingState.h"
-#include "Scripts/GameTypes.h"
-#include "Scripts/Installer/InstallerScope.h"
 
 #include "engine/ragdoll/ActiveRagdoll.h"
 #include "engine/ragdoll/BalanceBehaviour.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/di/Container.h"
-#include "engine/runtime/Application.h"
 #include "engine/scene/Scene.h"
-#include "engine/store/KeyValueStore.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 
 using namespace Engine;
 
@@ -33,38 +26,9 @@ constexpr int SESSION_FRAMES = 480;
 /// The frames of the timeline during which forward is held, before any turn: 3 s.
 constexpr float WALK_SECONDS = 3;
 
-class PlayerSessionTest : public ::testing::Test {
+class PlayerSessionTest : public ScriptedSessionFixture {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "player-session-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        _storeDir = pattern;
-        setenv(Store::KeyValueStore::DATA_DIR_ENV, _storeDir.c_str(), 1);
-        Store::KeyValueStore::Close();
-        ApplicationOptions options;
-        options.Headless = true;
-        options.Seed = 7;
-        const char* dir = std::getenv("CONTENT_DIR");
-        options.ContentRoot = dir ? dir : "content";
-        options.ScriptFile = "tests/game/scripts/player_session.json";
-        ASSERT_TRUE(Application::Start(options, &Game::RegisterTypes));
-    }
-    void TearDown() override {
-        Application::Shutdown();
-        Store::KeyValueStore::Close();
-        unsetenv(Store::KeyValueStore::DATA_DIR_ENV);
-        std::filesystem::remove_all(_storeDir);
-    }
-    static Core::Entity::Characters::Adapters::PlayerCharacterAdapter* Controller() {
-        for (auto* scope : SceneManager::FindObjectsOfType<Installer::InstallerScope>())
-            if (!scope->IsProjectRoot())
-                if (auto spawn = scope->GetContainer()->TryResolve<Core::InputSystem::IPlayerSpawnService>())
-                    return spawn->PlayerCharacterAdapter();
-        return nullptr;
-    }
-
-private:
-    std::string _storeDir;
+    void SetUp() override { StartSession("player_session.json", 7); }
 };
 
 TEST_F(PlayerSessionTest, TheScriptedPlayerWalksSprintsJumpsAndLandsStanding) {

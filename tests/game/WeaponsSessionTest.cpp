@@ -4,27 +4,20 @@
 // show the road of a shot end to end: the body raised its aim, its pistol's bullets went where the
 // crosshair points, the body ahead lost health to them and died, and the switch selected the next item
 // of the inventory.
+#include "game/ScriptedSessionFixture.h"
+
 #include "Scripts/Core/Entity/Characters/Adapters/AimController.h"
-#include "Scripts/Core/Entity/Characters/Adapters/PlayerCharacterAdapter.h"
 #include "Scripts/Core/Entity/Characters/CharacterContext.h"
 #include "Scripts/Core/CameraSystem/CameraService.h"
 #include "Scripts/Core/Factory/ObjectFactory.h"
-#include "Scripts/Core/InputSystem/PlayerSpawnService.h"
 #include "Scripts/Core/Inventory/BaseInventory.h"
 #include "Scripts/Core/Inventory/Items/ItemContext.h"
-#include "Scripts/GameTypes.h"
-#include "Scripts/Installer/InstallerScope.h"
 
-#include "engine/di/Container.h"
-#include "engine/runtime/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/store/KeyValueStore.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 using namespace Engine;
@@ -37,41 +30,9 @@ constexpr int TARGET_FRAME = 60;
 /// How far ahead of the camera the target stands, metres.
 constexpr float TARGET_DISTANCE = 6;
 
-class WeaponsSessionTest : public ::testing::Test {
+class WeaponsSessionTest : public ScriptedSessionFixture {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "weapons-session-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        _storeDir = pattern;
-        setenv(Store::KeyValueStore::DATA_DIR_ENV, _storeDir.c_str(), 1);
-        Store::KeyValueStore::Close();
-        ApplicationOptions options;
-        options.Headless = true;
-        options.Seed = 11;
-        const char* dir = std::getenv("CONTENT_DIR");
-        options.ContentRoot = dir ? dir : "content";
-        options.ScriptFile = "tests/game/scripts/weapons_session.json";
-        ASSERT_TRUE(Application::Start(options, &Game::RegisterTypes));
-    }
-    void TearDown() override {
-        Application::Shutdown();
-        Store::KeyValueStore::Close();
-        unsetenv(Store::KeyValueStore::DATA_DIR_ENV);
-        std::filesystem::remove_all(_storeDir);
-    }
-    static std::shared_ptr<Di::Container> Sandbox() {
-        for (auto* scope : SceneManager::FindObjectsOfType<Installer::InstallerScope>())
-            if (!scope->IsProjectRoot() && scope->GetContainer()->TryResolve<Core::InputSystem::IPlayerSpawnService>())
-                return scope->GetContainer();
-        return nullptr;
-    }
-    static Core::Entity::Characters::Adapters::PlayerCharacterAdapter* Controller() {
-        auto sandbox = Sandbox();
-        return sandbox ? sandbox->Resolve<Core::InputSystem::IPlayerSpawnService>()->PlayerCharacterAdapter() : nullptr;
-    }
-
-private:
-    std::string _storeDir;
+    void SetUp() override { StartSession("weapons_session.json", 11); }
 };
 
 TEST_F(WeaponsSessionTest, TheScriptedPlayerShootsTheBodyOnTheCrosshairThenSwitchesItsWeapon) {

@@ -44,6 +44,8 @@
 #include "Scripts/Ui/Sandbox/SelectMenu/SelectMenuButtonsView.h"
 #include "Scripts/Ui/Sandbox/SelectMenu/SelectMenuMainView.h"
 #include "Scripts/Ui/Sandbox/SelectMenu/WindowButtonElement.h"
+#include "Scripts/Ui/Sandbox/SpawnMenu/PanelContent.h"
+#include "Scripts/Ui/Sandbox/SpawnMenu/SpawnMenuView.h"
 #include "Scripts/Ui/Widget/ButtonWidget.h"
 #include "Scripts/Ui/Widget/NamedButtonWidget.h"
 #include "Scripts/Ui/Widget/OutlineButtonWidget.h"
@@ -120,6 +122,8 @@ void RegisterTypes() {
     TypeRegistry::RegisterComponent<Ui::Widget::ShopButtonWidget>("ShopButtonWidget");
     TypeRegistry::RegisterComponent<Ui::Sandbox::SelectMenu::SelectMenuMainView>("SelectMenuMainView");
     TypeRegistry::RegisterComponent<Ui::Sandbox::SelectMenu::WindowButtonElement>("WindowButtonElement");
+    TypeRegistry::RegisterComponent<Ui::Sandbox::SpawnMenu::PanelContent>("PanelContent");
+    TypeRegistry::RegisterComponent<Ui::Sandbox::SpawnMenu::SpawnMenuView>("SpawnMenuView");
     TypeRegistry::RegisterComponent<Ui::Sandbox::SelectMenu::SelectMenuButtonsView>("SelectMenuButtonsView");
     TypeRegistry::RegisterComponent<VFXData::VFXContext>("VFXContext");
     TypeRegistry::RegisterComponent<VFXData::VFXBloodStream>("VFXBloodStream");
@@ -140,8 +144,8 @@ void RegisterTypes() {
     RegisterAssetType<Db::CharacterDataSo>("CharacterDataSo");
     RegisterAssetType<Db::ItemObjectDataSo>("ItemObjectDataSo");
     RegisterAssetType<Db::InventoryObjectDataSo>("InventoryObjectDataSo");
-    RegisterAssetType<Db::ItemsPanel>("ItemsPanel");
-    RegisterAssetType<Db::PanelsData>("PanelsData");
+    Engine::AddValueCheck<Db::ItemsPanel>(RegisterAssetType<Db::ItemsPanel>("ItemsPanel"), Db::ItemsPanel::Check);
+    Engine::AddValueCheck<Db::PanelsData>(RegisterAssetType<Db::PanelsData>("PanelsData"), Db::PanelsData::Check);
     RegisterAssetType<Db::ShopPanel>("ShopPanel");
     RegisterAssetType<Db::TicketsShopPanel>("TicketsShopPanel");
     // Player control: the camera rig.

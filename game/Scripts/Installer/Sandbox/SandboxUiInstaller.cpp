@@ -8,6 +8,8 @@
 #include "Scripts/Ui/Sandbox/PlayerInput/PlayerInputView.h"
 #include "Scripts/Ui/Sandbox/SelectMenu/SelectMenuButtonsController.h"
 #include "Scripts/Ui/Sandbox/SelectMenu/SelectMenuButtonsView.h"
+#include "Scripts/Ui/Sandbox/SpawnMenu/SpawnMenuController.h"
+#include "Scripts/Ui/Sandbox/SpawnMenu/SpawnMenuView.h"
 #include "Scripts/Ui/Sandbox/Windows/CharacterMenuWindow.h"
 #include "Scripts/Ui/Sandbox/Windows/IntermediateDeathWindow.h"
 #include "Scripts/Ui/Sandbox/Windows/SandboxMainWindow.h"
@@ -24,20 +26,19 @@ namespace Installer::Sandbox {
 void SandboxUiInstaller::Reflect(Engine::TypeBuilder<SandboxUiInstaller>& b) {
     b.Field("_canvas", &SandboxUiInstaller::_canvas)
         .Field("_playerInputView", &SandboxUiInstaller::_playerInputView)
-        .Field("_selectMenuButtonsView", &SandboxUiInstaller::_selectMenuButtonsView);
+        .Field("_selectMenuButtonsView", &SandboxUiInstaller::_selectMenuButtonsView)
+        .Field("_spawnMenuView", &SandboxUiInstaller::_spawnMenuView);
 }
 
 namespace {
 
-/// The view T of the template in `field`; reported and null when the template or its view is missing.
+/// The view T of the template in `field`; null when the field names none (Install logs that; a path
+/// without a file is the loader's error) or, reported, when the template has no T.
 template <class T>
 const T* ViewOf(const Engine::Handle<Engine::GameObject>& viewTemplate, Engine::ILoadContext& ctx, const char* field,
                 const char* viewName) {
     const Engine::GameObject* object = viewTemplate.Get();
-    if (!object) {
-        Engine::FieldError(ctx, field, "no template");
-        return nullptr;
-    }
+    if (!object) return nullptr;
     const T* view = object->GetComponent<T>();
     if (!view) Engine::FieldError(ctx, field, std::string("the template has no ") + viewName);
     return view;
@@ -50,6 +51,9 @@ void SandboxUiInstaller::Check(const SandboxUiInstaller& installer, Engine::ILoa
     if (auto* tabs = ViewOf<SelectMenu::SelectMenuButtonsView>(installer._selectMenuButtonsView, ctx,
                                                                "_selectMenuButtonsView", "SelectMenuButtonsView"))
         SelectMenu::SelectMenuButtonsView::Check(*tabs, ctx, "_selectMenuButtonsView");
+    if (auto* spawn =
+            ViewOf<SpawnMenu::SpawnMenuView>(installer._spawnMenuView, ctx, "_spawnMenuView", "SpawnMenuView"))
+        SpawnMenu::SpawnMenuView::Check(*spawn, ctx, "_spawnMenuView");
 }
 
 void SandboxUiInstaller::Install(Engine::Di::ContainerBuilder& builder) {
@@ -85,6 +89,8 @@ void SandboxUiInstaller::ConfigureUiViews(Engine::Di::ContainerBuilder& builder,
     using namespace Ui::Sandbox;
     RegisterView<SelectMenu::SelectMenuButtonsController, SelectMenu::SelectMenuButtonsView>(
         builder, canvas, _selectMenuButtonsView, "_selectMenuButtonsView");
+    RegisterView<SpawnMenu::SpawnMenuController, SpawnMenu::SpawnMenuView>(builder, canvas, _spawnMenuView,
+                                                                           "_spawnMenuView");
     RegisterView<PlayerInput::PlayerInputController, PlayerInput::PlayerInputView>(builder, canvas, _playerInputView,
                                                                                    "_playerInputView");
     builder.Register<Ui::Sandbox::CharacterMenu::CharacterMenuController>().AsImplementedInterfaces();

@@ -46,6 +46,15 @@
 #include "Scripts/Ui/Sandbox/PlayerInput/AdditionalSimpleButton.h"
 #include "Scripts/Ui/Sandbox/PlayerInput/AimInputActionButton.h"
 #include "Scripts/Ui/Sandbox/PlayerInput/InputButtonElement.h"
+#include "Scripts/Ui/Sandbox/SelectMenu/SelectMenuButtonsView.h"
+#include "Scripts/Ui/Sandbox/SelectMenu/SelectMenuMainView.h"
+#include "Scripts/Ui/Sandbox/SelectMenu/WindowButtonElement.h"
+#include "Scripts/Ui/Sandbox/SpawnMenu/PanelContent.h"
+#include "Scripts/Ui/Sandbox/SpawnMenu/SpawnMenuView.h"
+#include "Scripts/Ui/Widget/ButtonWidget.h"
+#include "Scripts/Ui/Widget/NamedButtonWidget.h"
+#include "Scripts/Ui/Widget/OutlineButtonWidget.h"
+#include "Scripts/Ui/Widget/ShopButtonWidget.h"
 #include "Scripts/Ui/WorldSpaceUI.h"
 #include "Scripts/Ui/WorldSpaceUiView.h"
 #include "Scripts/Ui/WorldSpaceUISO.h"
@@ -79,7 +88,9 @@ void RegisterTypes() {
     TypeRegistry::RegisterComponent<Installer::Sandbox::SandboxInstaller>("SandboxInstaller");
     RegisterAssetType<Installer::ScriptableProjectInstaller>("ScriptableProjectInstaller");
     RegisterAssetType<Installer::SandboxScriptableInstaller>("SandboxScriptableInstaller");
-    RegisterAssetType<Installer::Sandbox::SandboxUiInstaller>("SandboxUiInstaller");
+    Engine::AddValueCheck<Installer::Sandbox::SandboxUiInstaller>(
+        RegisterAssetType<Installer::Sandbox::SandboxUiInstaller>("SandboxUiInstaller"),
+        Installer::Sandbox::SandboxUiInstaller::Check);
 
     // World model: entities, their controllers, spawn points, factory tables and the catalogue.
     TypeRegistry::RegisterComponent<Core::Entity::EntityContext>("EntityContext");
@@ -116,6 +127,16 @@ void RegisterTypes() {
     TypeRegistry::RegisterComponent<Ui::Sandbox::InventoryPreview::InventoryPreviewItem>("InventoryPreviewItem");
     TypeRegistry::RegisterComponent<Ui::WorldSpaceUiView>("WorldSpaceUiView");
     TypeRegistry::RegisterComponent<WirraUi::UiMainPageView>("UiMainPageView");
+    // Screens: the widgets, the menus' base view and the HUD's tab row.
+    TypeRegistry::RegisterComponent<Ui::Widget::ButtonWidget>("ButtonWidget");
+    TypeRegistry::RegisterComponent<Ui::Widget::NamedButtonWidget>("NamedButtonWidget");
+    TypeRegistry::RegisterComponent<Ui::Widget::OutlineButtonWidget>("OutlineButtonWidget");
+    TypeRegistry::RegisterComponent<Ui::Widget::ShopButtonWidget>("ShopButtonWidget");
+    TypeRegistry::RegisterComponent<Ui::Sandbox::SelectMenu::SelectMenuMainView>("SelectMenuMainView");
+    TypeRegistry::RegisterComponent<Ui::Sandbox::SelectMenu::WindowButtonElement>("WindowButtonElement");
+    TypeRegistry::RegisterComponent<Ui::Sandbox::SpawnMenu::PanelContent>("PanelContent");
+    TypeRegistry::RegisterComponent<Ui::Sandbox::SpawnMenu::SpawnMenuView>("SpawnMenuView");
+    TypeRegistry::RegisterComponent<Ui::Sandbox::SelectMenu::SelectMenuButtonsView>("SelectMenuButtonsView");
     TypeRegistry::RegisterComponent<VFXData::VFXContext>("VFXContext");
     TypeRegistry::RegisterComponent<VFXData::VFXBloodStream>("VFXBloodStream");
     TypeRegistry::RegisterComponent<Ui::CheatPanel::CheatSettings>("CheatSettings");
@@ -135,8 +156,8 @@ void RegisterTypes() {
     RegisterAssetType<Db::CharacterDataSo>("CharacterDataSo");
     RegisterAssetType<Db::ItemObjectDataSo>("ItemObjectDataSo");
     RegisterAssetType<Db::InventoryObjectDataSo>("InventoryObjectDataSo");
-    RegisterAssetType<Db::ItemsPanel>("ItemsPanel");
-    RegisterAssetType<Db::PanelsData>("PanelsData");
+    Engine::AddValueCheck<Db::ItemsPanel>(RegisterAssetType<Db::ItemsPanel>("ItemsPanel"), Db::ItemsPanel::Check);
+    Engine::AddValueCheck<Db::PanelsData>(RegisterAssetType<Db::PanelsData>("PanelsData"), Db::PanelsData::Check);
     RegisterAssetType<Db::ShopPanel>("ShopPanel");
     RegisterAssetType<Db::TicketsShopPanel>("TicketsShopPanel");
     // Player control: the camera rig.

@@ -315,6 +315,44 @@ std::vector<Fault> Faults() {
          MARKERS,
          [](auto& r) { SetMarkerRows(r, {MarkerRow("Supply", false)}); },
          {"field \"_uis[0].UiElement\"", "no RectTransform"}},
+        // The spawn menu's pages and the HUD's tab row.
+        {"a spawn-menu element naming a record the catalogue lacks",
+         "data/ui/panels/Props",
+         [](auto& r) {
+             EditJson(r, "data/ui/panels/Props",
+                      [](Json& d) { d["fields"]["ElementItems"][1]["ItemObjectDataId"] = "ghost"; });
+         },
+         {"field \"ElementItems[1].ItemObjectDataId\"", "\"ghost\" is not in"}},
+        {"a spawn-menu element adding a prop to the inventory",
+         "data/ui/panels/Props",
+         [](auto& r) {
+             EditJson(r, "data/ui/panels/Props",
+                      [](Json& d) { d["fields"]["ElementItems"][1]["ElementType"] = "InventoryAdd"; });
+         },
+         {"field \"ElementItems[1].ElementType\"", "is no inventory item to add"}},
+        {"a spawn-menu element listed twice",
+         "data/ui/panels/Props",
+         [](auto& r) {
+             EditJson(r, "data/ui/panels/Props", [](Json& d) {
+                 d["fields"]["ElementItems"][2]["ItemObjectDataId"] =
+                     d["fields"]["ElementItems"][1]["ItemObjectDataId"];
+             });
+         },
+         {"field \"ElementItems[2].ItemObjectDataId\"", "is listed already"}},
+        {"a spawn-menu element listed on two pages",
+         "data/ui/PanelsData",
+         [](auto& r) {
+             EditJson(r, "data/ui/panels/Characters",
+                      [](Json& d) { d["fields"]["ElementItems"][0]["ItemObjectDataId"] = "barrel"; });
+         },
+         {"field \"_panels[1]\"", "\"barrel\" is listed on page \"characters\" already"}},
+        {"a tab row without the character menu's tab",
+         "config/installers/SandboxUiInstaller",
+         [](auto& r) {
+             EditJson(r, "templates/ui/SelectMenuButtonsView",
+                      [](Json& d) { d["children"][1]["components"][3]["fields"]["MenuName"] = "SpawnMenuWindow"; });
+         },
+         {"field \"_selectMenuButtonsView\"", "no tab opens \"CharacterMenuWindow\""}},
         {"a syntax error",
          CRATE,
          [](auto& r) { EditText(r, CRATE, "\"layer\": \"Objects\",", "\"layer\": \"Objects\",,"); },

@@ -3,6 +3,7 @@
 #include "engine/scene/Asset.h"
 #include "engine/scene/Reflection.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,14 @@ struct ElementItemPanel {
     static void Reflect(Engine::TypeBuilder<ElementItemPanel>& b);
 };
 
+class ObjectData;
+
+/// The catalogue the pages are checked against at load: the one the project scope registers.
+inline constexpr const char* CATALOGUE_PATH = "data/catalogue/ObjectsData";
+
+/// Every record of the catalogue at CATALOGUE_PATH by id; empty (after a reported error) when it is missing.
+std::map<std::string, const ObjectData*> LoadCatalogueForCheck(Engine::ILoadContext& ctx);
+
 class ItemsPanel final : public Engine::Asset {
 public:
     std::string PanelId;
@@ -41,6 +50,9 @@ public:
     std::vector<ItemCategory> CategoriesData;
 
     static void Reflect(Engine::TypeBuilder<ItemsPanel>& b);
+    /// Reports an empty page id, a category id used twice, and an element of an unknown category, naming
+    /// a record the catalogue lacks, listed twice, or added to the inventory while it is no inventory item.
+    static void Check(const ItemsPanel& panel, Engine::ILoadContext& ctx);
 };
 
 } // namespace Db

@@ -26,6 +26,9 @@ public:
     const std::shared_ptr<Db::TicketsShopPanel>& TicketsShopPanel() const override { return _ticketsShop; }
 
     static void Reflect(Engine::TypeBuilder<PanelsData>& b);
+    /// Reports a page id or an element id used on two pages, and a catalogue default that no spawning
+    /// element shows.
+    static void Check(const PanelsData& data, Engine::ILoadContext& ctx);
 
 private:
     std::vector<std::shared_ptr<ItemsPanel>> _panels;

@@ -20,6 +20,9 @@
 #include "Scripts/Core/Projectile/ProjectileService.h"
 #include "Scripts/Core/Services/BossProvider.h"
 #include "Scripts/Core/Services/DeleteItemService.h"
+#include "Scripts/Core/Services/MenuPanelService.h"
+#include "Scripts/Core/Factory/Ui/SpawnMenuItemFactory.h"
+#include "Scripts/Ui/Sandbox/SpawnMenu/SpawnItemService.h"
 #include "Scripts/Core/Services/DragInteractionService.h"
 #include "Scripts/Core/Services/LineDrawService.h"
 #include "Scripts/Core/Services/OverlapInteractionService.h"
@@ -56,10 +59,12 @@ void SandboxInstaller::RegisterFactories(Engine::Di::ContainerBuilder& builder) 
     builder.Register<ThrowableFactory>().AsImplementedInterfaces();
     builder.Register<AiHeadFactory>().AsImplementedInterfaces();
     builder.Register<AdapterStrategyFactory>().AsImplementedInterfaces();
+    builder.Register<Core::Factory::Ui::SpawnMenuItemFactory>().AsImplementedInterfaces();
     builder.Register<InventoryItemsFactory>().AsImplementedInterfaces();
 }
 
 void SandboxInstaller::RegisterServices(Engine::Di::ContainerBuilder& builder) {
+    builder.Register<Core::Services::MenuPanelService>().AsImplementedInterfaces();
     builder.Register<Core::Services::DeleteItemService>().AsImplementedInterfaces();
     builder.Register<Core::InputSystem::PlayerInputProvider>().AsImplementedInterfaces();
     builder.Register<Core::Services::BossProvider>().AsImplementedInterfaces();
@@ -76,6 +81,7 @@ void SandboxInstaller::RegisterServices(Engine::Di::ContainerBuilder& builder) {
     builder.Register<Core::Inventory::InventoryService>().AsImplementedInterfaces();
     builder.Register<Core::Services::OverlapInteractionService>().AsImplementedInterfaces();
     builder.Register<Core::Services::SwitchItemService>().AsImplementedInterfaces();
+    builder.Register<::Ui::Sandbox::SpawnMenu::SpawnItemService>().AsImplementedInterfaces();
     builder.Register<Core::Services::PlayerWorldInteractorService>().AsImplementedInterfaces().AsSelf();
     builder.Register<Ui::WorldSpaceUIService>().AsImplementedInterfaces();
     builder.Register<Core::Pause::PauseService>().AsImplementedInterfaces();

@@ -8,9 +8,17 @@
 #include "Scripts/Ui/Sandbox/InventoryPreview/InventoryPreviewView.h"
 #include "Scripts/Ui/Sandbox/PlayerInput/PlayerInputController.h"
 #include "Scripts/Ui/Sandbox/PlayerInput/PlayerInputView.h"
+#include "Scripts/Ui/Sandbox/SelectMenu/SelectMenuButtonsController.h"
+#include "Scripts/Ui/Sandbox/SelectMenu/SelectMenuButtonsView.h"
+#include "Scripts/Ui/Sandbox/SpawnMenu/SpawnMenuController.h"
+#include "Scripts/Ui/Sandbox/SpawnMenu/SpawnMenuView.h"
+#include "Scripts/Ui/Sandbox/Windows/CharacterMenuWindow.h"
+#include "Scripts/Ui/Sandbox/Windows/IntermediateDeathWindow.h"
 #include "Scripts/Ui/Sandbox/Windows/SandboxMainWindow.h"
 #include "Scripts/Ui/WorldSpaceUiController.h"
 #include "Scripts/Ui/WorldSpaceUiView.h"
+#include "Scripts/Ui/Sandbox/Windows/ShopMenuWindow.h"
+#include "Scripts/Ui/Sandbox/Windows/SpawnMenuWindow.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/FieldTraits.h"
@@ -23,7 +31,35 @@ void SandboxUiInstaller::Reflect(Engine::TypeBuilder<SandboxUiInstaller>& b) {
     b.Field("_canvas", &SandboxUiInstaller::_canvas)
         .Field("_worldSpaceUiView", &SandboxUiInstaller::_worldSpaceUiView)
         .Field("_inventoryPreviewView", &SandboxUiInstaller::_inventoryPreviewView)
-        .Field("_playerInputView", &SandboxUiInstaller::_playerInputView);
+        .Field("_playerInputView", &SandboxUiInstaller::_playerInputView)
+        .Field("_selectMenuButtonsView", &SandboxUiInstaller::_selectMenuButtonsView)
+        .Field("_spawnMenuView", &SandboxUiInstaller::_spawnMenuView);
+}
+
+namespace {
+
+/// The view T of the template in `field`; null when the field names none (Install logs that; a path
+/// without a file is the loader's error) or, reported, when the template has no T.
+template <class T>
+const T* ViewOf(const Engine::Handle<Engine::GameObject>& viewTemplate, Engine::ILoadContext& ctx, const char* field,
+                const char* viewName) {
+    const Engine::GameObject* object = viewTemplate.Get();
+    if (!object) return nullptr;
+    const T* view = object->GetComponent<T>();
+    if (!view) Engine::FieldError(ctx, field, std::string("the template has no ") + viewName);
+    return view;
+}
+
+} // namespace
+
+void SandboxUiInstaller::Check(const SandboxUiInstaller& installer, Engine::ILoadContext& ctx) {
+    using namespace Ui::Sandbox;
+    if (auto* tabs = ViewOf<SelectMenu::SelectMenuButtonsView>(installer._selectMenuButtonsView, ctx,
+                                                               "_selectMenuButtonsView", "SelectMenuButtonsView"))
+        SelectMenu::SelectMenuButtonsView::Check(*tabs, ctx, "_selectMenuButtonsView");
+    if (auto* spawn =
+            ViewOf<SpawnMenu::SpawnMenuView>(installer._spawnMenuView, ctx, "_spawnMenuView", "SpawnMenuView"))
+        SpawnMenu::SpawnMenuView::Check(*spawn, ctx, "_spawnMenuView");
 }
 
 void SandboxUiInstaller::Install(Engine::Di::ContainerBuilder& builder) {
@@ -50,6 +86,11 @@ void SandboxUiInstaller::Install(Engine::Di::ContainerBuilder& builder) {
 void SandboxUiInstaller::ConfigureUiViews(Engine::Di::ContainerBuilder& builder, Engine::GameObject& canvas) {
     RegisterUiView<Ui::WorldSpaceUiController, Ui::WorldSpaceUiView>(builder, _worldSpaceUiView, "_worldSpaceUiView",
                                                                      canvas);
+    RegisterUiView<Ui::Sandbox::SelectMenu::SelectMenuButtonsController,
+                   Ui::Sandbox::SelectMenu::SelectMenuButtonsView>(builder, _selectMenuButtonsView,
+                                                                   "_selectMenuButtonsView", canvas);
+    RegisterUiView<Ui::Sandbox::SpawnMenu::SpawnMenuController, Ui::Sandbox::SpawnMenu::SpawnMenuView>(
+        builder, _spawnMenuView, "_spawnMenuView", canvas);
     RegisterUiView<Ui::Sandbox::InventoryPreview::InventoryPreviewController,
                    Ui::Sandbox::InventoryPreview::InventoryPreviewView>(builder, _inventoryPreviewView,
                                                                         "_inventoryPreviewView", canvas);
@@ -59,7 +100,12 @@ void SandboxUiInstaller::ConfigureUiViews(Engine::Di::ContainerBuilder& builder,
 }
 
 void SandboxUiInstaller::ConfigureWindows(Engine::Di::ContainerBuilder& builder) {
-    WirraUi::RegisterExtensions::RegisterWindow<Ui::Sandbox::Windows::SandboxMainWindow>(builder);
+    using namespace Ui::Sandbox::Windows;
+    WirraUi::RegisterExtensions::RegisterWindow<SandboxMainWindow>(builder);
+    WirraUi::RegisterExtensions::RegisterWindow<SpawnMenuWindow>(builder);
+    WirraUi::RegisterExtensions::RegisterWindow<CharacterMenuWindow>(builder);
+    WirraUi::RegisterExtensions::RegisterWindow<ShopMenuWindow>(builder);
+    WirraUi::RegisterExtensions::RegisterWindow<IntermediateDeathWindow>(builder);
 }
 
 void SandboxUiInstaller::ConfigureWindowsController(Engine::Di::ContainerBuilder& builder) {

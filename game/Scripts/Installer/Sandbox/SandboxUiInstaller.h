@@ -15,6 +15,9 @@ class SandboxUiInstaller final : public AssetInstaller {
 public:
     void Install(Engine::Di::ContainerBuilder& builder) override;
     static void Reflect(Engine::TypeBuilder<SandboxUiInstaller>& b);
+    /// Checks the view templates it names, once they are loaded: each carries its view, and the tab
+    /// row and the menus are whole.
+    static void Check(const SandboxUiInstaller& installer, Engine::ILoadContext& ctx);
 
 private:
     /// The controllers with their views, made hidden under the canvas copy when first resolved.
@@ -35,6 +38,8 @@ private:
     Engine::Handle<Engine::GameObject> _worldSpaceUiView;
     Engine::Handle<Engine::GameObject> _inventoryPreviewView;
     Engine::Handle<Engine::GameObject> _playerInputView;
+    Engine::Handle<Engine::GameObject> _selectMenuButtonsView;
+    Engine::Handle<Engine::GameObject> _spawnMenuView;
 };
 
 } // namespace Installer::Sandbox

@@ -3,11 +3,13 @@
 #include "Scripts/Ui/Sandbox/InventoryPreview/InventoryPreviewController.h"
 #include "Scripts/Ui/Sandbox/PlayerInput/PlayerInputController.h"
 #include "Scripts/Ui/WorldSpaceUiController.h"
+#include "Scripts/Ui/Sandbox/SelectMenu/SelectMenuButtonsController.h"
 
 namespace Ui::Sandbox::Windows {
 
 void SandboxMainWindow::AddControllers() {
     AddController<Ui::WorldSpaceUiController>();
+    AddController<SelectMenu::SelectMenuButtonsController>();
     AddController<InventoryPreview::InventoryPreviewController>();
     AddController<PlayerInput::PlayerInputController>();
 }

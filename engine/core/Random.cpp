@@ -40,4 +40,11 @@ void Random::SetSource(std::shared_ptr<IRandomSource> source) {
 
 IRandomSource& Random::Source() { return *Current(); }
 
+Vector3 Random::InsideUnitSphere() {
+    for (;;) {
+        const Vector3 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        if (glm::dot(p, p) <= 1) return p;
+    }
+}
+
 } // namespace Engine

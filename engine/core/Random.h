@@ -1,5 +1,7 @@
 #pragma once
 // The engine's random generator: seedable, and replaceable in tests.
+#include "engine/core/Math.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -23,6 +25,8 @@ public:
     static float Range(float min, float max) { return Source().Range(min, max); }
     /// Float in [0, 1].
     static float Value() { return Source().Range(0.0f, 1.0f); }
+    /// A uniformly drawn point inside the unit sphere (rejection sampling of the enclosing cube).
+    static Vector3 InsideUnitSphere();
     /// Reseeds the default generator (and installs it again).
     static void Seed(std::uint64_t seed);
     /// Replaces the generator; nullptr restores a default generator.

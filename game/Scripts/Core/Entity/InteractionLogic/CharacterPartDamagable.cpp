@@ -14,19 +14,6 @@
 
 namespace Core::Entity::InteractionLogic {
 
-namespace {
-
-/// A uniformly drawn point inside the unit sphere.
-Engine::Vector3 InsideUnitSphere() {
-    for (;;) {
-        const Engine::Vector3 p(Engine::Random::Range(-1.0f, 1.0f), Engine::Random::Range(-1.0f, 1.0f),
-                                Engine::Random::Range(-1.0f, 1.0f));
-        if (glm::dot(p, p) <= 1) return p;
-    }
-}
-
-} // namespace
-
 void CharacterPartDamagable::OnStart() {
     if (!_broadcaster) _broadcaster = GetComponent<Engine::Ragdoll::MuscleLink>();
     if (!_rigidbody) _rigidbody = GetComponent<Engine::Physics::Rigidbody>();
@@ -79,7 +66,7 @@ void CharacterPartDamagable::DismemberDamage(const HealthSystem::DamageArgs& arg
     Engine::Transform& limb = GetTransform();
     if (body) body->CharacterHealth().StartBloodLoss(args, limb.Position(), -limb.Forward(), &limb);
     if (Engine::Physics::Rigidbody* rigidbody = _rigidbody.Get())
-        rigidbody->AddForceAtPosition(InsideUnitSphere() * args.HitForce, limb.Position(),
+        rigidbody->AddForceAtPosition(Engine::Random::InsideUnitSphere() * args.HitForce, limb.Position(),
                                       Engine::Physics::ForceMode::Acceleration);
     if (PartType == PartType::Legs && body) {
         body->CharacterHealth().ForceDeath();
@@ -105,7 +92,7 @@ void CharacterPartDamagable::OnCollisionEnter(const Engine::Collision& collision
 void CharacterPartDamagable::PaintBlood(const Engine::Vector3& pos) {
     if (!_bloodLoss || Ui::CheatPanel::CheatSettings::ViolanceStatus) return;
     if (Common::PaintLink* painter = Common::PaintLink::Find())
-        painter->HandleDecal(pos, Engine::Math::LookRotation(InsideUnitSphere()));
+        painter->HandleDecal(pos, Engine::Math::LookRotation(Engine::Random::InsideUnitSphere()));
 }
 
 void CharacterPartDamagable::TryEnableBloodLoss(const HealthSystem::DamageArgs& args, const Engine::Vector3& pos,

@@ -30,15 +30,6 @@ using Utils::Constants::Layers;
 
 namespace {
 
-/// A uniformly drawn point inside the unit sphere.
-Engine::Vector3 InsideUnitSphere() {
-    for (;;) {
-        const Engine::Vector3 p(Engine::Random::Range(-1.0f, 1.0f), Engine::Random::Range(-1.0f, 1.0f),
-                                Engine::Random::Range(-1.0f, 1.0f));
-        if (glm::dot(p, p) <= 1) return p;
-    }
-}
-
 /// The answer for a limb: acted and blocking, but not remembered, so the body's other limbs are reached.
 constexpr InteractionResultMeta LimbAnswer() {
     InteractionResultMeta answer(true, true);
@@ -124,7 +115,7 @@ void ExplosionEntity::SpawnDebrisProjectiles(const Engine::Vector3& pos) {
     if (!_projectileService) return;
     const Engine::Vector3 origin = GetTransform().Position();
     for (int i = 0; i < _debrisCount; ++i) {
-        Engine::Vector3 direction = InsideUnitSphere();
+        Engine::Vector3 direction = Engine::Random::InsideUnitSphere();
         if (Engine::Physics::Raycast(origin, direction, DEBRIS_PROBE_LENGTH, LayerMasks::Environment()))
             direction = -direction;
         _projectileService->CreateProjectile(Projectile::ProjectileCreationData(pos, direction, _debrisData.Velocity,

@@ -7,12 +7,16 @@
 #include "game/PlayerGameFixture.h"
 
 #include "Scripts/Core/CameraSystem/CameraService.h"
+#include "Scripts/Ui/Sandbox/SelectMenu/SelectMenuButtonsController.h"
+#include "Scripts/Ui/Sandbox/SpawnMenu/SpawnMenuController.h"
+#include "Scripts/Ui/Sandbox/Windows/SpawnMenuWindow.h"
 
 #include "engine/core/Time.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/touch/Joystick.h"
 #include "engine/ui/touch/TouchButton.h"
@@ -153,6 +157,39 @@ TEST_P(TouchScreenshotTest, ThirdAndFirstPersonViewsAreRealPictures) {
     EXPECT_GT(BrightnessSpread(first), NOT_BLANK_SPREAD) << "the first-person picture is nearly uniform";
     const UI::Rect whole{0, 0, float(GetParam().Width), float(GetParam().Height)};
     EXPECT_GT(MeanDifference(third, first, whole), 8.0) << "switching the view changes the picture";
+}
+
+TEST_P(TouchScreenshotTest, TheSpawnMenuOpensFromItsTabOverTheHudAndIsDrawnWhereTheModelPutsIt) {
+    RunFrames(20);
+    auto sandbox = Sandbox();
+    auto tabs = sandbox->Resolve<Ui::Sandbox::SelectMenu::SelectMenuButtonsController>();
+    Ui::Sandbox::SelectMenu::WindowButtonElement* spawnTab = nullptr;
+    for (auto* tab : tabs->View()->WindowButtonElements())
+        if (tab->MenuName() == Ui::Sandbox::Windows::SpawnMenuWindow::NAME) spawnTab = tab;
+    ASSERT_NE(spawnTab, nullptr);
+    UI::UiSystem::Layout();
+    const UI::Rect tabRect = spawnTab->GetComponent<UI::RectTransform>()->ScreenRect();
+    EXPECT_TRUE(tabRect.x >= 0 && tabRect.y >= 0 && tabRect.XMax() <= GetParam().Width &&
+                tabRect.YMax() <= GetParam().Height)
+        << "the spawn tab lies on the screen";
+    Time::SetTimeScale(0); // the world holds still between the two pictures
+    const Render::Image hud = Shot("hud");
+
+    UI::UiSystem::PointerDown(0, tabRect.Center());
+    UI::UiSystem::PointerUp(0, tabRect.Center());
+    auto menu = sandbox->Resolve<Ui::Sandbox::SpawnMenu::SpawnMenuController>();
+    ASSERT_TRUE(menu->View()->IsShow()) << "the tab opened the menu";
+    RunFrames(30); // the scale-in ends
+    const Render::Image open = Shot("spawn-menu");
+    Time::SetTimeScale(1);
+    UI::UiSystem::Layout();
+    const UI::Rect menuRect = menu->View()->GetComponent<UI::RectTransform>()->ScreenRect();
+    EXPECT_TRUE(menuRect.x >= -1 && menuRect.y >= -1 && menuRect.XMax() <= GetParam().Width + 1 &&
+                menuRect.YMax() <= GetParam().Height + 1)
+        << "the menu lies on the screen";
+    EXPECT_GT(menuRect.width * menuRect.height, 0.1f * float(GetParam().Width) * float(GetParam().Height))
+        << "the menu takes a good part of the screen";
+    EXPECT_GT(MeanDifference(hud, open, Middle(menuRect)), 12.0) << "the menu is drawn in its rectangle";
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneScreens, TouchScreenshotTest,

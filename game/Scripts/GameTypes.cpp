@@ -120,7 +120,8 @@ void RegisterTypes() {
     RegisterAssetType<Core::Factory::AiFactoryData>("AiFactoryData");
     RegisterAssetType<Core::Factory::PlayerFactoryData>("PlayerFactoryData");
     RegisterAssetType<Db::ObjectsData>("ObjectsData");
-    RegisterAssetType<Db::CharacterDataSo>("CharacterDataSo");
+    Engine::AddValueCheck<Db::CharacterDataSo>(RegisterAssetType<Db::CharacterDataSo>("CharacterDataSo"),
+                                               Db::CharacterDataSo::Check);
     RegisterAssetType<Db::ItemObjectDataSo>("ItemObjectDataSo");
     RegisterAssetType<Db::InventoryObjectDataSo>("InventoryObjectDataSo");
     RegisterAssetType<Db::ItemsPanel>("ItemsPanel");

@@ -37,6 +37,9 @@ protected:
 class CharacterDataSo final : public ObjectDataSo<CharacterObjectData> {
 public:
     static void Reflect(Engine::TypeBuilder<CharacterDataSo>& b);
+    /// A character the player cannot become is a content error at Model.PlayerId: its PlayerId is
+    /// empty or no key of the object factory's table.
+    static void Check(const CharacterDataSo& record, Engine::ILoadContext& ctx);
 };
 
 class ItemObjectDataSo final : public ObjectDataSo<ItemObject> {

@@ -41,6 +41,13 @@
 #include "Scripts/Db/PanelsData.h"
 #include "Scripts/Db/ShopPanel.h"
 #include "Scripts/Ui/CheatPanel/CheatSettings.h"
+#include "Scripts/Ui/Sandbox/SelectMenu/SelectMenuButtonsView.h"
+#include "Scripts/Ui/Sandbox/SelectMenu/SelectMenuMainView.h"
+#include "Scripts/Ui/Sandbox/SelectMenu/WindowButtonElement.h"
+#include "Scripts/Ui/Widget/ButtonWidget.h"
+#include "Scripts/Ui/Widget/NamedButtonWidget.h"
+#include "Scripts/Ui/Widget/OutlineButtonWidget.h"
+#include "Scripts/Ui/Widget/ShopButtonWidget.h"
 #include "Scripts/Ui/WorldSpaceUI.h"
 #include "Scripts/Ui/WorldSpaceUISO.h"
 #include "Scripts/VFXData/VFXBloodStream.h"
@@ -73,7 +80,9 @@ void RegisterTypes() {
     TypeRegistry::RegisterComponent<Installer::Sandbox::SandboxInstaller>("SandboxInstaller");
     RegisterAssetType<Installer::ScriptableProjectInstaller>("ScriptableProjectInstaller");
     RegisterAssetType<Installer::SandboxScriptableInstaller>("SandboxScriptableInstaller");
-    RegisterAssetType<Installer::Sandbox::SandboxUiInstaller>("SandboxUiInstaller");
+    Engine::AddValueCheck<Installer::Sandbox::SandboxUiInstaller>(
+        RegisterAssetType<Installer::Sandbox::SandboxUiInstaller>("SandboxUiInstaller"),
+        Installer::Sandbox::SandboxUiInstaller::Check);
 
     // World model: entities, their controllers, spawn points, factory tables and the catalogue.
     TypeRegistry::RegisterComponent<Core::Entity::EntityContext>("EntityContext");
@@ -104,6 +113,14 @@ void RegisterTypes() {
     TypeRegistry::RegisterComponent<Core::Entity::InteractionLogic::PlayerInputInteraction>("PlayerInputInteraction");
     TypeRegistry::RegisterComponent<Ui::Sandbox::PlayerInput::PlayerInputView>("PlayerInputView");
     TypeRegistry::RegisterComponent<WirraUi::UiMainPageView>("UiMainPageView");
+    // Screens: the widgets, the menus' base view and the HUD's tab row.
+    TypeRegistry::RegisterComponent<Ui::Widget::ButtonWidget>("ButtonWidget");
+    TypeRegistry::RegisterComponent<Ui::Widget::NamedButtonWidget>("NamedButtonWidget");
+    TypeRegistry::RegisterComponent<Ui::Widget::OutlineButtonWidget>("OutlineButtonWidget");
+    TypeRegistry::RegisterComponent<Ui::Widget::ShopButtonWidget>("ShopButtonWidget");
+    TypeRegistry::RegisterComponent<Ui::Sandbox::SelectMenu::SelectMenuMainView>("SelectMenuMainView");
+    TypeRegistry::RegisterComponent<Ui::Sandbox::SelectMenu::WindowButtonElement>("WindowButtonElement");
+    TypeRegistry::RegisterComponent<Ui::Sandbox::SelectMenu::SelectMenuButtonsView>("SelectMenuButtonsView");
     TypeRegistry::RegisterComponent<VFXData::VFXContext>("VFXContext");
     TypeRegistry::RegisterComponent<VFXData::VFXBloodStream>("VFXBloodStream");
     TypeRegistry::RegisterComponent<Ui::CheatPanel::CheatSettings>("CheatSettings");

@@ -20,6 +20,7 @@
 #include "Scripts/Core/Projectile/ProjectileService.h"
 #include "Scripts/Core/Services/BossProvider.h"
 #include "Scripts/Core/Services/DeleteItemService.h"
+#include "Scripts/Core/Services/MenuPanelService.h"
 #include "Scripts/Core/Services/DragInteractionService.h"
 #include "Scripts/Core/Services/LineDrawService.h"
 #include "Scripts/Core/Services/OverlapInteractionService.h"
@@ -60,6 +61,7 @@ void SandboxInstaller::RegisterFactories(Engine::Di::ContainerBuilder& builder) 
 }
 
 void SandboxInstaller::RegisterServices(Engine::Di::ContainerBuilder& builder) {
+    builder.Register<Core::Services::MenuPanelService>().AsImplementedInterfaces();
     builder.Register<Core::Services::DeleteItemService>().AsImplementedInterfaces();
     builder.Register<Core::InputSystem::PlayerInputProvider>().AsImplementedInterfaces();
     builder.Register<Core::Services::BossProvider>().AsImplementedInterfaces();

@@ -6,7 +6,13 @@
 #include "Scripts/Ui/Sandbox/CharacterMenu/CharacterMenuController.h"
 #include "Scripts/Ui/Sandbox/PlayerInput/PlayerInputController.h"
 #include "Scripts/Ui/Sandbox/PlayerInput/PlayerInputView.h"
+#include "Scripts/Ui/Sandbox/SelectMenu/SelectMenuButtonsController.h"
+#include "Scripts/Ui/Sandbox/SelectMenu/SelectMenuButtonsView.h"
+#include "Scripts/Ui/Sandbox/Windows/CharacterMenuWindow.h"
+#include "Scripts/Ui/Sandbox/Windows/IntermediateDeathWindow.h"
 #include "Scripts/Ui/Sandbox/Windows/SandboxMainWindow.h"
+#include "Scripts/Ui/Sandbox/Windows/ShopMenuWindow.h"
+#include "Scripts/Ui/Sandbox/Windows/SpawnMenuWindow.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/FieldTraits.h"
@@ -16,7 +22,34 @@
 namespace Installer::Sandbox {
 
 void SandboxUiInstaller::Reflect(Engine::TypeBuilder<SandboxUiInstaller>& b) {
-    b.Field("_canvas", &SandboxUiInstaller::_canvas).Field("_playerInputView", &SandboxUiInstaller::_playerInputView);
+    b.Field("_canvas", &SandboxUiInstaller::_canvas)
+        .Field("_playerInputView", &SandboxUiInstaller::_playerInputView)
+        .Field("_selectMenuButtonsView", &SandboxUiInstaller::_selectMenuButtonsView);
+}
+
+namespace {
+
+/// The view T of the template in `field`; reported and null when the template or its view is missing.
+template <class T>
+const T* ViewOf(const Engine::Handle<Engine::GameObject>& viewTemplate, Engine::ILoadContext& ctx, const char* field,
+                const char* viewName) {
+    const Engine::GameObject* object = viewTemplate.Get();
+    if (!object) {
+        Engine::FieldError(ctx, field, "no template");
+        return nullptr;
+    }
+    const T* view = object->GetComponent<T>();
+    if (!view) Engine::FieldError(ctx, field, std::string("the template has no ") + viewName);
+    return view;
+}
+
+} // namespace
+
+void SandboxUiInstaller::Check(const SandboxUiInstaller& installer, Engine::ILoadContext& ctx) {
+    using namespace Ui::Sandbox;
+    if (auto* tabs = ViewOf<SelectMenu::SelectMenuButtonsView>(installer._selectMenuButtonsView, ctx,
+                                                               "_selectMenuButtonsView", "SelectMenuButtonsView"))
+        SelectMenu::SelectMenuButtonsView::Check(*tabs, ctx, "_selectMenuButtonsView");
 }
 
 void SandboxUiInstaller::Install(Engine::Di::ContainerBuilder& builder) {
@@ -40,17 +73,30 @@ void SandboxUiInstaller::Install(Engine::Di::ContainerBuilder& builder) {
     ConfigureWindowsController(builder);
 }
 
+template <class TController, class TView>
+void SandboxUiInstaller::RegisterView(Engine::Di::ContainerBuilder& builder, Engine::GameObject& canvas,
+                                      const Engine::Handle<Engine::GameObject>& view, const char* field) {
+    if (Engine::GameObject* viewTemplate = view.Get())
+        WirraUi::RegisterExtensions::RegisterUiView<TController, TView>(builder, *viewTemplate, canvas.GetTransform());
+    else Engine::Log::Error("SandboxUiInstaller \"" + Name() + "\": field " + field + " has no template");
+}
+
 void SandboxUiInstaller::ConfigureUiViews(Engine::Di::ContainerBuilder& builder, Engine::GameObject& canvas) {
-    using namespace Ui::Sandbox::PlayerInput;
-    if (Engine::GameObject* view = _playerInputView.Get())
-        WirraUi::RegisterExtensions::RegisterUiView<PlayerInputController, PlayerInputView>(builder, *view,
-                                                                                            canvas.GetTransform());
-    else Engine::Log::Error("SandboxUiInstaller \"" + Name() + "\": field _playerInputView has no template");
+    using namespace Ui::Sandbox;
+    RegisterView<SelectMenu::SelectMenuButtonsController, SelectMenu::SelectMenuButtonsView>(
+        builder, canvas, _selectMenuButtonsView, "_selectMenuButtonsView");
+    RegisterView<PlayerInput::PlayerInputController, PlayerInput::PlayerInputView>(builder, canvas, _playerInputView,
+                                                                                   "_playerInputView");
     builder.Register<Ui::Sandbox::CharacterMenu::CharacterMenuController>().AsImplementedInterfaces();
 }
 
 void SandboxUiInstaller::ConfigureWindows(Engine::Di::ContainerBuilder& builder) {
-    WirraUi::RegisterExtensions::RegisterWindow<Ui::Sandbox::Windows::SandboxMainWindow>(builder);
+    using namespace Ui::Sandbox::Windows;
+    WirraUi::RegisterExtensions::RegisterWindow<SandboxMainWindow>(builder);
+    WirraUi::RegisterExtensions::RegisterWindow<SpawnMenuWindow>(builder);
+    WirraUi::RegisterExtensions::RegisterWindow<CharacterMenuWindow>(builder);
+    WirraUi::RegisterExtensions::RegisterWindow<ShopMenuWindow>(builder);
+    WirraUi::RegisterExtensions::RegisterWindow<IntermediateDeathWindow>(builder);
 }
 
 void SandboxUiInstaller::ConfigureWindowsController(Engine::Di::ContainerBuilder& builder) {

@@ -12,16 +12,24 @@ class SandboxUiInstaller final : public AssetInstaller {
 public:
     void Install(Engine::Di::ContainerBuilder& builder) override;
     static void Reflect(Engine::TypeBuilder<SandboxUiInstaller>& b);
+    /// Checks the view templates it names, once they are loaded: each carries its view, and the tab
+    /// row and the menus are whole.
+    static void Check(const SandboxUiInstaller& installer, Engine::ILoadContext& ctx);
 
 private:
     /// The controllers with their views, made hidden under the canvas copy when first resolved.
     void ConfigureUiViews(Engine::Di::ContainerBuilder& builder, Engine::GameObject& canvas);
+    /// Registers one controller/view pair; a missing template is logged naming `field`.
+    template <class TController, class TView>
+    void RegisterView(Engine::Di::ContainerBuilder& builder, Engine::GameObject& canvas,
+                      const Engine::Handle<Engine::GameObject>& view, const char* field);
     void ConfigureWindows(Engine::Di::ContainerBuilder& builder);
     /// The window state and the scope's window stack, the scope's first entry point.
     void ConfigureWindowsController(Engine::Di::ContainerBuilder& builder);
 
     Engine::Handle<Engine::GameObject> _canvas;
     Engine::Handle<Engine::GameObject> _playerInputView;
+    Engine::Handle<Engine::GameObject> _selectMenuButtonsView;
 };
 
 } // namespace Installer::Sandbox

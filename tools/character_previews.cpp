@@ -55,7 +55,9 @@ bool WriteBmp(const std::string& path, const Render::Image& image) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return false;
     auto u16 = [&](std::uint16_t v) { out.put(static_cast<char>(v & 0xff)).put(static_cast<char>(v >> 8)); };
-    auto u32 = [&](std::uint32_t v) { u16(static_cast<std::uint16_t>(v & 0xffff)), u16(static_cast<std::uint16_t>(v >> 16)); };
+    auto u32 = [&](std::uint32_t v) {
+        u16(static_cast<std::uint16_t>(v & 0xffff)), u16(static_cast<std::uint16_t>(v >> 16));
+    };
     out.put('B').put('M');
     u32(54 + dataSize), u32(0), u32(54);
     u32(40), u32(static_cast<std::uint32_t>(image.Width)), u32(static_cast<std::uint32_t>(image.Height));
@@ -150,7 +152,8 @@ int Run(const std::string& root) {
     if (!window || !Render::Renderer::InstallGl(*window)) return 1;
 
     auto catalogue = Content::ContentLoader::LoadAsset<Db::ObjectsData>("data/catalogue/ObjectsData");
-    auto table = Content::ContentLoader::LoadAsset<Core::Factory::FactoryData>(Core::Factory::FactoryData::CONTENT_PATH);
+    auto table =
+        Content::ContentLoader::LoadAsset<Core::Factory::FactoryData>(Core::Factory::FactoryData::CONTENT_PATH);
     if (!catalogue || !table) return 1;
     const std::filesystem::path out = std::filesystem::path(root) / "textures/characters";
     std::filesystem::create_directories(out);

@@ -324,7 +324,9 @@ std::vector<Fault> Faults() {
          {"field \"Model.PlayerId\"", "\"nobody\" is no key of the object factory table"}},
         {"a character without a body",
          "data/catalogue/rifleman",
-         [](auto& r) { EditJson(r, "data/catalogue/rifleman", [](Json& d) { d["fields"]["Model"].erase("PlayerId"); }); },
+         [](auto& r) {
+             EditJson(r, "data/catalogue/rifleman", [](Json& d) { d["fields"]["Model"].erase("PlayerId"); });
+         },
          {"field \"Model.PlayerId\"", "needs the object-factory key of its player body"}},
         {"a syntax error",
          CRATE,

@@ -14,7 +14,7 @@ void CharacterDataSo::Check(const CharacterDataSo& record, Engine::ILoadContext&
     const std::string& playerId = record.Model.PlayerId();
     const char* field = "Model.PlayerId";
     if (playerId.empty()) {
-        Engine::FieldError(ctx, field, "a character needs the object-factory key of its player body");
+        Engine::FieldFlaw(ctx, field, "a character needs the object-factory key of its player body");
         return;
     }
     const auto table =
@@ -22,9 +22,9 @@ void CharacterDataSo::Check(const CharacterDataSo& record, Engine::ILoadContext&
     if (!table) return; // the load reported why
     const auto& rows = table->Objects();
     if (std::none_of(rows.begin(), rows.end(), [&](const auto& row) { return row.Key == playerId; }))
-        Engine::FieldError(ctx, field,
-                           "\"" + playerId + "\" is no key of the object factory table \"" +
-                               Core::Factory::FactoryData::CONTENT_PATH + "\"; the player cannot become this character");
+        Engine::FieldFlaw(ctx, field,
+                          "\"" + playerId + "\" is no key of the object factory table \"" +
+                              Core::Factory::FactoryData::CONTENT_PATH + "\"; the player cannot become this character");
 }
 
 void ItemObjectDataSo::Reflect(Engine::TypeBuilder<ItemObjectDataSo>& b) { ReflectModel(b); }

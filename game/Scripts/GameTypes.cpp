@@ -41,6 +41,7 @@
 #include "Scripts/Db/PanelsData.h"
 #include "Scripts/Db/ShopPanel.h"
 #include "Scripts/Ui/CheatPanel/CheatSettings.h"
+#include "Scripts/Ui/Sandbox/CharacterMenu/CharacterMenuView.h"
 #include "Scripts/Ui/Sandbox/SelectMenu/SelectMenuButtonsView.h"
 #include "Scripts/Ui/Sandbox/SelectMenu/SelectMenuMainView.h"
 #include "Scripts/Ui/Sandbox/SelectMenu/WindowButtonElement.h"
@@ -121,6 +122,7 @@ void RegisterTypes() {
     TypeRegistry::RegisterComponent<Ui::Sandbox::SelectMenu::SelectMenuMainView>("SelectMenuMainView");
     TypeRegistry::RegisterComponent<Ui::Sandbox::SelectMenu::WindowButtonElement>("WindowButtonElement");
     TypeRegistry::RegisterComponent<Ui::Sandbox::SelectMenu::SelectMenuButtonsView>("SelectMenuButtonsView");
+    TypeRegistry::RegisterComponent<Ui::Sandbox::CharacterMenu::CharacterMenuView>("CharacterMenuView");
     TypeRegistry::RegisterComponent<VFXData::VFXContext>("VFXContext");
     TypeRegistry::RegisterComponent<VFXData::VFXBloodStream>("VFXBloodStream");
     TypeRegistry::RegisterComponent<Ui::CheatPanel::CheatSettings>("CheatSettings");

@@ -4,6 +4,7 @@
 #include "Plugins/WirraUi/WindowState.h"
 #include "Plugins/WirraUi/WindowsController.h"
 #include "Scripts/Ui/Sandbox/CharacterMenu/CharacterMenuController.h"
+#include "Scripts/Ui/Sandbox/CharacterMenu/CharacterMenuView.h"
 #include "Scripts/Ui/Sandbox/PlayerInput/PlayerInputController.h"
 #include "Scripts/Ui/Sandbox/PlayerInput/PlayerInputView.h"
 #include "Scripts/Ui/Sandbox/SelectMenu/SelectMenuButtonsController.h"
@@ -24,7 +25,8 @@ namespace Installer::Sandbox {
 void SandboxUiInstaller::Reflect(Engine::TypeBuilder<SandboxUiInstaller>& b) {
     b.Field("_canvas", &SandboxUiInstaller::_canvas)
         .Field("_playerInputView", &SandboxUiInstaller::_playerInputView)
-        .Field("_selectMenuButtonsView", &SandboxUiInstaller::_selectMenuButtonsView);
+        .Field("_selectMenuButtonsView", &SandboxUiInstaller::_selectMenuButtonsView)
+        .Field("_characterMenuView", &SandboxUiInstaller::_characterMenuView);
 }
 
 namespace {
@@ -50,6 +52,10 @@ void SandboxUiInstaller::Check(const SandboxUiInstaller& installer, Engine::ILoa
     if (auto* tabs = ViewOf<SelectMenu::SelectMenuButtonsView>(installer._selectMenuButtonsView, ctx,
                                                                "_selectMenuButtonsView", "SelectMenuButtonsView"))
         SelectMenu::SelectMenuButtonsView::Check(*tabs, ctx, "_selectMenuButtonsView");
+    // An installer without the character menu is logged when it installs; a template without its view is checked here.
+    if (installer._characterMenuView.Get())
+        ViewOf<CharacterMenu::CharacterMenuView>(installer._characterMenuView, ctx, "_characterMenuView",
+                                                 "CharacterMenuView");
 }
 
 void SandboxUiInstaller::Install(Engine::Di::ContainerBuilder& builder) {
@@ -87,7 +93,8 @@ void SandboxUiInstaller::ConfigureUiViews(Engine::Di::ContainerBuilder& builder,
         builder, canvas, _selectMenuButtonsView, "_selectMenuButtonsView");
     RegisterView<PlayerInput::PlayerInputController, PlayerInput::PlayerInputView>(builder, canvas, _playerInputView,
                                                                                    "_playerInputView");
-    builder.Register<Ui::Sandbox::CharacterMenu::CharacterMenuController>().AsImplementedInterfaces();
+    RegisterView<CharacterMenu::CharacterMenuController, CharacterMenu::CharacterMenuView>(
+        builder, canvas, _characterMenuView, "_characterMenuView");
 }
 
 void SandboxUiInstaller::ConfigureWindows(Engine::Di::ContainerBuilder& builder) {

@@ -30,6 +30,7 @@ private:
     Engine::Handle<Engine::GameObject> _canvas;
     Engine::Handle<Engine::GameObject> _playerInputView;
     Engine::Handle<Engine::GameObject> _selectMenuButtonsView;
+    Engine::Handle<Engine::GameObject> _characterMenuView;
 };
 
 } // namespace Installer::Sandbox

@@ -101,6 +101,8 @@ void FileLoad::ErrorAt(const std::string& where, int root, const std::string& me
 
 void FileLoad::Error(const std::string& message) { ErrorAt(Where(), _at.Root, message); }
 
+void FileLoad::Flaw(const std::string& message) { _cache.AddError(Where() + ": " + message); }
+
 std::string FileLoad::ContentRoot() const { return _cache.Root(); }
 
 void FileLoad::MarkFailed() {

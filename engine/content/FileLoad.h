@@ -40,6 +40,8 @@ public:
     void MarkFailed();
     /// Reports an error about a reference this file makes, at the current object, component and field.
     void Error(const std::string& message) override;
+    /// Reports like Error without failing the file.
+    void Flaw(const std::string& message) override;
     /// Template roots this file used, directly or through what it loaded (so caches can tell when they are gone).
     const std::vector<Handle<GameObject>>& UsedTemplates() const { return _usedTemplates; }
     void NoteTemplates(const std::vector<Handle<GameObject>>& templates) {

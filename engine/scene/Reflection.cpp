@@ -85,6 +85,11 @@ void FieldError(ILoadContext& ctx, const std::string& field, const std::string& 
     ctx.Error(message);
 }
 
+void FieldFlaw(ILoadContext& ctx, const std::string& field, const std::string& message) {
+    FieldScope scope(ctx, field);
+    ctx.Flaw(message);
+}
+
 bool CheckPositive(ILoadContext& ctx, const std::string& field, float value) {
     if (std::isfinite(value) && value > 0) return true;
     FieldError(ctx, field, "must be above 0 (is " + std::to_string(value) + ")");

@@ -56,6 +56,9 @@ public:
     virtual std::shared_ptr<Asset> LoadAsset(const std::string& path) = 0;
     /// Reports a content error at the current file, object and field.
     virtual void Error(const std::string& message) = 0;
+    /// Reports a content error that the object survives: it is reported (and counted by the validator)
+    /// like any other, but the file still loads, for faults the running game works around.
+    virtual void Flaw(const std::string& message) { Error(message); }
     /// The first of `object` and its components that `accepts` (template references to a component), or nullptr.
     virtual Object* ComponentOf(GameObject* object, const std::type_info& want,
                                 const std::function<bool(Object*)>& accepts) = 0;
@@ -227,6 +230,8 @@ void AddValueCheck(TypeInfo& info, std::function<void(const T& self, ILoadContex
 }
 /// Reports `message` at `field` of the object being checked.
 void FieldError(ILoadContext& ctx, const std::string& field, const std::string& message);
+/// Reports `message` at `field` as a flaw the object survives (ILoadContext::Flaw).
+void FieldFlaw(ILoadContext& ctx, const std::string& field, const std::string& message);
 /// Reports at `field` unless `value` is finite and above 0; true when it is.
 bool CheckPositive(ILoadContext& ctx, const std::string& field, float value);
 /// Most instances a content count may ask to be made or kept (pool sizes, preloads, particles): a larger

@@ -41,6 +41,7 @@
 #include "Scripts/Db/PanelsData.h"
 #include "Scripts/Db/ShopPanel.h"
 #include "Scripts/Ui/CheatPanel/CheatSettings.h"
+#include "Scripts/Ui/Sandbox/CharacterMenu/CharacterMenuView.h"
 #include "Scripts/Ui/Sandbox/InventoryPreview/InventoryPreviewItem.h"
 #include "Scripts/Ui/Sandbox/InventoryPreview/InventoryPreviewView.h"
 #include "Scripts/Ui/Sandbox/PlayerInput/AdditionalSimpleButton.h"
@@ -137,6 +138,7 @@ void RegisterTypes() {
     TypeRegistry::RegisterComponent<Ui::Sandbox::SpawnMenu::PanelContent>("PanelContent");
     TypeRegistry::RegisterComponent<Ui::Sandbox::SpawnMenu::SpawnMenuView>("SpawnMenuView");
     TypeRegistry::RegisterComponent<Ui::Sandbox::SelectMenu::SelectMenuButtonsView>("SelectMenuButtonsView");
+    TypeRegistry::RegisterComponent<Ui::Sandbox::CharacterMenu::CharacterMenuView>("CharacterMenuView");
     TypeRegistry::RegisterComponent<VFXData::VFXContext>("VFXContext");
     TypeRegistry::RegisterComponent<VFXData::VFXBloodStream>("VFXBloodStream");
     TypeRegistry::RegisterComponent<Ui::CheatPanel::CheatSettings>("CheatSettings");
@@ -153,7 +155,8 @@ void RegisterTypes() {
     RegisterAssetType<Core::Factory::AiFactoryData>("AiFactoryData");
     RegisterAssetType<Core::Factory::PlayerFactoryData>("PlayerFactoryData");
     RegisterAssetType<Db::ObjectsData>("ObjectsData");
-    RegisterAssetType<Db::CharacterDataSo>("CharacterDataSo");
+    Engine::AddValueCheck<Db::CharacterDataSo>(RegisterAssetType<Db::CharacterDataSo>("CharacterDataSo"),
+                                               Db::CharacterDataSo::Check);
     RegisterAssetType<Db::ItemObjectDataSo>("ItemObjectDataSo");
     RegisterAssetType<Db::InventoryObjectDataSo>("InventoryObjectDataSo");
     Engine::AddValueCheck<Db::ItemsPanel>(RegisterAssetType<Db::ItemsPanel>("ItemsPanel"), Db::ItemsPanel::Check);

@@ -353,6 +353,19 @@ std::vector<Fault> Faults() {
                       [](Json& d) { d["children"][1]["components"][3]["fields"]["MenuName"] = "SpawnMenuWindow"; });
          },
          {"field \"_selectMenuButtonsView\"", "no tab opens \"CharacterMenuWindow\""}},
+        // Characters the player could never become.
+        {"a character whose body the object factory does not know",
+         "data/catalogue/brawler",
+         [](auto& r) {
+             EditJson(r, "data/catalogue/brawler", [](Json& d) { d["fields"]["Model"]["PlayerId"] = "nobody"; });
+         },
+         {"field \"Model.PlayerId\"", "\"nobody\" is no key of the object factory table"}},
+        {"a character without a body",
+         "data/catalogue/rifleman",
+         [](auto& r) {
+             EditJson(r, "data/catalogue/rifleman", [](Json& d) { d["fields"]["Model"].erase("PlayerId"); });
+         },
+         {"field \"Model.PlayerId\"", "needs the object-factory key of its player body"}},
         {"a syntax error",
          CRATE,
          [](auto& r) { EditText(r, CRATE, "\"layer\": \"Objects\",", "\"layer\": \"Objects\",,"); },

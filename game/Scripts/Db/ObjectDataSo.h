@@ -37,6 +37,10 @@ protected:
 class CharacterDataSo final : public ObjectDataSo<CharacterObjectData> {
 public:
     static void Reflect(Engine::TypeBuilder<CharacterDataSo>& b);
+    /// A character the player cannot become is a content error at Model.PlayerId: its PlayerId is
+    /// empty or no key of the object factory's table. The record still loads, so the rest of the
+    /// catalogue plays; the character menu leaves it out.
+    static void Check(const CharacterDataSo& record, Engine::ILoadContext& ctx);
 };
 
 class ItemObjectDataSo final : public ObjectDataSo<ItemObject> {

@@ -195,6 +195,55 @@ TEST_F(ContentLoaderTest, TypedAssetLoadOfAnotherTypeIsAnError) {
               content.File("config/Crate") + ": asset \"config/Crate\" is not a OtherSettings");
 }
 
+/// Settings whose checks refuse a negative speed and only flag an empty label.
+class CheckedSettings : public Asset {
+public:
+    float Speed = 0;
+    std::string Label;
+    static void Reflect(TypeBuilder<CheckedSettings>& b) {
+        b.Field("Speed", &CheckedSettings::Speed).Field("Label", &CheckedSettings::Label);
+    }
+    static void Check(const CheckedSettings& self, ILoadContext& ctx) {
+        if (self.Speed < 0) FieldError(ctx, "Speed", "must not be negative");
+        if (self.Label.empty()) FieldFlaw(ctx, "Label", "is empty");
+    }
+};
+
+TEST_F(ContentLoaderTest, AFlawIsReportedAtItsFieldButTheAssetStillLoadsWhereAnErrorRefusesIt) {
+    static bool registered = false;
+    if (!registered) {
+        AddValueCheck<CheckedSettings>(TypeRegistry::RegisterAsset<CheckedSettings>("CheckedSettings"),
+                                       CheckedSettings::Check);
+        registered = true;
+    }
+    struct Case {
+        const char* Fields;
+        bool Loads;
+        std::string Error;
+    };
+    const std::string at = ": asset \"CheckedSettings\", field ";
+    const std::vector<Case> cases = {
+        {R"("Speed": 1, "Label": "ok")", true, ""},
+        {R"("Speed": 1, "Label": "")", true, at + "\"Label\": is empty"},
+        {R"("Speed": -1, "Label": "ok")", false, at + "\"Speed\": must not be negative"},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].Fields);
+        const std::string path = "config/Checked" + std::to_string(i);
+        content.Write(path, std::string(R"({"type": "CheckedSettings", "fields": {)") + cases[i].Fields + "}}");
+        LogCapture log;
+        auto asset = ContentLoader::LoadAsset<CheckedSettings>(path);
+        EXPECT_EQ(asset != nullptr, cases[i].Loads);
+        if (cases[i].Error.empty()) {
+            EXPECT_TRUE(ContentLoader::LastErrors().empty());
+            continue;
+        }
+        ASSERT_EQ(ContentLoader::LastErrors().size(), 1u);
+        EXPECT_EQ(ContentLoader::LastErrors()[0], content.File(path) + cases[i].Error);
+        EXPECT_TRUE(log.Contains(cases[i].Error, LogLevel::Error)) << "a running game logs it";
+    }
+}
+
 // ---- broken inputs ------------------------------------------------------------------------------
 
 /// A template "T" whose child "Child" carries a Probe with these fields.

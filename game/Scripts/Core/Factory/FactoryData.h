@@ -32,6 +32,10 @@ public:
 
 class FactoryData final : public Engine::Asset, public Engine::Di::Implements<IFactoryData> {
 public:
+    /// The table the sandbox's object factory is given (its asset installer lists this path); content
+    /// checks of records naming its keys read it from here.
+    static constexpr const char* CONTENT_PATH = "data/factory/FactoryData";
+
     const std::vector<FactoryEntityData>& Objects() const override { return _objects; }
 
     static void Reflect(Engine::TypeBuilder<FactoryData>& b);

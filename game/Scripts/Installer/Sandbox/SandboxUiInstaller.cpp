@@ -4,6 +4,7 @@
 #include "Plugins/WirraUi/WindowState.h"
 #include "Plugins/WirraUi/WindowsController.h"
 #include "Scripts/Ui/Sandbox/CharacterMenu/CharacterMenuController.h"
+#include "Scripts/Ui/Sandbox/CharacterMenu/CharacterMenuView.h"
 #include "Scripts/Ui/Sandbox/InventoryPreview/InventoryPreviewController.h"
 #include "Scripts/Ui/Sandbox/InventoryPreview/InventoryPreviewView.h"
 #include "Scripts/Ui/Sandbox/PlayerInput/PlayerInputController.h"
@@ -33,7 +34,8 @@ void SandboxUiInstaller::Reflect(Engine::TypeBuilder<SandboxUiInstaller>& b) {
         .Field("_inventoryPreviewView", &SandboxUiInstaller::_inventoryPreviewView)
         .Field("_playerInputView", &SandboxUiInstaller::_playerInputView)
         .Field("_selectMenuButtonsView", &SandboxUiInstaller::_selectMenuButtonsView)
-        .Field("_spawnMenuView", &SandboxUiInstaller::_spawnMenuView);
+        .Field("_spawnMenuView", &SandboxUiInstaller::_spawnMenuView)
+        .Field("_characterMenuView", &SandboxUiInstaller::_characterMenuView);
 }
 
 namespace {
@@ -60,6 +62,10 @@ void SandboxUiInstaller::Check(const SandboxUiInstaller& installer, Engine::ILoa
     if (auto* spawn =
             ViewOf<SpawnMenu::SpawnMenuView>(installer._spawnMenuView, ctx, "_spawnMenuView", "SpawnMenuView"))
         SpawnMenu::SpawnMenuView::Check(*spawn, ctx, "_spawnMenuView");
+    // An installer without the character menu is logged when it installs; a template without its view is checked here.
+    if (installer._characterMenuView.Get())
+        ViewOf<CharacterMenu::CharacterMenuView>(installer._characterMenuView, ctx, "_characterMenuView",
+                                                 "CharacterMenuView");
 }
 
 void SandboxUiInstaller::Install(Engine::Di::ContainerBuilder& builder) {
@@ -96,7 +102,8 @@ void SandboxUiInstaller::ConfigureUiViews(Engine::Di::ContainerBuilder& builder,
                                                                         "_inventoryPreviewView", canvas);
     RegisterUiView<Ui::Sandbox::PlayerInput::PlayerInputController, Ui::Sandbox::PlayerInput::PlayerInputView>(
         builder, _playerInputView, "_playerInputView", canvas);
-    builder.Register<Ui::Sandbox::CharacterMenu::CharacterMenuController>().AsImplementedInterfaces();
+    RegisterUiView<Ui::Sandbox::CharacterMenu::CharacterMenuController, Ui::Sandbox::CharacterMenu::CharacterMenuView>(
+        builder, _characterMenuView, "_characterMenuView", canvas);
 }
 
 void SandboxUiInstaller::ConfigureWindows(Engine::Di::ContainerBuilder& builder) {

@@ -40,6 +40,7 @@ private:
     Engine::Handle<Engine::GameObject> _playerInputView;
     Engine::Handle<Engine::GameObject> _selectMenuButtonsView;
     Engine::Handle<Engine::GameObject> _spawnMenuView;
+    Engine::Handle<Engine::GameObject> _characterMenuView;
 };
 
 } // namespace Installer::Sandbox

@@ -43,8 +43,9 @@ void CharacterMenuController::Start() {
     const std::string stored = _keystash->GetValue<std::string>(SELECTED_CHARACTER_KEY, std::string(DEFAULT_CHARACTER));
     _contextChangedSubscription = _contextChangedSubscriber->Subscribe(
         [this](const PlayerContextChangedMessage& m) { OnPlayerContextChanged(m); });
-    Engine::Rx::AddTo(Engine::Rx::Disposable::Create([this] { _contextChangedSubscription.Dispose(); }),
-                      view->DestroyToken());
+    // Both bindings end with the view or with the controller, whichever goes first.
+    _compositeDisposable.Add(Engine::Rx::AddTo(
+        Engine::Rx::Disposable::Create([this] { _contextChangedSubscription.Dispose(); }), view->DestroyToken()));
     SelectCharacter(stored);
 }
 
@@ -128,7 +129,8 @@ void CharacterMenuController::OnPlayerContextChanged(const PlayerContextChangedM
     MenuPanelService().SetBlockSelectingStatus(false);
     _isAlive = true;
     Core::Entity::Characters::CharacterContext& body = *message.CharacterContext;
-    Engine::Rx::AddTo(body.Health().OnDeath().Subscribe([this] { OnPlayerDeath(); }), body.DestroyToken());
+    _compositeDisposable.Add(
+        Engine::Rx::AddTo(body.Health().OnDeath().Subscribe([this] { OnPlayerDeath(); }), body.DestroyToken()));
 }
 
 void CharacterMenuController::OnPlayerDeath() {

@@ -11,7 +11,7 @@
 // every picture was written.
 #include "Scripts/Core/Factory/FactoryData.h"
 #include "Scripts/Db/ObjectsData.h"
-#include "Scripts/GameTypes.h"
+#include "tools/support/WindowedGame.h"
 
 #include "engine/async/Scheduler.h"
 #include "engine/camera/Camera.h"
@@ -138,18 +138,8 @@ std::optional<Render::Image> Draw(const std::string& scratch) {
 }
 
 int Run(const std::string& root) {
-    Time::Reset(std::make_shared<SteadyClock>());
-    RegisterEngineTypes();
-    Game::RegisterTypes();
-    Content::ContentLoader::SetRoot(root);
-    Async::Scheduler::Install();
-    Render::WindowOptions windowOptions;
-    windowOptions.Title = "Character previews";
-    windowOptions.Width = FULL_SIDE;
-    windowOptions.Height = FULL_SIDE;
-    windowOptions.Resizable = false;
-    std::unique_ptr<Render::Window> window = Render::Window::Open(windowOptions);
-    if (!window || !Render::Renderer::InstallGl(*window)) return 1;
+    Tools::WindowedGame game(root, "character_previews", FULL_SIDE, FULL_SIDE);
+    if (!game.Ok()) return 1;
 
     auto catalogue = Content::ContentLoader::LoadAsset<Db::ObjectsData>("data/catalogue/ObjectsData");
     auto table =
@@ -190,11 +180,6 @@ int Run(const std::string& root) {
         }
         std::printf("wrote %s and %s\n", full.c_str(), icon.c_str());
     }
-    SceneManager::Reset();
-    Async::Scheduler::Uninstall();
-    Content::ContentLoader::ClearCache();
-    Render::Renderer::Uninstall();
-    window.reset();
     return code;
 }
 

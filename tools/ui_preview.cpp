@@ -8,7 +8,7 @@
 // otherwise empty scene, and drawn by the game's renderer in a real window after N frames (default 3), so
 // layout groups and anchors have settled. Components that need the running game's services stay as their
 // template leaves them. Needs a display (Xvfb on a headless machine). Exit code 0 when the PNG was written.
-#include "Scripts/GameTypes.h"
+#include "tools/support/WindowedGame.h"
 
 #include "engine/async/Scheduler.h"
 #include "engine/content/ContentLoader.h"
@@ -110,24 +110,9 @@ GameObject* MakeCanvas(const std::string& canvasTemplate) {
 }
 
 int Preview(const Options& o) {
-    Time::Reset(std::make_shared<SteadyClock>());
-    RegisterEngineTypes();
-    Game::RegisterTypes();
-    Content::ContentLoader::SetRoot(o.Content.empty() ? Content::ContentLoader::DefaultRoot() : o.Content);
-    Async::Scheduler::Install();
-
-    Render::WindowOptions windowOptions;
-    windowOptions.Title = "UI preview";
-    windowOptions.Width = o.Width;
-    windowOptions.Height = o.Height;
-    windowOptions.Resizable = false;
-    std::unique_ptr<Render::Window> window = Render::Window::Open(windowOptions);
-    if (!window) return 1;
-    if (!Render::Renderer::InstallGl(*window)) {
-        Log::Error("ui_preview: the renderer could not start");
-        return 1;
-    }
-    UI::UiSystem::SetScreenSize(Vector2(window->DrawableWidth(), window->DrawableHeight()));
+    Tools::WindowedGame game(o.Content.empty() ? Content::ContentLoader::DefaultRoot() : o.Content, "ui_preview",
+                             o.Width, o.Height);
+    if (!game.Ok()) return 1;
 
     int code = 1;
     GameObject* source = Content::ContentLoader::LoadTemplate(o.Template);
@@ -147,11 +132,6 @@ int Preview(const Options& o) {
             Log::Error("ui_preview: no picture was written to " + o.Out);
         }
     }
-    SceneManager::Reset();
-    Async::Scheduler::Uninstall();
-    Content::ContentLoader::ClearCache();
-    Render::Renderer::Uninstall();
-    window.reset();
     return code;
 }
 

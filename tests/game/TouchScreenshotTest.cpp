@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/touch/Joystick.h"
@@ -53,18 +54,21 @@ double MeanDifference(const Render::Image& a, const Render::Image& b, const UI::
     return n ? sum / double(n) : 0;
 }
 
-/// Standard deviation of the brightness of a picture.
-double BrightnessSpread(const Render::Image& image) {
-    double sum = 0, sumSq = 0;
-    const double n = double(image.Width) * image.Height;
-    for (int y = 0; y < image.Height; ++y)
-        for (int x = 0; x < image.Width; ++x) {
+/// Standard deviation of the brightness of a picture inside a rectangle.
+double BrightnessSpread(const Render::Image& image, const UI::Rect& r) {
+    double sum = 0, sumSq = 0, n = 0;
+    for (int y = std::max(0, int(r.y)); y < std::min(image.Height, int(r.YMax())); ++y)
+        for (int x = std::max(0, int(r.x)); x < std::min(image.Width, int(r.XMax())); ++x, ++n) {
             const std::uint8_t* p = image.At(x, y);
             const double l = 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2];
             sum += l;
             sumSq += l * l;
         }
-    return std::sqrt(std::max(0.0, sumSq / n - (sum / n) * (sum / n)));
+    return n ? std::sqrt(std::max(0.0, sumSq / n - (sum / n) * (sum / n))) : 0;
+}
+/// Standard deviation of the brightness of a whole picture.
+double BrightnessSpread(const Render::Image& image) {
+    return BrightnessSpread(image, UI::Rect{0, 0, float(image.Width), float(image.Height)});
 }
 
 bool Overlap(const UI::Rect& a, const UI::Rect& b) {
@@ -190,6 +194,55 @@ TEST_P(TouchScreenshotTest, TheSpawnMenuOpensFromItsTabOverTheHudAndIsDrawnWhere
     EXPECT_GT(menuRect.width * menuRect.height, 0.1f * float(GetParam().Width) * float(GetParam().Height))
         << "the menu takes a good part of the screen";
     EXPECT_GT(MeanDifference(hud, open, Middle(menuRect)), 12.0) << "the menu is drawn in its rectangle";
+}
+
+/// An element square holding a silhouette icon spreads its brightness by far more than this; an empty
+/// square (a plain colour) by almost nothing.
+constexpr double ICON_SPREAD = 20.0;
+
+TEST_P(TouchScreenshotTest, ThePropsPageOfTheSpawnMenuShowsEachPropsIcon) {
+    RunFrames(20);
+    auto sandbox = Sandbox();
+    auto tabs = sandbox->Resolve<Ui::Sandbox::SelectMenu::SelectMenuButtonsController>();
+    Ui::Sandbox::SelectMenu::WindowButtonElement* spawnTab = nullptr;
+    for (auto* tab : tabs->View()->WindowButtonElements())
+        if (tab->MenuName() == Ui::Sandbox::Windows::SpawnMenuWindow::NAME) spawnTab = tab;
+    ASSERT_NE(spawnTab, nullptr);
+    auto tap = [](const GameObject& object) {
+        UI::UiSystem::Layout();
+        const Vector2 at = object.GetComponent<UI::RectTransform>()->ScreenRect().Center();
+        UI::UiSystem::PointerDown(0, at);
+        UI::UiSystem::PointerUp(0, at);
+    };
+    tap(spawnTab->GetGameObject());
+    auto menu = sandbox->Resolve<Ui::Sandbox::SpawnMenu::SpawnMenuController>();
+    ASSERT_TRUE(menu->View()->IsShow()) << "the tab opened the menu";
+    RunFrames(30);
+    const auto& pages = menu->PanelPresenters();
+    std::size_t props = pages.size();
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        if (pages[i]->ItemsPanel().PanelId == "props") props = i;
+    ASSERT_LT(props, pages.size()) << "the menu has a props page";
+    tap(menu->View()->SelectPanelButtonsHolder()->GetChild(static_cast<int>(props))->GetGameObject());
+    ASSERT_EQ(menu->SelectedPanel(), pages[props].get()) << "its tab opened the props page";
+    RunFrames(30); // the tab's fade ends
+    Time::SetTimeScale(0);
+    const Render::Image shot = Shot("props-page");
+    Time::SetTimeScale(1);
+    UI::UiSystem::Layout();
+    ASSERT_FALSE(pages[props]->ItemPresenters().empty());
+    for (const auto& element : pages[props]->ItemPresenters()) {
+        SCOPED_TRACE(element->Id());
+        UI::Image* icon = element->Widget()->IconImg();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->Sprite(), element->ObjectData().Ico()) << "the element shows its record's icon";
+        EXPECT_FALSE(icon->Sprite().empty()) << "the record names an icon";
+        const UI::Rect r = icon->GetComponent<UI::RectTransform>()->ScreenRect();
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.XMax() <= GetParam().Width && r.YMax() <= GetParam().Height)
+            << "the icon lies on the screen";
+        EXPECT_GT(BrightnessSpread(shot, Middle(r)), ICON_SPREAD)
+            << "the element's square shows a picture, not a plain colour";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneScreens, TouchScreenshotTest,

@@ -7,16 +7,22 @@
 #include "game/PlayerGameFixture.h"
 
 #include "Scripts/Core/CameraSystem/CameraService.h"
+#include "Scripts/Ui/Sandbox/CharacterMenu/CharacterMenuController.h"
+#include "Scripts/Ui/Sandbox/CharacterMenu/CharacterMenuView.h"
 #include "Scripts/Ui/Sandbox/SelectMenu/SelectMenuButtonsController.h"
 #include "Scripts/Ui/Sandbox/SpawnMenu/SpawnMenuController.h"
+#include "Scripts/Ui/Sandbox/Windows/CharacterMenuWindow.h"
 #include "Scripts/Ui/Sandbox/Windows/SpawnMenuWindow.h"
 
 #include "engine/core/Time.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/touch/Joystick.h"
@@ -242,6 +248,88 @@ TEST_P(TouchScreenshotTest, ThePropsPageOfTheSpawnMenuShowsEachPropsIcon) {
             << "the icon lies on the screen";
         EXPECT_GT(BrightnessSpread(shot, Middle(r)), ICON_SPREAD)
             << "the element's square shows a picture, not a plain colour";
+    }
+}
+
+/// The shortest side a button may have, as a share of the screen's shorter side (about 7 mm on a phone).
+constexpr float MIN_TAP_SHARE = 0.06f;
+
+TEST_P(TouchScreenshotTest, TheCharacterMenuLiesOnTheScreenWithTappableButtonsAndTextThatFits) {
+    RunFrames(20);
+    auto sandbox = Sandbox();
+    auto tabs = sandbox->Resolve<Ui::Sandbox::SelectMenu::SelectMenuButtonsController>();
+    Ui::Sandbox::SelectMenu::WindowButtonElement* characterTab = nullptr;
+    for (auto* tab : tabs->View()->WindowButtonElements())
+        if (tab->MenuName() == Ui::Sandbox::Windows::CharacterMenuWindow::NAME) characterTab = tab;
+    ASSERT_NE(characterTab, nullptr);
+    UI::UiSystem::Layout();
+    const Vector2 tabAt = characterTab->GetComponent<UI::RectTransform>()->ScreenRect().Center();
+    Time::SetTimeScale(0); // the world holds still between the two pictures
+    const Render::Image hud = Shot("hud-for-characters");
+    UI::UiSystem::PointerDown(0, tabAt);
+    UI::UiSystem::PointerUp(0, tabAt);
+    auto menu = sandbox->Resolve<Ui::Sandbox::CharacterMenu::CharacterMenuController>();
+    auto* view = menu->View();
+    ASSERT_TRUE(view->IsShow()) << "the tab opened the character menu";
+    RunFrames(30); // the scale-in ends
+    const Render::Image open = Shot("character-menu");
+    Time::SetTimeScale(1);
+    UI::UiSystem::Layout();
+
+    const UI::Rect screen{0, 0, float(GetParam().Width), float(GetParam().Height)};
+    auto onScreen = [&](const UI::Rect& r) {
+        return r.x >= -1 && r.y >= -1 && r.XMax() <= screen.width + 1 && r.YMax() <= screen.height + 1;
+    };
+    auto rectOf = [](const Component& c) { return c.GetComponent<UI::RectTransform>()->ScreenRect(); };
+    const UI::Rect menuRect = rectOf(*view);
+    EXPECT_TRUE(onScreen(menuRect)) << "the menu lies on the screen";
+
+    // Every button of the menu: one per character, play, and hide while the body lives.
+    std::vector<std::pair<std::string, UI::Rect>> buttons;
+    Transform* holder = view->Characters4SelectHolder();
+    ASSERT_NE(holder, nullptr);
+    ASSERT_GT(holder->ChildCount(), 1) << "the catalogue's characters are listed";
+    for (int i = 0; i < holder->ChildCount(); ++i)
+        buttons.emplace_back("character " + std::to_string(i), rectOf(*holder->GetChild(i)));
+    ASSERT_NE(view->PlayBTN(), nullptr);
+    buttons.emplace_back("play", rectOf(*view->PlayBTN()));
+    ASSERT_NE(view->HideButton(), nullptr);
+    ASSERT_TRUE(view->HideButton()->GetGameObject().ActiveInHierarchy()) << "the living player may close the menu";
+    buttons.emplace_back("hide", rectOf(*view->HideButton()));
+    const float minTap = MIN_TAP_SHARE * std::min(screen.width, screen.height);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const auto& [name, r] = buttons[i];
+        EXPECT_TRUE(onScreen(r)) << name << " lies on the screen";
+        EXPECT_GE(std::min(r.width, r.height), minTap) << name << " is big enough to tap";
+        EXPECT_EQ(UI::UiSystem::Raycast(r.Center()) != nullptr, true) << name << " answers a tap at its centre";
+        for (std::size_t j = i + 1; j < buttons.size(); ++j)
+            EXPECT_FALSE(Overlap(r, buttons[j].second)) << name << " overlaps " << buttons[j].first;
+    }
+
+    // The chosen character's picture and names, clear of the buttons, with text that fits its box.
+    ASSERT_NE(view->SelectedCharacterFullPreview(), nullptr);
+    const UI::Rect preview = rectOf(*view->SelectedCharacterFullPreview());
+    EXPECT_TRUE(onScreen(preview)) << "the preview lies on the screen";
+    EXPECT_GT(MeanDifference(hud, open, Middle(preview)), 12.0) << "the preview is drawn in its rectangle";
+    std::vector<std::pair<std::string, UI::Rect>> shown{{"preview", preview}};
+    for (UI::Label* label : {view->CharNameTXT(), view->AdditionalNameTXT()}) {
+        ASSERT_NE(label, nullptr);
+        EXPECT_FALSE(label->Text().empty()) << "the chosen character's names are shown";
+        shown.emplace_back("\"" + label->Text() + "\"", rectOf(*label));
+    }
+    for (const auto& [name, r] : shown) {
+        EXPECT_TRUE(onScreen(r)) << name << " lies on the screen";
+        for (const auto& [button, b] : buttons) EXPECT_FALSE(Overlap(r, b)) << name << " overlaps " << button;
+    }
+    for (UI::Label* label : view->GetGameObject().GetComponentsInChildren<UI::Label>()) {
+        const UI::Rect r = rectOf(*label);
+        SCOPED_TRACE("\"" + label->Text() + "\"");
+        EXPECT_LE(label->FontSizePixels(), r.height + 0.5f) << "the line fits the label's height";
+        if (!label->Wrap()) {
+            EXPECT_LE(UI::Font::MeasureWidth(label->Text(), label->FontSizePixels()), r.width + 0.5f)
+                << "the text fits the label's width";
+        }
+        EXPECT_TRUE(onScreen(r)) << "the label lies on the screen";
     }
 }
 

@@ -13,8 +13,8 @@ namespace {
 /// Builds nodes from JSON, reporting each fault at its path. Without a runtime it only checks.
 class NodeBuilder : public BindContext {
 public:
-    NodeBuilder(const TreeAsset& asset, Blackboard* board, TreeRuntime* runtime, const TreeErrorSink& error)
-        : _asset(asset), _board(board), _runtime(runtime), _error(error) {}
+    NodeBuilder(const TreeAsset& asset, Blackboard* board, TreeRuntime* runtime, TreeErrorSink error)
+        : _asset(asset), _board(board), _runtime(runtime), _error(std::move(error)) {}
 
     bool Failed() const { return _failed; }
 
@@ -106,7 +106,7 @@ private:
     const TreeAsset& _asset;
     Blackboard* _board;
     TreeRuntime* _runtime;
-    const TreeErrorSink& _error;
+    TreeErrorSink _error;
     std::string _at;
     bool _failed = false;
 };

@@ -2,6 +2,8 @@
 // loads as invalid, and its tree does not start.
 #include "BtFixtures.h"
 
+#include "engine/content/Validator.h"
+
 using namespace BtFixtures;
 
 namespace {
@@ -82,6 +84,26 @@ TEST_F(BtTest, ASoundTreeReportsNothing) {
     ASSERT_NE(asset, nullptr);
     EXPECT_TRUE(asset->Valid());
     EXPECT_EQ(Content::ContentLoader::LastErrors(), std::vector<std::string>{});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BtTest, TheContentValidatorChecksEveryTreeAsset) {
+    content.WriteStartRequirements();
+    content.Write("ai/trees/Good", R"({"type": "BehaviourTree", "fields": {
+        "variables": [{"name": "flag", "type": "bool"}],
+        "root": {"task": "SetBool", "params": {"variable": {"bb": "flag"}}}}})");
+    content.Write("ai/trees/deep/Bad", R"({"type": "BehaviourTree", "fields": {
+        "variables": [{"name": "flag", "type": "float"}],
+        "root": {"task": "Sequence", "children": [{"task": "SetBool", "params": {"variable": {"bb": "flag"}}}]}}})");
+    const auto errors = Content::ValidateTree(content.Dir());
+    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+    EXPECT_NE(errors[0].find(content.File("ai/trees/deep/Bad")), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("field \"root.children[0].params.variable\": variable \"flag\" is of type float"),
+              std::string::npos)
+        << errors[0];
 }
 
 } // namespace

@@ -148,13 +148,22 @@ std::unique_ptr<BehaviourTree> BehaviourTree::Create(const TreeAsset& asset, Gam
 
 Status BehaviourTree::Tick(float deltaTime) {
     _runtime->DeltaTime = deltaTime;
+    _ticking = true;
     const Status s = _root->Tick();
+    _ticking = false;
     _runtime->PendingAborts.clear();
+    if (_runtime->Halted) {
+        // Stopped by one of its own tasks: whatever the rest of the tick left running stops too.
+        _runtime->Halted = false;
+        _root->Abort();
+        return Status::Failure;
+    }
     return s;
 }
 
 void BehaviourTree::Stop() {
     _runtime->PendingAborts.clear();
+    if (_ticking) _runtime->Halted = true;
     _root->Abort();
 }
 

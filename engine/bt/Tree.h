@@ -35,6 +35,7 @@ public:
 private:
     std::unique_ptr<TreeRuntime> _runtime;
     std::unique_ptr<Node> _root;
+    bool _ticking = false;
 };
 
 } // namespace Engine::Bt

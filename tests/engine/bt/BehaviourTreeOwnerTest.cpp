@@ -59,6 +59,15 @@ TEST_F(RunnerTest, StopPauseResumeAndRestart) {
                                                  "exec:a", "update:a"}));
 }
 
+TEST_F(RunnerTest, ATaskThatStopsItsTreeEndsTheTickThere) {
+    BehaviourTreeOwner& runner = Spawn(R"({"task": "Selector", "children": [
+        {"task": "StopperAction"}, {"task": "RecAction", "params": {"tag": "b"}}]})");
+    Frame();
+    Frame();
+    EXPECT_FALSE(runner.IsRunning());
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"exec:stopper", "stop:stopper:interrupted"}));
+}
+
 TEST_F(RunnerTest, DisablingOrDestroyingTheRunnerInterruptsItsTasks) {
     BehaviourTreeOwner& runner = Spawn(R"({"task": "RecAction", "params": {"tag": "a"}})");
     Frame();

@@ -18,7 +18,12 @@ public:
 
     bool Failed() const { return _failed; }
 
-    std::unique_ptr<Node> Build(const Json& node, const std::string& path) {
+    std::unique_ptr<Node> Build(const Json& node, const std::string& path, int depth = 1) {
+        if (depth > MAX_TREE_DEPTH) {
+            // Building and ticking recurse once per level.
+            Report(path, "nodes nest deeper than " + std::to_string(MAX_TREE_DEPTH) + " levels");
+            return nullptr;
+        }
         if (!node.is_object() || !node.contains("task") || !node["task"].is_string()) {
             Report(path, "expected a node {\"task\": \"ClassName\", \"params\": {...}, \"children\": [...]}");
             return nullptr;
@@ -62,7 +67,7 @@ public:
             else {
                 count = it->size();
                 for (std::size_t i = 0; i < it->size(); ++i)
-                    if (auto child = Build((*it)[i], path + ".children[" + std::to_string(i) + "]"))
+                    if (auto child = Build((*it)[i], path + ".children[" + std::to_string(i) + "]", depth + 1))
                         made->Children().push_back(std::move(child));
             }
         }

@@ -53,6 +53,22 @@ TEST_F(BtTest, BrokenTreesNameTheFileAndTheNodePath) {
     }
 }
 
+TEST_F(BtTest, NodesNestingTooDeeplyAreRefused) {
+    auto nested = [](int levels) {
+        std::string json = R"({"task": "SetBool"})";
+        for (int i = 1; i < levels; ++i) json = R"({"task": "Inverter", "children": [)" + json + "]}";
+        return json;
+    };
+    auto deepest = Tree(nested(MAX_TREE_DEPTH));
+    ASSERT_NE(deepest, nullptr);
+    EXPECT_TRUE(deepest->Valid()) << ::testing::PrintToString(Content::ContentLoader::LastErrors());
+    auto tooDeep = Tree(nested(MAX_TREE_DEPTH + 1));
+    ASSERT_NE(tooDeep, nullptr);
+    EXPECT_FALSE(tooDeep->Valid());
+    ASSERT_FALSE(Content::ContentLoader::LastErrors().empty());
+    EXPECT_NE(Content::ContentLoader::LastErrors().front().find("nodes nest deeper than"), std::string::npos);
+}
+
 TEST_F(BtTest, ATreeWithoutARootOrWithBrokenJsonDoesNotLoadAsSound) {
     content.Write("ai/trees/NoRoot", R"({"type": "BehaviourTree", "fields": {"variables": []}})");
     auto noRoot = Content::ContentLoader::LoadAsset<TreeAsset>("ai/trees/NoRoot");

@@ -4,7 +4,8 @@
 // dynamic selector re-checking a condition branch every tick over a parallel of waits and blackboard writes),
 // its condition flipping every 10 frames so branches get interrupted and restarted. One iteration is one
 // FrameLoop::RunFrame of 0.02 s. The baseline is the same frame with the same objects and no trees.
-// RATIO: frame with 30 ticking trees / frame without them.
+// RATIO: frame with 30 ticking trees / frame without them. The baseline frame is nearly empty (a fraction of a
+// microsecond), so the figure moves with machine load; the goal allows 30 trees a dozen empty frames.
 #include "bench/support/Ratio.h"
 
 #include "engine/bt/BehaviourTreeOwner.h"

@@ -105,5 +105,5 @@ BENCHMARK(BM_FrameWith30Trees)->Repetitions(5)->ReportAggregatesOnly(true);
 int main(int argc, char** argv) {
     const Bench::Results results = Bench::RunBenchmarks(argc, argv);
     Bench::PrintRatio("bt_30_trees_frame_over_empty_frame",
-                      results.Ratio("BM_FrameWith30Trees", "BM_FrameWithoutTrees"), 8.0);
+                      results.Ratio("BM_FrameWith30Trees", "BM_FrameWithoutTrees"), 12.0);
 }

@@ -4,8 +4,8 @@
 // dynamic selector re-checking a condition branch every tick over a parallel of waits and blackboard writes),
 // its condition flipping every 10 frames so branches get interrupted and restarted. One iteration is one
 // FrameLoop::RunFrame of 0.02 s. The baseline is the same frame with the same objects and no trees.
-// RATIO: frame with 30 ticking trees / frame without them. The baseline frame is nearly empty (a fraction of a
-// microsecond), so the figure moves with machine load; the goal allows 30 trees a dozen empty frames.
+// RATIO: frame with 30 ticking trees / frame without them, their repetitions interleaved. The baseline frame is
+// nearly empty (a fraction of a microsecond); the goal allows the 30 trees a dozen empty frames.
 #include "bench/support/Ratio.h"
 
 #include "engine/bt/BehaviourTreeOwner.h"
@@ -27,6 +27,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 using namespace Engine;
@@ -97,13 +98,17 @@ void RunFrames(benchmark::State& state, bool withTrees) {
 void BM_FrameWithoutTrees(benchmark::State& state) { RunFrames(state, false); }
 void BM_FrameWith30Trees(benchmark::State& state) { RunFrames(state, true); }
 
-BENCHMARK(BM_FrameWithoutTrees)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FrameWith30Trees)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameWithoutTrees)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameWith30Trees)->Repetitions(15)->ReportAggregatesOnly(true);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const Bench::Results results = Bench::RunBenchmarks(argc, argv);
+    // The two runs' repetitions take turns, so a change of machine load reaches both alike.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    const Bench::Results results = Bench::RunBenchmarks(static_cast<int>(args.size()), args.data());
     Bench::PrintRatio("bt_30_trees_frame_over_empty_frame",
                       results.Ratio("BM_FrameWith30Trees", "BM_FrameWithoutTrees"), 12.0);
 }

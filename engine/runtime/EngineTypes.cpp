@@ -1,6 +1,7 @@
 #include "engine/runtime/EngineTypes.h"
 
 #include "engine/anim/AnimTypes.h"
+#include "engine/bt/BtTypes.h"
 #include "engine/camera/CameraTypes.h"
 #include "engine/decals/DecalTypes.h"
 #include "engine/particles/ParticleTypes.h"
@@ -27,6 +28,7 @@ void RegisterEngineTypes() {
     Rigging::RegisterTypes();
     Decals::RegisterTypes();
     Ragdoll::RegisterTypes();
+    Bt::RegisterTypes();
 }
 
 } // namespace Engine

@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace GridPathFinder {
-void PrintTo(const Vector3Int& v, std::ostream* out) { *out << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
+inline void PrintTo(const Vector3Int& v, std::ostream* out) { *out << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
 } // namespace GridPathFinder
 
 namespace {

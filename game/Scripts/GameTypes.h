@@ -22,6 +22,8 @@ void RegisterFirearmTypes();
 void RegisterWeaponTypes();
 /// Thrown entities: explosives, charges, mines and sticking.
 void RegisterExplosiveTypes();
+/// The path grid and flying movement.
+void RegisterPathfindingTypes();
 } // namespace Detail
 
 } // namespace Game

@@ -3,6 +3,7 @@
 #include "engine/anim/AnimTypes.h"
 #include "engine/camera/CameraTypes.h"
 #include "engine/decals/DecalTypes.h"
+#include "engine/nav/NavTypes.h"
 #include "engine/particles/ParticleTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/ragdoll/RagdollTypes.h"
@@ -27,6 +28,7 @@ void RegisterEngineTypes() {
     Rigging::RegisterTypes();
     Decals::RegisterTypes();
     Ragdoll::RegisterTypes();
+    Nav::RegisterTypes();
 }
 
 } // namespace Engine

@@ -124,6 +124,22 @@ void NavMeshAgent::PushParameters() {
     crowd->updateAgentParameters(_crowdIndex, &params);
 }
 
+void NavMeshAgent::BrakeForStoppingDistance() {
+    dtCrowd* crowd = CrowdOf();
+    if (!crowd || _crowdIndex < 0) return;
+    float limit = _speed;
+    if (_hasPath && !_arrived && _stoppingDistance > 0) {
+        // The speed from which braking at the agent's acceleration ends at the stopping distance: v² = 2 a d.
+        const float ahead = std::max(0.0f, RemainingDistance() - _stoppingDistance);
+        limit = std::min(_speed, std::sqrt(2 * _acceleration * ahead));
+    }
+    const dtCrowdAgent* ag = crowd->getAgent(_crowdIndex);
+    if (ag->params.maxSpeed == limit) return;
+    dtCrowdAgentParams params = ag->params;
+    params.maxSpeed = limit;
+    crowd->updateAgentParameters(_crowdIndex, &params);
+}
+
 void NavMeshAgent::RequestDestination() {
     NavState* state = FindState();
     _arrived = false;
@@ -269,6 +285,7 @@ void AgentAccess::BeforeStep(NavMeshAgent& agent) {
         }
     }
     CheckArrival(agent, agent._arrived, agent._crowdIndex);
+    agent.BrakeForStoppingDistance();
 }
 
 void AgentAccess::AfterStep(NavMeshAgent& agent, float dt) {

@@ -72,8 +72,8 @@ bool NavMeshAgent::Attach(const Vector3& position) {
     NavState* state = FindState();
     if (!state || !state->Crowd || !Finite(position)) return false;
     Vector3 nearest;
-    const dtPolyRef ref = NearestPoly(*state, position, state->Settings.PlacementExtents,
-                                      *state->Crowd->getFilter(0), nearest);
+    const dtPolyRef ref =
+        NearestPoly(*state, position, state->Settings.PlacementExtents, *state->Crowd->getFilter(0), nearest);
     if (!ref) return false;
     dtCrowdAgentParams params{};
     params.radius = _radius;
@@ -148,8 +148,8 @@ void NavMeshAgent::RequestDestination() {
         return;
     }
     Vector3 nearest;
-    const dtPolyRef ref = NearestPoly(*state, _destination, state->Settings.PlacementExtents,
-                                      *state->Crowd->getFilter(0), nearest);
+    const dtPolyRef ref =
+        NearestPoly(*state, _destination, state->Settings.PlacementExtents, *state->Crowd->getFilter(0), nearest);
     float pos[3];
     ToDetour(nearest, pos);
     if (!ref || !state->Crowd->requestMoveTarget(_crowdIndex, ref, pos)) {
@@ -183,9 +183,9 @@ float NavMeshAgent::RemainingDistance() const {
         constexpr int MAX_CORNERS = 256;
         float corners[MAX_CORNERS * 3];
         int count = 0;
-        if (dtStatusSucceed(state->Query->findStraightPath(ag->npos, ag->corridor.getTarget(),
-                                                            ag->corridor.getPath(), ag->corridor.getPathCount(),
-                                                            corners, nullptr, nullptr, &count, MAX_CORNERS)) &&
+        if (dtStatusSucceed(state->Query->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(),
+                                                           ag->corridor.getPathCount(), corners, nullptr, nullptr,
+                                                           &count, MAX_CORNERS)) &&
             count > 0) {
             float length = 0;
             Vector3 last = from;

@@ -103,7 +103,7 @@ private:
     bool _hasPath = false;
     bool _arrived = false;
     Vector3 _destination{0};
-    Vector3 _written{0};            // the position this agent last gave its object
+    Vector3 _written{0};             // the position this agent last gave its object
     std::uint64_t _writtenStamp = 0; // its transform's change stamp just after that write
 };
 

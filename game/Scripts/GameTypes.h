@@ -22,6 +22,8 @@ void RegisterFirearmTypes();
 void RegisterWeaponTypes();
 /// Thrown entities: explosives, charges, mines and sticking.
 void RegisterExplosiveTypes();
+/// Target selectors, sensors, AI items and the blackboards' object types.
+void RegisterAiTypes();
 } // namespace Detail
 
 } // namespace Game

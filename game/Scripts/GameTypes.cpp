@@ -178,6 +178,7 @@ void RegisterTypes() {
     Detail::RegisterWeaponTypes();
     Detail::RegisterExplosiveTypes();
     Detail::RegisterPathfindingTypes();
+    Detail::RegisterAiTypes();
 }
 
 } // namespace Game

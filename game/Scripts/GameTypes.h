@@ -24,6 +24,8 @@ void RegisterWeaponTypes();
 void RegisterExplosiveTypes();
 /// The path grid and flying movement.
 void RegisterPathfindingTypes();
+/// Target selectors, sensors, AI items and the blackboards' object types.
+void RegisterAiTypes();
 } // namespace Detail
 
 } // namespace Game

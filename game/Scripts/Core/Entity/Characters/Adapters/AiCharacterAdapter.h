@@ -9,6 +9,8 @@ class AiCharacterAdapter : public BaseCharacterAdapter {
 public:
     /// The base binding; when it bound `body`, announces it through ContextChanged.
     void SetEntityContext(CharacterContext* body) override;
+    /// Writes the blackboard's "binded": whether the AI drives its body.
+    void SetBinded(bool binded);
 
     static void Reflect(Engine::TypeBuilder<AiCharacterAdapter>& b);
 };

@@ -1,6 +1,8 @@
 #pragma once
 // Registers the play scene's factories, services and start-up classes, in the order their phases need.
 #include "Scripts/Common/SpawnPoint/SpawnPoint.h"
+#include "Scripts/Core/Services/BossLoop/BossRoomProvider.h"
+#include "Scripts/Core/Services/BossSpawnService.h"
 #include "Scripts/Installer/InstallerCancellationToken.h"
 #include "Scripts/Installer/SceneInstaller.h"
 
@@ -25,7 +27,10 @@ private:
     Engine::Handle<Engine::Transform> _playerSpawnPoint;
     std::vector<Engine::Handle<Engine::Transform>> _additionalSpawnPoints;
     std::vector<Engine::Handle<Common::SpawnPoint::SpawnPoint>> _spawnPoints;
+    Core::Services::BossLoop::BossRoomProvider _bossSpawnData;
     std::shared_ptr<InstallerCancellationToken> _installerCancellation;
+    /// The boss loop of the built scope; nothing reads it.
+    std::shared_ptr<Core::Services::BossSpawnService> _bossSpawnService;
 };
 
 } // namespace Installer::Sandbox

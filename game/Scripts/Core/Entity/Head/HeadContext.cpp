@@ -13,6 +13,15 @@ void HeadContext::OnDestroyed(Repository::IEntityRepository& repository) {
     repository.RemoveGenericEntity<HeadContext>(this);
 }
 
+void HeadContext::OnCreated(Engine::Di::IObjectResolver&) {
+    _health.Init();
+    _healthDisposal = DestroyToken().Register([this] { _health.Dispose(); });
+}
+
+void HeadContext::OnStartFight() {
+    if (auto* adapter = CurrentAdapter.Get()) adapter->OnBossRoomOpened();
+}
+
 void HeadContext::Reflect(Engine::TypeBuilder<HeadContext>& b) {
     b.Base<LifeEntity>().Field("_health", &HeadContext::_health);
 }

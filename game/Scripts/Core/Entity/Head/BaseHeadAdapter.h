@@ -18,6 +18,8 @@ public:
     void SetEntityContext(HeadContext* head) override;
     /// Creates ContextChanged, disposed with the controller's object.
     void Init() override;
+    /// The boss room's doors opened for this head's fight; nothing in the base.
+    virtual void OnBossRoomOpened() {}
 
 protected:
     BaseHeadAdapter() = default;

@@ -30,6 +30,14 @@ bool HeadContext::TryGetAiTarget(std::shared_ptr<Ai::IAiTarget>& target) {
 Engine::Anim::Animator* HeadContext::Animator() const { return _animator.Get(); }
 
 AnimationRigging::IRigProvider* HeadContext::RigProvider() const { return _rigProvider.Get(); }
+void HeadContext::OnCreated(Engine::Di::IObjectResolver&) {
+    _health.Init();
+    _healthDisposal = DestroyToken().Register([this] { _health.Dispose(); });
+}
+
+void HeadContext::OnStartFight() {
+    if (auto* adapter = CurrentAdapter.Get()) adapter->OnBossRoomOpened();
+}
 
 void HeadContext::Reflect(Engine::TypeBuilder<HeadContext>& b) {
     b.Base<LifeEntity>()

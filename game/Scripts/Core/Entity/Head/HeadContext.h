@@ -23,6 +23,10 @@ class BaseHeadAdapter;
 
 class HeadContext : public LifeEntity, public Characters::Adapters::IControllableEntity {
 public:
+    HeadContext() = default;
+    /// Copies the designer values; the controller link and the health's run-time state start fresh.
+    HeadContext(const HeadContext& other) : LifeEntity(other), _health(other._health) {}
+
     Characters::Adapters::IEntityAdapter* Adapter() const override;
     HealthSystem::ILifeEntityHealth& Health() override { return _health; }
     /// The base removal, then removal from the registry's set of heads (published), then its AI
@@ -34,17 +38,26 @@ public:
     AnimationRigging::IRigProvider* RigProvider() const;
     /// The head's animator; null when the template links none.
     Engine::Anim::Animator* Animator() const;
+    /// Called by the boss loop when this head's boss fight starts: tells the driving controller
+    /// that the boss room opened.
+    void OnStartFight();
 
     static void Reflect(Engine::TypeBuilder<HeadContext>& b);
 
     /// The controller that drives the head; empty when none.
     Engine::Handle<BaseHeadAdapter> CurrentAdapter;
 
+protected:
+    /// Initialises the head's health (its events exist from creation on).
+    void OnCreated(Engine::Di::IObjectResolver& resolver) override;
+
 private:
     HealthSystem::CharacterHealth _health;
     Engine::Handle<AnimationRigging::MonoRigProvider> _rigProvider;
     Engine::Handle<Engine::Anim::Animator> _animator;
     std::shared_ptr<Ai::EntityTarget> _selfTarget;
+    /// Disposes _health when the head's object is destroyed; declared after it so it unregisters first.
+    Engine::CancellationRegistration _healthDisposal;
 };
 
 } // namespace Core::Entity::Head

@@ -57,9 +57,11 @@ void AiHeadAdapter::SetEntityContext(HeadContext* head) {
         blackboard->SetFloat(MOVE_SPEED, head->HeadData.MoveSpeed);
         blackboard->SetRigProvider(RIG_PROVIDER, head->RigProvider());
     }
-    Engine::Rx::AddTo(
-        head->Health().OnDamage().Subscribe([this](const HealthSystem::DamageArgs& args) { OnGetDamage(args); }),
-        DestroyToken());
+    // A head bound before its creation (never by the factory) has no damage events to answer yet.
+    if (head->IsCreated())
+        Engine::Rx::AddTo(
+            head->Health().OnDamage().Subscribe([this](const HealthSystem::DamageArgs& args) { OnGetDamage(args); }),
+            DestroyToken());
     head->SetRb(GetGameObject().GetComponent<Engine::Physics::Rigidbody>());
     if (IAiBrainLink* brain = Brain()) brain->ObserveInventory(head->Inventory());
 }

@@ -17,8 +17,8 @@ void BackTankDamagable::OnSnap(Inventory::Items::SnapObject& snapObject) {
 void BackTankDamagable::Handle() {
     if (_isBroken || !_canBroken) return;
     _isBroken = true;
-    if (auto* whole = _notBroken.Get()) whole->SetEnabled(false);
-    if (auto* broken = _broken.Get()) broken->SetEnabled(true);
+    if (auto* whole = _notBroken.Get()) whole->GetGameObject().SetActive(false);
+    if (auto* broken = _broken.Get()) broken->GetGameObject().SetActive(true);
     auto* head = dynamic_cast<HeadContext*>(TargetContext.Get());
     auto* adapter = head ? dynamic_cast<AiHeadAdapter*>(head->CurrentAdapter.Get()) : nullptr;
     if (IAiBrainLink* sensor = adapter ? adapter->AiInventorySensor() : nullptr) sensor->DisableItem(_itemData.get());

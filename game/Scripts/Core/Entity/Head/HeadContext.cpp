@@ -72,6 +72,7 @@ void HeadContext::OnCreated(Engine::Di::IObjectResolver& resolver) {
     _healthDisposal = DestroyToken().Register([this] { _health.Dispose(); });
     if (auto* inventory = _inventory.Get()) inventory->Initialize(this, resolver);
     SetAdditionalCameraDistance(CAMERA_DISTANCE);
+    _created = true;
 }
 
 bool HeadContext::TryGetAiTarget(std::shared_ptr<Ai::IAiTarget>& target) {

@@ -81,6 +81,8 @@ public:
     /// The rigid body that moves the head (the controller's).
     void SetRb(Engine::Physics::Rigidbody* rb);
     Engine::Physics::Rigidbody* Rb() const;
+    /// Whether the creation hook has run (its health has its events from then on).
+    bool IsCreated() const { return _created; }
     /// The controller's ragdoll manager; null when none (no head has one).
     Characters::IRagdollManager* GetRagdollManager() const;
 
@@ -112,6 +114,7 @@ private:
     Engine::Handle<Outline::OutlineHighLight> _outlineHighLight;
     std::shared_ptr<Ai::EntityTarget> _selfTarget;
     Engine::Handle<Engine::Physics::Rigidbody> _rb;
+    bool _created = false;
 };
 
 } // namespace Core::Entity::Head

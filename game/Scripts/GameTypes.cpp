@@ -101,7 +101,8 @@ void RegisterTypes() {
     TypeRegistry::RegisterComponent<Installer::Sandbox::SandboxInstaller>("SandboxInstaller");
     RegisterAssetType<Installer::ScriptableProjectInstaller>("ScriptableProjectInstaller");
     RegisterAssetType<Installer::SandboxScriptableInstaller>("SandboxScriptableInstaller");
-    RegisterAssetType<Settings::StoreReviewSettings>("StoreReviewSettings");
+    Engine::AddValueCheck<Settings::StoreReviewSettings>(
+        RegisterAssetType<Settings::StoreReviewSettings>("StoreReviewSettings"), Settings::StoreReviewSettings::Check);
     Engine::AddValueCheck<Installer::Sandbox::SandboxUiInstaller>(
         RegisterAssetType<Installer::Sandbox::SandboxUiInstaller>("SandboxUiInstaller"),
         Installer::Sandbox::SandboxUiInstaller::Check);

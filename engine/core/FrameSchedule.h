@@ -34,6 +34,7 @@ enum class Runner : std::uint8_t {
     ComponentUpdates,      ///< engine work: components' per-frame callbacks
     ComponentLateUpdates,  ///< engine work: components' late callbacks
     PhysicsSimulation, ///< physics world: transform sync, the Bullet step, write-back, contact and trigger callbacks
+    NavCrowd,          ///< navigation: the crowd step, then agents write their objects' poses
     Tweens,            ///< tweens: one step of every live tween
     Particles,         ///< particle systems: one simulation step
     Animators,         ///< animators and their state behaviours
@@ -90,6 +91,7 @@ inline constexpr ScheduleEntry FRAME_SCHEDULE[] = {
 
     {FramePhase::Update, Runner::WaitsPhaseStart, "opens the phase"},
     {FramePhase::Update, Runner::ComponentUpdates, "per-frame callbacks, behaviour trees tick here"},
+    {FramePhase::Update, Runner::NavCrowd, "agents walk toward the destinations and speeds the trees just set"},
     {FramePhase::Update, Runner::Tweens, "tweens started by this frame's callbacks take their first step now"},
     {FramePhase::Update, Runner::Waits, "delays and next-frame waits resume after the callbacks"},
     {FramePhase::Update, Runner::Particles, "emitters played by callbacks or waits of the frame step in it"},

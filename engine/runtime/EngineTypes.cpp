@@ -4,6 +4,7 @@
 #include "engine/bt/BtTypes.h"
 #include "engine/camera/CameraTypes.h"
 #include "engine/decals/DecalTypes.h"
+#include "engine/nav/NavTypes.h"
 #include "engine/particles/ParticleTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/ragdoll/RagdollTypes.h"
@@ -29,6 +30,7 @@ void RegisterEngineTypes() {
     Decals::RegisterTypes();
     Ragdoll::RegisterTypes();
     Bt::RegisterTypes();
+    Nav::RegisterTypes();
 }
 
 } // namespace Engine

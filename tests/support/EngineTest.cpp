@@ -1,6 +1,7 @@
 #include "support/EngineTest.h"
 
 #include "engine/core/PhaseHooks.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Object.h"
 
@@ -8,12 +9,12 @@
 
 EngineLeakCounts EngineLeakCounts::Now() {
     return {Engine::Object::ProcessLiveCount(), Engine::PhaseHooks::ProcessCount(),
-            Engine::Physics::PhysicsWorld::LiveWorldCount(), Engine::EngineContext::LiveCount()};
+            Engine::Physics::PhysicsWorld::LiveWorldCount(), Engine::EngineContext::LiveCount(), Engine::Nav::NavMesh::LiveCount()};
 }
 
 void PrintTo(const EngineLeakCounts& c, std::ostream* out) {
     *out << "{objects " << c.Objects << ", hooks " << c.Hooks << ", Bullet worlds " << c.BulletWorlds << ", contexts "
-         << c.Contexts << "}";
+         << c.Contexts << ", navigation meshes and crowds " << c.NavMeshesAndCrowds << "}";
 }
 
 EngineTest::EngineTest() : _before(EngineLeakCounts::Now()) {

@@ -5,8 +5,9 @@
 //
 // - Time runs on `testClock`, a manual clock that moves only when the test says so.
 // - `testLog` captures every log line, `TestAudio()` every play of the audio system.
-// - When the context is dropped, the test fails if any object, phase hook, Bullet world or engine
-//   context is left over in the process (counted against what existed when the test began).
+// - When the context is dropped, the test fails if any object, phase hook, Bullet world, engine
+//   context, navigation mesh or crowd is left over in the process (counted against what existed when
+//   the test began).
 #include "engine/audio/RecordingAudio.h"
 #include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,7 @@ struct EngineLeakCounts {
     std::size_t Hooks = 0;
     int BulletWorlds = 0;
     std::size_t Contexts = 0;
+    int NavMeshesAndCrowds = 0;
 
     /// The counts of the process now.
     static EngineLeakCounts Now();

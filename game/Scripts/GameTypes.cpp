@@ -177,6 +177,7 @@ void RegisterTypes() {
     Detail::RegisterFirearmTypes();
     Detail::RegisterWeaponTypes();
     Detail::RegisterExplosiveTypes();
+    Detail::RegisterAiTaskTypes();
 }
 
 } // namespace Game

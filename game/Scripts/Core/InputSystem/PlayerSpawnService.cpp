@@ -60,6 +60,12 @@ void PlayerSpawnService::CreatePlayerContext(const std::string& contextId) {
     _publisher->Publish({true, body});
 }
 
+void PlayerSpawnService::RemovePlayerContext() {
+    Adapter* adapter = _playerCharacterAdapter.Get();
+    CharacterContext* body = adapter ? adapter->CurrentContext() : nullptr;
+    if (body) RemoveOldBody(*body, _spawnPointProvider->GetSafeSpawnPoint());
+}
+
 void PlayerSpawnService::RemoveOldBody(CharacterContext& oldBody, Engine::Transform* point) {
     if (!_cameraService->IsThirdPerson()) _cameraService->SetThirdPerson();
     if (oldBody.Health().IsDeath()) MoveAdapterTo(point);

@@ -41,6 +41,8 @@ public:
     virtual Adapter* PlayerCharacterAdapter() const = 0;
     /// Replaces the player's body with a new one of object-factory key `contextId` (a character's PlayerId).
     virtual void CreatePlayerContext(const std::string& contextId) = 0;
+    /// Gives up the player's body as a body swap does ({false} announced, removed), without a new one.
+    virtual void RemovePlayerContext() = 0;
 };
 
 class PlayerSpawnService final
@@ -60,6 +62,7 @@ public:
     /// Makes the controller at the safe spawn point, puts the camera holder there and hands the controller to the camera.
     void PostInitialize() override;
     void CreatePlayerContext(const std::string& contextId) override;
+    void RemovePlayerContext() override;
     /// When "Restart" was pressed this frame (asked of the touch controls directly), loads the
     /// scene of build index 0.
     void Tick() override;

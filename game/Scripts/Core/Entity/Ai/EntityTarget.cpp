@@ -11,6 +11,7 @@ namespace Core::Entity::Ai {
 EntityTarget::EntityTarget(Head::HeadContext* head)
     : _entityContext(head), _agentRadius(HEAD_AGENT_SIZE), _agentHeight(HEAD_AGENT_SIZE) {
     if (!head) throw Engine::ArgumentNullException("head");
+    LookAtPoint();
 }
 
 EntityTarget::EntityTarget(Characters::CharacterContext* body) : _entityContext(body) {
@@ -18,6 +19,12 @@ EntityTarget::EntityTarget(Characters::CharacterContext* body) : _entityContext(
     if (!body->CharacterData) throw Engine::ArgumentException("The body has no CharacterData.", "body");
     _agentRadius = body->CharacterData->AgentRadius;
     _agentHeight = body->CharacterData->ColliderHeight;
+    LookAtPoint();
+}
+
+void EntityTarget::OnDestroy() {
+    LookAtPoint();
+    _destroyed = true;
 }
 
 bool EntityTarget::IsActive() const {
@@ -33,12 +40,15 @@ Faction EntityTarget::Faction() const {
 
 Engine::Vector3 EntityTarget::MovePoint() const {
     if (!IsActive()) return Engine::Vector3(0);
-    return _entityContext.Get()->MainTransform()->Position();
+    Engine::Transform* main = _entityContext.Get()->MainTransform();
+    return main ? main->Position() : Engine::Vector3(0);
 }
 
 Engine::Vector3 EntityTarget::LookAtPoint() const {
     LifeEntity* entity = _entityContext.Get();
-    return entity ? entity->LookAtTransform()->Position() : Engine::Vector3(0);
+    Engine::Transform* look = entity ? entity->LookAtTransform() : nullptr;
+    if (look && !_destroyed) _lastLookAtPoint = look->Position();
+    return _lastLookAtPoint;
 }
 
 Engine::Vector3 EntityTarget::PredictedLookAtPoint() const {

@@ -32,6 +32,8 @@ public:
     Ai::Faction Faction() const override;
     /// The entity's main position while active; zero otherwise.
     Engine::Vector3 MovePoint() const override;
+    /// The entity's aim point, also while dead; once the entity or its transform is gone, the last one
+    /// read, so nothing reads a destroyed transform.
     Engine::Vector3 LookAtPoint() const override;
     /// A body driven by the player: LookAtPoint plus one second of the controller's velocity.
     Engine::Vector3 PredictedLookAtPoint() const override;
@@ -44,8 +46,9 @@ public:
     /// Forwards to the entity's Visit; Default once it is gone.
     InteractionLogic::InteractionResultMeta Visit(InteractionLogic::IInteractorVisiter& visiter,
                                                   InteractionLogic::InteractionCallMeta& meta) override;
-    /// Marks the target inactive for good; the entity calls it when it is removed.
-    void OnDestroy() { _destroyed = true; }
+    /// Marks the target inactive for good and keeps the entity's last aim point; the entity calls it
+    /// when it is removed, before its object goes.
+    void OnDestroy();
 
     /// The wrapped entity; null once its object is gone.
     LifeEntity* Entity() const { return _entityContext.Get(); }
@@ -55,6 +58,8 @@ private:
     float _agentRadius = 0;
     float _agentHeight = 0;
     bool _destroyed = false;
+    /// The aim point of the last read while the entity's transform existed.
+    mutable Engine::Vector3 _lastLookAtPoint{0};
 };
 
 } // namespace Core::Entity::Ai

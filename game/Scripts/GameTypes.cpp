@@ -178,6 +178,7 @@ void RegisterTypes() {
     Detail::RegisterWeaponTypes();
     Detail::RegisterExplosiveTypes();
     Detail::RegisterAiTaskTypes();
+    Detail::RegisterPathfindingTypes();
 }
 
 } // namespace Game

@@ -24,6 +24,8 @@ void RegisterWeaponTypes();
 void RegisterExplosiveTypes();
 /// Behaviour-tree leaf tasks, their blackboard variable types and the AI body's input holder.
 void RegisterAiTaskTypes();
+/// The path grid and flying movement.
+void RegisterPathfindingTypes();
 } // namespace Detail
 
 } // namespace Game

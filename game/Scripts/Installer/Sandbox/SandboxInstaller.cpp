@@ -26,6 +26,7 @@
 #include "Scripts/Core/Services/DragInteractionService.h"
 #include "Scripts/Core/Services/LineDrawService.h"
 #include "Scripts/Core/Services/OverlapInteractionService.h"
+#include "Scripts/Core/Services/PathfindingService.h"
 #include "Scripts/Core/Services/PlayerWorldInteractorService.h"
 #include "Scripts/Core/Services/RayCastInteractionService.h"
 #include "Scripts/Core/Services/SpawnPointProvider.h"
@@ -38,7 +39,8 @@ namespace Installer::Sandbox {
 void SandboxInstaller::Reflect(Engine::TypeBuilder<SandboxInstaller>& b) {
     b.Field("_playerSpawnPoint", &SandboxInstaller::_playerSpawnPoint)
         .Field("_additionalSpawnPoints", &SandboxInstaller::_additionalSpawnPoints)
-        .Field("_spawnPoints", &SandboxInstaller::_spawnPoints);
+        .Field("_spawnPoints", &SandboxInstaller::_spawnPoints)
+        .Field("_gridBuilder", &SandboxInstaller::_gridBuilder);
 }
 
 void SandboxInstaller::Install(Engine::Di::ContainerBuilder& builder) {
@@ -84,6 +86,7 @@ void SandboxInstaller::RegisterServices(Engine::Di::ContainerBuilder& builder) {
     builder.Register<::Ui::Sandbox::SpawnMenu::SpawnItemService>().AsImplementedInterfaces();
     builder.Register<Core::Services::PlayerWorldInteractorService>().AsImplementedInterfaces().AsSelf();
     builder.Register<Ui::WorldSpaceUIService>().AsImplementedInterfaces();
+    builder.Register<Core::Services::PathfindingService>().AsImplementedInterfaces().WithParameter(_gridBuilder);
     builder.Register<Core::Pause::PauseService>().AsImplementedInterfaces();
 }
 
@@ -92,6 +95,9 @@ void SandboxInstaller::RegisterOthers(Engine::Di::ContainerBuilder& builder) {
         _spawnPoints);
     builder.Register<Core::Actions::ScriptableActionsInitializer>().AsImplementedInterfaces();
     builder.Register<Core::Entity::Repository::EntityRepository>().AsImplementedInterfaces();
+    // The scene's grid builder, as itself; the scene owns it.
+    if (Pathfinding::GridBuilder* grid = _gridBuilder.Get())
+        builder.RegisterInstance(std::shared_ptr<Pathfinding::GridBuilder>(grid, [](Pathfinding::GridBuilder*) {}));
 }
 
 } // namespace Installer::Sandbox

@@ -3,6 +3,7 @@
 #include "Scripts/Common/SpawnPoint/SpawnPoint.h"
 #include "Scripts/Installer/InstallerCancellationToken.h"
 #include "Scripts/Installer/SceneInstaller.h"
+#include "Scripts/Pathfinding/GridBuilder.h"
 
 #include "engine/scene/Reflection.h"
 #include "engine/scene/Transform.h"
@@ -25,6 +26,8 @@ private:
     Engine::Handle<Engine::Transform> _playerSpawnPoint;
     std::vector<Engine::Handle<Engine::Transform>> _additionalSpawnPoints;
     std::vector<Engine::Handle<Common::SpawnPoint::SpawnPoint>> _spawnPoints;
+    /// The box of the flying AI's path grid.
+    Engine::Handle<Pathfinding::GridBuilder> _gridBuilder;
     std::shared_ptr<InstallerCancellationToken> _installerCancellation;
 };
 

@@ -26,10 +26,11 @@ public:
 protected:
     template <class T>
     static void DescribeBase(Engine::Bt::TaskBuilder<T>& t) {
+        // Explicit parameter types: the members belong to this base, not to T.
         t.template Agent<Engine::Transform>("Transform")
-            .Param("AiTarget", &T::AiTarget)
-            .Param("checkType", &T::checkType)
-            .Param("floatingPoint", &T::floatingPoint);
+            .template Param<std::shared_ptr<IAiTarget>>("AiTarget", &T::AiTarget)
+            .template Param<Engine::Bt::CompareMethod>("checkType", &T::checkType)
+            .template Param<float>("floatingPoint", &T::floatingPoint);
     }
     bool OnCheck() override;
 };

@@ -187,6 +187,11 @@ std::vector<double> Hurt() { return Voice(61, 0.32, 230, 170, 6); }
 
 std::vector<double> Death() { return Voice(67, 0.75, 200, 95, 3); }
 
+/// A head monster's low, slow groan as it dies, and its deep roar when its fight starts.
+std::vector<double> HeadDeath() { return Voice(83, 1.1, 120, 45, 2); }
+
+std::vector<double> HeadSpawn() { return Voice(89, 0.9, 90, 140, 5); }
+
 std::vector<double> Click() {
     return Render(0.03, 0.6, [](double t) { return std::sin(2 * PI * 2000 * t) * std::exp(-t * 180); });
 }
@@ -333,6 +338,8 @@ int main(int argc, char** argv) {
         {"gravy_hum", GravyHum(), 16},
         {"gravy_spawn", GravyChirp(300, 1200), 16},
         {"gravy_remove", GravyChirp(1200, 250), 16},
+        {"head_death", HeadDeath(), 16},
+        {"head_spawn", HeadSpawn(), 16},
     };
     int failures = 0;
     for (const auto& clip : clips) {

@@ -25,6 +25,13 @@
 #include "Scripts/Core/Entity/StepReceiver.h"
 #include "Scripts/Core/Entity/Head/AiHeadAdapter.h"
 #include "Scripts/Core/Entity/Head/HeadContext.h"
+#include "Scripts/Core/Entity/Head/AiJetHeadAdapter.h"
+#include "Scripts/Core/Entity/Head/BackTankDamagable.h"
+#include "Scripts/Core/Entity/Head/HungryHeadContext.h"
+#include "Scripts/Core/Entity/Head/JetBombContext.h"
+#include "Scripts/Core/Entity/Head/JetHeadContext.h"
+#include "Scripts/Core/Entity/Head/SpiderAiHeadAdapter.h"
+#include "Scripts/Core/Entity/Head/SpiderHeadContext.h"
 #include "Scripts/Core/Factory/AiFactoryData.h"
 #include "Scripts/Core/Factory/FactoryData.h"
 #include "Scripts/Core/Factory/PlayerFactoryData.h"
@@ -101,6 +108,13 @@ void RegisterTypes() {
     TypeRegistry::RegisterComponent<Core::Entity::Characters::Adapters::PlayerCharacterAdapter>(
         "PlayerCharacterAdapter");
     TypeRegistry::RegisterComponent<Core::Entity::Head::AiHeadAdapter>("AiHeadAdapter");
+    TypeRegistry::RegisterComponent<Core::Entity::Head::HungryHeadContext>("HungryHeadContext");
+    TypeRegistry::RegisterComponent<Core::Entity::Head::JetHeadContext>("JetHeadContext");
+    TypeRegistry::RegisterComponent<Core::Entity::Head::SpiderHeadContext>("SpiderHeadContext");
+    TypeRegistry::RegisterComponent<Core::Entity::Head::AiJetHeadAdapter>("AiJetHeadAdapter");
+    TypeRegistry::RegisterComponent<Core::Entity::Head::SpiderAiHeadAdapter>("SpiderAiHeadAdapter");
+    TypeRegistry::RegisterComponent<Core::Entity::Head::BackTankDamagable>("BackTankDamagable");
+    TypeRegistry::RegisterComponent<Core::Entity::Head::JetBombContext>("JetBombContext");
     TypeRegistry::RegisterComponent<Core::Projectile::ProjectileEntity>("ProjectileEntity");
     TypeRegistry::RegisterComponent<Core::Projectile::SimpleProjectile>("SimpleProjectile");
     TypeRegistry::RegisterComponent<Core::Projectile::ReboundProjectile>("ReboundProjectile");

@@ -11,6 +11,8 @@ namespace Db {
 void CharacterDataSo::Reflect(Engine::TypeBuilder<CharacterDataSo>& b) { ReflectModel(b); }
 
 void CharacterDataSo::Check(const CharacterDataSo& record, Engine::ILoadContext& ctx) {
+    // A head monster has no player body: it is only spawned with its AI.
+    if (record.Model.AiType() == AiType::Head) return;
     const std::string& playerId = record.Model.PlayerId();
     const char* field = "Model.PlayerId";
     if (playerId.empty()) {

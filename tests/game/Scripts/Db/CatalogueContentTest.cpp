@@ -53,10 +53,15 @@ TEST_F(CatalogueContentTest, EveryCharacterRecordNamesAPlayerBodyAndAnAiOfItsTyp
         const auto& record = so->Model;
         SCOPED_TRACE(record.Id());
         ids.insert(record.Id());
-        ASSERT_TRUE(entries.contains(record.PlayerId()));
-        EXPECT_EQ(entries.at(record.PlayerId()).Type, EntityType::Character);
-        EXPECT_NE(dynamic_cast<Core::Entity::Characters::CharacterContext*>(entries.at(record.PlayerId()).Object.Get()),
-                  nullptr);
+        if (record.AiType() == Db::AiType::Head) {
+            EXPECT_TRUE(record.PlayerId().empty()) << "a head has no player body";
+        } else {
+            ASSERT_TRUE(entries.contains(record.PlayerId()));
+            EXPECT_EQ(entries.at(record.PlayerId()).Type, EntityType::Character);
+            EXPECT_NE(
+                dynamic_cast<Core::Entity::Characters::CharacterContext*>(entries.at(record.PlayerId()).Object.Get()),
+                nullptr);
+        }
         bool served = false;
         if (record.AiType() == Db::AiType::Character)
             for (const auto& c : ai->Characters())
@@ -66,6 +71,8 @@ TEST_F(CatalogueContentTest, EveryCharacterRecordNamesAPlayerBodyAndAnAiOfItsTyp
         EXPECT_TRUE(served) << "AI key " << record.AiAdapterId();
     }
     EXPECT_TRUE(ids.contains("pistolman")) << "the default character";
+    for (const char* head : {"hungry_head", "spider_head", "jet_head"})
+        EXPECT_TRUE(ids.contains(head)) << "the spawn menu lists every head kind: " << head;
     EXPECT_GE(ids.size(), 3u);
 }
 

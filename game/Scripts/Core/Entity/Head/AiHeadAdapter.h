@@ -1,17 +1,88 @@
 #pragma once
-// The AI controller of a head monster, made by the AI head factory together with its head. Its
-// behaviour tree, target selector, inventory sensor and flying movement join it with the AI.
+// The AI controller of a head monster, made by the AI head factory together with its head. Its parts
+// (blackboard and tree, target selector and inventory sensor, optional flying movement, optional
+// navigation agent) sit on its object and are driven through AiLinks.
+//
+// It answers the head's damage by favouring the attacker while the head has no live target, and
+// after the head's death stops the head's movement, agent and items, waits DEATH_WAIT seconds,
+// dissolves the head over DISSOLVE_TIME and removes head and controller.
 #include "Scripts/Core/Entity/Head/BaseHeadAdapter.h"
+
+#include "engine/async/Task.h"
+
+#include <memory>
+
+namespace Core::HealthSystem {
+struct DamageArgs;
+}
+
+namespace Core::Entity::Repository {
+class IEntityRepository;
+}
 
 namespace Core::Entity::Head {
 
+class IAiBlackboardLink;
+class IAiBrainLink;
+class IAiMovementLink;
+class INavAgentLink;
+
 class AiHeadAdapter : public BaseHeadAdapter {
 public:
-    /// Links head and controller both ways and hangs the head under the controller, keeping its
-    /// world pose, so the head goes when the controller's object does.
+    /// Game seconds a dead head lies before it dissolves.
+    static constexpr float DEATH_WAIT = 5;
+    /// Seconds of the dissolve.
+    static constexpr float DISSOLVE_TIME = 1;
+    /// Share of an attacker's damage that becomes its target priority.
+    static constexpr float RETALIATION_FACTOR = 0.05f;
+
+    AiHeadAdapter();
+    /// Copies the designer links; run-time state starts fresh.
+    AiHeadAdapter(const AiHeadAdapter& other);
+    ~AiHeadAdapter() override;
+
+    /// Links head and controller both ways, hangs the head under the controller keeping its world
+    /// pose, writes "MoveSpeed" and "RigProvider", answers the head's damage, gives the head the
+    /// controller's rigid body and lets the inventory sensor observe the head's inventory.
     void SetEntityContext(HeadContext* head) override;
+    /// Takes the registry, then Construct.
+    void Inject(Engine::Di::IObjectResolver& resolver) override;
+    /// Keeps the registry, makes itself the sensor's adapter, creates the flying movement when there
+    /// is one and injects the sensor.
+    void Construct(std::shared_ptr<Repository::IEntityRepository> entityRepository,
+                   Engine::Di::IObjectResolver& resolver);
+    /// None: nothing assigns a head a ragdoll manager.
+    Characters::IRagdollManager* RagdollManager() const override { return _meshRagdoll; }
+    /// "InDrag" = true.
+    void DisableControl() override;
+    /// "InDrag" = false.
+    void EnableControl() override;
+    /// Stops movement, agent and items, then starts the death task.
+    void OnDied() override;
+    /// Retaliation: a source other than the head that yields an AI target is favoured by its damage ×
+    /// RETALIATION_FACTOR, unless "AiTarget" already holds an active target.
+    virtual void OnGetDamage(const HealthSystem::DamageArgs& args);
+
+    /// The inventory sensor (with the selector and the tree); null when the controller has none.
+    IAiBrainLink* AiInventorySensor() const { return Brain(); }
 
     static void Reflect(Engine::TypeBuilder<AiHeadAdapter>& b);
+
+protected:
+    IAiBlackboardLink* Blackboard() const;
+    IAiBrainLink* Brain() const;
+    IAiMovementLink* Movement() const;
+    INavAgentLink* Agent() const;
+
+private:
+    Engine::Async::Task<void> DeathTask();
+    void SetDissolve(float value) const;
+
+    /// Never assigned: no head has a ragdoll manager.
+    Characters::IRagdollManager* _meshRagdoll = nullptr;
+    std::shared_ptr<Ai::IAiTarget> _aiTarget;
+    std::shared_ptr<Repository::IEntityRepository> _entityRepository;
+    bool _deathStarted = false;
 };
 
 } // namespace Core::Entity::Head

@@ -6,6 +6,10 @@
 
 #include <memory>
 
+namespace Core::Entity::Characters {
+class IRagdollManager;
+}
+
 namespace Core::Entity::Head {
 
 class HeadContext;
@@ -18,6 +22,16 @@ public:
     void SetEntityContext(HeadContext* head) override;
     /// Creates ContextChanged, disposed with the controller's object.
     void Init() override;
+    /// The head's ragdoll manager; null when it has none.
+    virtual Characters::IRagdollManager* RagdollManager() const = 0;
+    /// Held by the physics tool: the AI lets go of the head; nothing here.
+    virtual void DisableControl() {}
+    /// Released by the physics tool; nothing here.
+    virtual void EnableControl() {}
+    /// The head died; nothing here.
+    virtual void OnDied() {}
+    /// The head's boss fight started; nothing here.
+    virtual void OnBossRoomOpened() {}
 
 protected:
     BaseHeadAdapter() = default;

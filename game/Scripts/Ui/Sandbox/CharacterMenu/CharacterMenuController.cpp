@@ -54,6 +54,8 @@ void CharacterMenuController::PostStart() {
 }
 
 bool CharacterMenuController::IsPlayable(const Db::CharacterObjectData& record) const {
+    // Head monsters are spawned with their AI only; the player never becomes one.
+    if (record.AiType() == Db::AiType::Head) return false;
     if (_objectFactory->Contains(record.PlayerId())) return true;
     Engine::Log::Error("Character menu: character \"" + record.Id() + "\" names the body \"" + record.PlayerId() +
                        "\", which the object factory does not know; it is left out of the menu");

@@ -5,7 +5,9 @@
 #include "Scripts/Core/Entity/Characters/CharacterContext.h"
 #include "Scripts/Core/Factory/ThrowableFactory.h"
 #include "Scripts/Core/Inventory/Items/ThrowableEntity.h"
+#include "Scripts/Core/Entity/Head/SpiderHeadContext.h"
 #include "Scripts/Core/Inventory/Items/Weapon/Adapters/ThrowableCharacterAdapter.h"
+#include "Scripts/Core/Inventory/Items/Weapon/Adapters/ThrowableSpiderAdapter.h"
 #include "Scripts/Core/Inventory/Origins/BaseOriginProvider.h"
 #include "Scripts/Core/Services/RayCastInteractionService.h"
 
@@ -48,9 +50,10 @@ void ThrowableWeaponContext::ItemInit(BaseInventory& inventory) {
 std::unique_ptr<Adapters::ThrowableAdapter>
 ThrowableWeaponContext::TryGetWeaponAdapter(Entity::EntityContext* owner,
                                             Entity::Characters::Adapters::IEntityAdapter*) {
-    // A spider head would get the spider strategy; heads carry no kind yet, so they get none.
     if (auto* body = dynamic_cast<CharacterContext*>(owner))
         return std::make_unique<Adapters::ThrowableCharacterAdapter>(*this, body);
+    if (dynamic_cast<Entity::Head::SpiderHeadContext*>(owner))
+        return std::make_unique<Adapters::ThrowableSpiderAdapter>(*this);
     return nullptr;
 }
 

@@ -105,6 +105,10 @@ TEST_F(CharacterMenuTest, TheMenuListsEveryCatalogueCharacterWithTheStoredOneSel
     auto storage = Sandbox()->Resolve<Core::Services::IItemStorage>();
     std::size_t listed = 0;
     for (const auto& [id, record] : storage->Characters()) {
+        if (record->AiType() == Db::AiType::Head) {
+            EXPECT_EQ(menu->Presenter(id), nullptr) << id << ": the player never becomes a head";
+            continue;
+        }
         auto* presenter = menu->Presenter(id);
         ASSERT_NE(presenter, nullptr) << id << " has a button";
         ASSERT_NE(presenter->Button(), nullptr);

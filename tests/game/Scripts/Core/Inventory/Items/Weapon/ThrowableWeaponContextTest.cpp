@@ -4,6 +4,7 @@
 #include "game/Scripts/Core/Inventory/Items/Weapon/WeaponFixture.h"
 
 #include "Scripts/Core/Entity/Head/HeadContext.h"
+#include "Scripts/Core/Entity/Head/SpiderHeadContext.h"
 #include "Scripts/Core/Inventory/Items/Weapon/Adapters/ThrowableCharacterAdapter.h"
 #include "Scripts/Core/Inventory/Items/Weapon/Adapters/ThrowableSpiderAdapter.h"
 #include "Scripts/Core/Inventory/Items/Weapon/ThrowableWeaponContext.h"
@@ -127,6 +128,9 @@ TEST_F(ThrowableWeaponTest, ABodyGetsTheHumanoidStrategyAndAnythingElseNone) {
     auto* head = GameObject::Create("Head")->AddComponent<Core::Entity::Head::HeadContext>();
     EXPECT_EQ(weapon->TryGetWeaponAdapter(head, nullptr), nullptr);
     EXPECT_EQ(weapon->TryGetWeaponAdapter(nullptr, nullptr), nullptr);
+    auto* spider = GameObject::Create("Spider")->AddComponent<Core::Entity::Head::SpiderHeadContext>();
+    EXPECT_NE(dynamic_cast<ThrowableSpiderAdapter*>(weapon->TryGetWeaponAdapter(spider, nullptr).get()), nullptr)
+        << "a spider head throws at once at its AI's point";
     weapon->WeaponAdapter.reset();
     weapon->Throw();
     EXPECT_TRUE(Thrown().empty()) << "a weapon without a strategy does nothing";

@@ -2,7 +2,7 @@
 // A world for held weapons: the explosives' world (shipped thrown templates, real physics, pinned
 // ragdoll bodies whose limbs answer through their colliders) plus the shipped weapon items made by the
 // inventory-item factory into a holder's inventory. The holder stands at the origin facing +Z; its
-// inventory's origin provider has one origin, "gun", 3 m to its right and 1.5 m up. Besides the shipped barrel, "marker"
+// inventory's origin provider has one origin, "gun", 3 m to its right and 1.5 m up. Besides the shipped barrel and jet bomb, "marker"
 // names an entity without a rigid body. Without a camera service every weapon
 // sees the third-person view.
 #include "game/Scripts/Core/Inventory/Items/Weapon/ExplosiveFixture.h"
@@ -30,10 +30,11 @@ protected:
                  {"grenade_item", "templates/items/throwables/GrenadeItem"},
                  {"c4", "templates/items/throwables/C4"},
                  {"jet_bomb_bay", "templates/items/throwables/JetBombBay"},
-                 {"barrel", "templates/props/Barrel"}}) {
+                 {"barrel", "templates/props/Barrel"},
+                 {"jet_bomb", "templates/heads/JetBomb"}}) {
             GameObject* root = Content::ContentLoader::LoadTemplate(path);
             ASSERT_NE(root, nullptr) << path;
-            const bool item = key != "barrel";
+            const bool item = key != "barrel" && key != "jet_bomb";
             factoryData->Entries.push_back(
                 {key, root->GetComponent<EntityContext>(),
                  item ? Core::Factory::EntityType::InventoryItem : Core::Factory::EntityType::Object});

@@ -1,7 +1,8 @@
-// Writes the HUD's icons (the action buttons' and the inventory strip's) as 64x64 white silhouettes on
-// a clear background, 32-bit BMP files with alpha that the UI tints through its image colours. Each
-// icon is a few primitive shapes in a unit square (x right, y down), drawn with 4x4 supersampling so
-// the edges stay smooth at any size; the output is the same on every run.
+// Writes the HUD's icons (the action buttons' and the inventory strip's) and the spawn menu's prop
+// icons as 64x64 white silhouettes on a clear background, 32-bit BMP files with alpha that the UI
+// tints through its image colours. Each icon is a few primitive shapes in a unit square (x right,
+// y down), drawn with 4x4 supersampling so the edges stay smooth at any size; the output is the same
+// on every run.
 //
 //   generate_icons [output dir]      (default: content/ui/icons)
 #include <algorithm>
@@ -138,6 +139,18 @@ std::vector<Icon> Icons() {
     icons.push_back({"gravy_gun",
                      {Box(0.14, 0.34, 0.6, 0.56), Line(0.26, 0.52, 0.22, 0.8, 0.14), Ring(0.74, 0.45, 0.18, 0.07),
                       Disc(0.74, 0.45, 0.05)}});
+    // Props of the spawn menu.
+    icons.push_back(
+        {"barrel",
+         {Box(0.24, 0.14, 0.76, 0.86), Box(0.2, 0.36, 0.8, 0.64), Disc(0.5, 0.14, 0.26), Disc(0.5, 0.86, 0.26)},
+         {Box(0.0, 0.0, 1.0, 0.06), Box(0.0, 0.94, 1.0, 1.0), Box(0.24, 0.32, 0.76, 0.36),
+          Box(0.24, 0.64, 0.76, 0.68)}});
+    icons.push_back({"crate",
+                     {Box(0.14, 0.14, 0.86, 0.23), Box(0.14, 0.77, 0.86, 0.86), Box(0.14, 0.14, 0.23, 0.86),
+                      Box(0.77, 0.14, 0.86, 0.86), Line(0.22, 0.78, 0.78, 0.22, 0.1)}});
+    icons.push_back({"traffic_cone",
+                     {Triangle(0.5, 0.06, 0.2, 0.8, 0.8, 0.8), Box(0.1, 0.8, 0.9, 0.9)},
+                     {Box(0.0, 0.3, 1.0, 0.38), Box(0.0, 0.54, 1.0, 0.62)}});
     return icons;
 }
 

@@ -51,6 +51,7 @@ Status ActionTask::Finish() {
 Status ActionTask::Execute(bool starting) {
     if (AgentMissing()) return Status::Failure;
     if (starting) {
+        if (Runtime() && Runtime()->Halted) return Status::Failure;
         // A dynamic selector's lower branch stops before this higher branch's first action begins.
         if (Runtime()) Runtime()->FlushPendingAborts();
         _elapsed = 0;

@@ -32,6 +32,8 @@ struct TreeRuntime {
     /// lower branch's actions stop before the higher branch's actions start. Run oldest first.
     std::vector<std::function<void()>> PendingAborts;
     void FlushPendingAborts();
+    /// Set when the tree is stopped in the middle of a tick: no action starts for the rest of that tick.
+    bool Halted = false;
 };
 
 class Node {

@@ -62,9 +62,11 @@ class TaskBuilder {
 public:
     explicit TaskBuilder(TaskInfo& info) : _info(info) {}
 
-    /// A blackboard parameter: a literal of P, or {"bb": "Name"} binding a variable of type P.
-    template <class P>
-    TaskBuilder& Param(const char* name, BBParameter<P> T::*member) {
+    /// A blackboard parameter: a literal of P, or {"bb": "Name"} binding a variable of type P. The member may
+    /// belong to a base class of T, so a task describes the parameters it inherits too.
+    template <class P, class B>
+    TaskBuilder& Param(const char* name, BBParameter<P> B::*member) {
+        static_assert(std::is_base_of_v<B, T>);
         ParamInfo p;
         p.Name = name;
         p.Bindable = true;
@@ -102,9 +104,10 @@ public:
         return *this;
     }
 
-    /// A plain field: a literal only.
-    template <class F>
-    TaskBuilder& Param(const char* name, F T::*member) {
+    /// A plain field (of T or a base of T): a literal only.
+    template <class F, class B>
+    TaskBuilder& Param(const char* name, F B::*member) {
+        static_assert(std::is_base_of_v<B, T>);
         static_assert(IsLiteralType<F>, "a plain parameter is a number, bool, text, Vector3 or enumeration");
         ParamInfo p;
         p.Name = name;

@@ -13,12 +13,17 @@ namespace {
 /// Builds nodes from JSON, reporting each fault at its path. Without a runtime it only checks.
 class NodeBuilder : public BindContext {
 public:
-    NodeBuilder(const TreeAsset& asset, Blackboard* board, TreeRuntime* runtime, const TreeErrorSink& error)
-        : _asset(asset), _board(board), _runtime(runtime), _error(error) {}
+    NodeBuilder(const TreeAsset& asset, Blackboard* board, TreeRuntime* runtime, TreeErrorSink error)
+        : _asset(asset), _board(board), _runtime(runtime), _error(std::move(error)) {}
 
     bool Failed() const { return _failed; }
 
-    std::unique_ptr<Node> Build(const Json& node, const std::string& path) {
+    std::unique_ptr<Node> Build(const Json& node, const std::string& path, int depth = 1) {
+        if (depth > MAX_TREE_DEPTH) {
+            // Building and ticking recurse once per level.
+            Report(path, "nodes nest deeper than " + std::to_string(MAX_TREE_DEPTH) + " levels");
+            return nullptr;
+        }
         if (!node.is_object() || !node.contains("task") || !node["task"].is_string()) {
             Report(path, "expected a node {\"task\": \"ClassName\", \"params\": {...}, \"children\": [...]}");
             return nullptr;
@@ -62,7 +67,7 @@ public:
             else {
                 count = it->size();
                 for (std::size_t i = 0; i < it->size(); ++i)
-                    if (auto child = Build((*it)[i], path + ".children[" + std::to_string(i) + "]"))
+                    if (auto child = Build((*it)[i], path + ".children[" + std::to_string(i) + "]", depth + 1))
                         made->Children().push_back(std::move(child));
             }
         }
@@ -106,7 +111,7 @@ private:
     const TreeAsset& _asset;
     Blackboard* _board;
     TreeRuntime* _runtime;
-    const TreeErrorSink& _error;
+    TreeErrorSink _error;
     std::string _at;
     bool _failed = false;
 };
@@ -148,13 +153,22 @@ std::unique_ptr<BehaviourTree> BehaviourTree::Create(const TreeAsset& asset, Gam
 
 Status BehaviourTree::Tick(float deltaTime) {
     _runtime->DeltaTime = deltaTime;
+    _ticking = true;
     const Status s = _root->Tick();
+    _ticking = false;
     _runtime->PendingAborts.clear();
+    if (_runtime->Halted) {
+        // Stopped by one of its own tasks: whatever the rest of the tick left running stops too.
+        _runtime->Halted = false;
+        _root->Abort();
+        return Status::Failure;
+    }
     return s;
 }
 
 void BehaviourTree::Stop() {
     _runtime->PendingAborts.clear();
+    if (_ticking) _runtime->Halted = true;
     _root->Abort();
 }
 

@@ -13,6 +13,9 @@ class TreeAsset;
 /// Reports a fault at a node path ("root.children[1].params.target").
 using TreeErrorSink = std::function<void(const std::string& path, const std::string& message)>;
 
+/// Deepest nesting of nodes a tree asset may have.
+constexpr int MAX_TREE_DEPTH = 64;
+
 /// Checks the node tree of `asset` against the task registry and the asset's variables; true when sound.
 bool ValidateTree(const TreeAsset& asset, const TreeErrorSink& error);
 
@@ -35,6 +38,7 @@ public:
 private:
     std::unique_ptr<TreeRuntime> _runtime;
     std::unique_ptr<Node> _root;
+    bool _ticking = false;
 };
 
 } // namespace Engine::Bt

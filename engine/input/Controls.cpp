@@ -145,6 +145,36 @@ void Controls::Reset() {
 
 // ---- scripted timeline ------------------------------------------------------------------------
 
+namespace {
+
+/// The finger event of a timeline entry with "touch"; throws naming the entry's field on bad input.
+DeviceEvent ReadTouch(const nlohmann::json& e, const std::string& where) {
+    static const std::pair<const char*, DeviceEvent::Type> KINDS[] = {{"down", DeviceEvent::Type::FingerDown},
+                                                                      {"move", DeviceEvent::Type::FingerMotion},
+                                                                      {"up", DeviceEvent::Type::FingerUp}};
+    DeviceEvent finger;
+    const auto& kind = e["touch"];
+    const auto* found = kind.is_string()
+                            ? std::find_if(std::begin(KINDS), std::end(KINDS),
+                                           [&](const auto& k) { return kind.get<std::string>() == k.first; })
+                            : std::end(KINDS);
+    if (found == std::end(KINDS)) throw std::runtime_error(where + ": \"touch\" must be \"down\", \"move\" or \"up\"");
+    finger.What = found->second;
+    if (e.contains("finger")) {
+        if (!e["finger"].is_number_integer() || e["finger"].get<long long>() < 0)
+            throw std::runtime_error(where + ": \"finger\" must be a whole number from 0");
+        finger.FingerId = e["finger"].get<std::int64_t>();
+    }
+    const auto& at = e.contains("at") ? e["at"] : nlohmann::json();
+    if (!at.is_array() || at.size() != 2 || !at[0].is_number() || !at[1].is_number() ||
+        !std::isfinite(at[0].get<float>()) || !std::isfinite(at[1].get<float>()))
+        throw std::runtime_error(where + ": \"at\" must be a screen point [x, y] of finite numbers");
+    finger.Position = {at[0].get<float>(), at[1].get<float>()};
+    return finger;
+}
+
+} // namespace
+
 std::shared_ptr<ScriptedInputSource> ScriptedInputSource::FromJson(const std::string& text, const std::string& origin,
                                                                    bool declaredOnly) {
     nlohmann::json doc;
@@ -185,8 +215,10 @@ std::shared_ptr<ScriptedInputSource> ScriptedInputSource::FromJson(const std::st
             if (!std::isfinite(value))
                 throw std::runtime_error(where + ": \"value\" " + e["value"].dump() + " is not a finite number");
             source->SetAxis(frame, name("axis", true), value);
+        } else if (e.contains("touch")) {
+            source->Touch(frame, ReadTouch(e, where));
         } else {
-            throw std::runtime_error(where + ": needs one of \"press\", \"release\", \"tap\" or \"axis\"");
+            throw std::runtime_error(where + ": needs one of \"press\", \"release\", \"tap\", \"axis\" or \"touch\"");
         }
     }
     return source;
@@ -215,6 +247,23 @@ void ScriptedInputSource::Tap(long long frame, const std::string& button) {
 void ScriptedInputSource::SetAxis(long long frame, const std::string& axis, float value) {
     _events.push_back({frame, Event::Axis, axis, value});
     _sorted = false;
+}
+
+void ScriptedInputSource::Touch(long long frame, const DeviceEvent& finger) {
+    _touches.push_back({frame, finger});
+    _touchesSorted = false;
+}
+
+std::vector<DeviceEvent> ScriptedInputSource::TakeTouches(long long frameIndex) {
+    if (!_touchesSorted) {
+        std::stable_sort(_touches.begin() + static_cast<long>(_nextTouch), _touches.end(),
+                         [](const TouchEvent& a, const TouchEvent& b) { return a.Frame < b.Frame; });
+        _touchesSorted = true;
+    }
+    std::vector<DeviceEvent> due;
+    while (_nextTouch < _touches.size() && _touches[_nextTouch].Frame <= frameIndex)
+        due.push_back(_touches[_nextTouch++].Finger);
+    return due;
 }
 
 void ScriptedInputSource::Sample(long long frameIndex, RawInputFrame& frame) {

@@ -2,6 +2,8 @@
 // Named controls (axes and buttons) sampled once per frame, before the first per-frame tick.
 // Keyboard, mouse, touch and scripted timelines are input sources that write raw states;
 // game code reads only named controls.
+#include "engine/input/DeviceEvent.h"
+
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -55,9 +57,13 @@ public:
 
 /// A timeline of presses, releases and axis values by frame number, read from JSON:
 /// [{"frame": 10, "press": "Restart"}, {"frame": 11, "release": "Restart"},
-///  {"frame": 20, "axis": "Horizontal", "value": 1}, {"frame": 30, "tap": "Jump"}]
-/// "tap" holds a button for exactly one frame. Frame numbers count from 1 (the first frame) up to
-/// MAX_FRAME; values are finite numbers.
+///  {"frame": 20, "axis": "Horizontal", "value": 1}, {"frame": 30, "tap": "Jump"},
+///  {"frame": 40, "touch": "down", "finger": 1, "at": [640, 40]}]
+/// "tap" holds a button for exactly one frame. "touch" ("down", "move" or "up") is a finger on the
+/// screen at a point in pixels (origin top-left, y down; "finger" defaults to 0): it is handed out by
+/// TakeTouches as the window system's finger event of that frame, so it reaches the UI and the touch
+/// controls as a real finger does. Frame numbers count from 1 (the first frame) up to MAX_FRAME;
+/// values and points are finite numbers.
 class ScriptedInputSource final : public IInputSource {
 public:
     /// Latest frame an event may name (about 500 years at 60 frames a second).
@@ -74,8 +80,13 @@ public:
     void Release(long long frame, const std::string& button);
     void Tap(long long frame, const std::string& button);
     void SetAxis(long long frame, const std::string& axis, float value);
+    /// A finger event (FingerDown, FingerMotion or FingerUp) due at `frame`.
+    void Touch(long long frame, const DeviceEvent& finger);
 
     void Sample(long long frameIndex, RawInputFrame& frame) override;
+    /// The finger events due up to `frameIndex` not handed out yet, in timeline order (the application
+    /// dispatches them before that frame runs, as it pumps a window's events).
+    std::vector<DeviceEvent> TakeTouches(long long frameIndex);
 
 private:
     struct Event {
@@ -89,6 +100,13 @@ private:
     std::unordered_map<std::string, float> _axes;
     std::size_t _next = 0;
     bool _sorted = true;
+    struct TouchEvent {
+        long long Frame;
+        DeviceEvent Finger;
+    };
+    std::vector<TouchEvent> _touches;
+    std::size_t _nextTouch = 0;
+    bool _touchesSorted = true;
 };
 
 } // namespace Engine::Input

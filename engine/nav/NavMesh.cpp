@@ -135,7 +135,8 @@ bool NavMesh::Build(const NavMeshSettings& settings, const std::vector<Vector3>&
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query(dtAllocNavMeshQuery());
     // Search nodes of one query: the level's polygons are far fewer.
     constexpr int MAX_QUERY_NODES = 4096;
-    if (dtStatusFailed(query->init(mesh.get(), MAX_QUERY_NODES))) return Fail(settings, "Detour's query failed to start");
+    if (dtStatusFailed(query->init(mesh.get(), MAX_QUERY_NODES)))
+        return Fail(settings, "Detour's query failed to start");
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd(dtAllocCrowd());
     ++g_liveDetourObjects;
     if (!crowd->init(settings.MaxAgents, settings.MaxAgentRadius, mesh.get()))

@@ -72,8 +72,8 @@ bool NavMeshAgent::Attach(const Vector3& position) {
     NavState* state = FindState();
     if (!state || !state->Crowd || !Finite(position)) return false;
     Vector3 nearest;
-    const dtPolyRef ref = NearestPoly(*state, position, state->Settings.PlacementExtents,
-                                      *state->Crowd->getFilter(0), nearest);
+    const dtPolyRef ref =
+        NearestPoly(*state, position, state->Settings.PlacementExtents, *state->Crowd->getFilter(0), nearest);
     if (!ref) return false;
     dtCrowdAgentParams params{};
     params.radius = _radius;
@@ -124,6 +124,22 @@ void NavMeshAgent::PushParameters() {
     crowd->updateAgentParameters(_crowdIndex, &params);
 }
 
+void NavMeshAgent::BrakeForStoppingDistance() {
+    dtCrowd* crowd = CrowdOf();
+    if (!crowd || _crowdIndex < 0) return;
+    float limit = _speed;
+    if (_hasPath && !_arrived && _stoppingDistance > 0) {
+        // The speed from which braking at the agent's acceleration ends at the stopping distance: v² = 2 a d.
+        const float ahead = std::max(0.0f, RemainingDistance() - _stoppingDistance);
+        limit = std::min(_speed, std::sqrt(2 * _acceleration * ahead));
+    }
+    const dtCrowdAgent* ag = crowd->getAgent(_crowdIndex);
+    if (ag->params.maxSpeed == limit) return;
+    dtCrowdAgentParams params = ag->params;
+    params.maxSpeed = limit;
+    crowd->updateAgentParameters(_crowdIndex, &params);
+}
+
 void NavMeshAgent::RequestDestination() {
     NavState* state = FindState();
     _arrived = false;
@@ -132,8 +148,8 @@ void NavMeshAgent::RequestDestination() {
         return;
     }
     Vector3 nearest;
-    const dtPolyRef ref = NearestPoly(*state, _destination, state->Settings.PlacementExtents,
-                                      *state->Crowd->getFilter(0), nearest);
+    const dtPolyRef ref =
+        NearestPoly(*state, _destination, state->Settings.PlacementExtents, *state->Crowd->getFilter(0), nearest);
     float pos[3];
     ToDetour(nearest, pos);
     if (!ref || !state->Crowd->requestMoveTarget(_crowdIndex, ref, pos)) {
@@ -167,9 +183,9 @@ float NavMeshAgent::RemainingDistance() const {
         constexpr int MAX_CORNERS = 256;
         float corners[MAX_CORNERS * 3];
         int count = 0;
-        if (dtStatusSucceed(state->Query->findStraightPath(ag->npos, ag->corridor.getTarget(),
-                                                            ag->corridor.getPath(), ag->corridor.getPathCount(),
-                                                            corners, nullptr, nullptr, &count, MAX_CORNERS)) &&
+        if (dtStatusSucceed(state->Query->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(),
+                                                           ag->corridor.getPathCount(), corners, nullptr, nullptr,
+                                                           &count, MAX_CORNERS)) &&
             count > 0) {
             float length = 0;
             Vector3 last = from;
@@ -269,6 +285,7 @@ void AgentAccess::BeforeStep(NavMeshAgent& agent) {
         }
     }
     CheckArrival(agent, agent._arrived, agent._crowdIndex);
+    agent.BrakeForStoppingDistance();
 }
 
 void AgentAccess::AfterStep(NavMeshAgent& agent, float dt) {

@@ -9,7 +9,8 @@
 //   time (0 at time scale 0); each agent then writes its position to its object and turns it toward its
 //   horizontal velocity at AngularSpeed degrees per second.
 // - Arrival: once the remaining distance is at most StoppingDistance (or ARRIVAL_TOLERANCE when that is
-//   smaller) the agent is stopped: its desired velocity is zero and it brakes at its acceleration.
+//   smaller) the agent is stopped: its desired velocity is zero. On the way its speed is held to what it
+//   can brake from at its acceleration before the stopping distance, so it stops there, not past it.
 // - A move of the object by anyone else (its transform's position changed since the agent wrote it) warps
 //   the agent there before the next crowd step; the destination, if any, is asked for again.
 #include "engine/core/Math.h"
@@ -86,6 +87,8 @@ private:
     void Detach();
     void PushParameters();
     void RequestDestination();
+    /// Lowers the crowd's speed limit so that braking ends at the stopping distance rather than past it.
+    void BrakeForStoppingDistance();
 
     float _speed = 3.5f;
     float _angularSpeed = 120;
@@ -100,7 +103,7 @@ private:
     bool _hasPath = false;
     bool _arrived = false;
     Vector3 _destination{0};
-    Vector3 _written{0};            // the position this agent last gave its object
+    Vector3 _written{0};             // the position this agent last gave its object
     std::uint64_t _writtenStamp = 0; // its transform's change stamp just after that write
 };
 

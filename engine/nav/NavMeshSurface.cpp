@@ -15,7 +15,8 @@ namespace Engine::Nav {
 bool NavMeshSurface::BuildNavMesh() {
     if (!Settings) {
         NavMesh::Clear();
-        Log::Error("NavMeshSurface on \"" + GetGameObject().Name() + "\": Settings names no settings asset; no mesh built");
+        Log::Error("NavMeshSurface on \"" + GetGameObject().Name() +
+                   "\": Settings names no settings asset; no mesh built");
         return false;
     }
     int mask = 0;
@@ -29,11 +30,13 @@ bool NavMeshSurface::BuildNavMesh() {
         }
         mask |= 1 << layer;
     }
-    const double start = Time::RealtimeSinceStartup();
+    // The build's own cost in real time, for the log only (headless runs keep game time on a manual clock).
+    const SteadyClock clock;
+    const double start = clock.Now();
     if (!NavMesh::Build(*Settings, mask)) return false;
-    const double ms = (Time::RealtimeSinceStartup() - start) * 1000.0;
-    Log::Info("navigation mesh built in " + std::to_string(static_cast<long long>(std::lround(ms))) + " ms: " +
-              std::to_string(NavMesh::PolygonCount()) + " polygons");
+    const double ms = (clock.Now() - start) * 1000.0;
+    Log::Info("navigation mesh built in " + std::to_string(static_cast<long long>(std::lround(ms))) +
+              " ms: " + std::to_string(NavMesh::PolygonCount()) + " polygons");
     return true;
 }
 

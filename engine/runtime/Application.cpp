@@ -38,6 +38,8 @@ namespace {
 struct AppState {
     ApplicationOptions options;
     std::shared_ptr<ManualClock> manualClock;
+    /// The --script timeline; its finger events are dispatched before the frame they name.
+    std::shared_ptr<Input::ScriptedInputSource> script;
     std::unique_ptr<Render::Window> window;
     bool started = false;
 };
@@ -174,7 +176,8 @@ bool Application::Start(const ApplicationOptions& options, const TypeRegistratio
     DeclareControls();
     if (!options.ScriptFile.empty()) {
         try {
-            Input::Controls::AddSource(Input::ScriptedInputSource::FromFile(options.ScriptFile, true));
+            s.script = Input::ScriptedInputSource::FromFile(options.ScriptFile, true);
+            Input::Controls::AddSource(s.script);
         } catch (const std::exception& e) {
             Log::Error(e.what());
             return false;
@@ -201,6 +204,10 @@ bool Application::Start(const ApplicationOptions& options, const TypeRegistratio
 
 void Application::Frame(float unscaledDelta) {
     if (auto& clock = A().manualClock) clock->Advance(unscaledDelta);
+    // A scripted finger goes the way of a window's finger events: into the UI before the frame runs.
+    if (auto& script = A().script)
+        for (const Input::DeviceEvent& finger : script->TakeTouches(Time::FrameCount() + 1))
+            Input::SdlInput::Dispatch(finger);
     FrameLoop::RunFrame(unscaledDelta);
 }
 

@@ -193,6 +193,7 @@ void RegisterTypes() {
     Detail::RegisterExplosiveTypes();
     Detail::RegisterAiTaskTypes();
     Detail::RegisterPathfindingTypes();
+    Detail::RegisterAiTypes();
 }
 
 } // namespace Game

@@ -26,6 +26,8 @@ void RegisterExplosiveTypes();
 void RegisterAiTaskTypes();
 /// The path grid and flying movement.
 void RegisterPathfindingTypes();
+/// Target selectors, sensors, AI items and the blackboards' object types.
+void RegisterAiTypes();
 } // namespace Detail
 
 } // namespace Game

@@ -9,7 +9,8 @@
 
 EngineLeakCounts EngineLeakCounts::Now() {
     return {Engine::Object::ProcessLiveCount(), Engine::PhaseHooks::ProcessCount(),
-            Engine::Physics::PhysicsWorld::LiveWorldCount(), Engine::EngineContext::LiveCount(), Engine::Nav::NavMesh::LiveCount()};
+            Engine::Physics::PhysicsWorld::LiveWorldCount(), Engine::EngineContext::LiveCount(),
+            Engine::Nav::NavMesh::LiveCount()};
 }
 
 void PrintTo(const EngineLeakCounts& c, std::ostream* out) {

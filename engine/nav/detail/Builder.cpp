@@ -79,8 +79,7 @@ bool BuildTileData(const NavMeshSettings& settings, const std::vector<Vector3>& 
         return false;
     }
     std::vector<unsigned char> areas(static_cast<std::size_t>(ntris), 0);
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nverts, triangles.data(), ntris,
-                            areas.data());
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nverts, triangles.data(), ntris, areas.data());
     if (!rcRasterizeTriangles(&ctx, verts.data(), nverts, triangles.data(), areas.data(), ntris, *solid,
                               cfg.walkableClimb)) {
         error = "rasterising the level failed";

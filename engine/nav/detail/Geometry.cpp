@@ -22,9 +22,7 @@ public:
         return static_cast<int>(_vertices.size()) - 1 - _base;
     }
     /// A triangle of vertex numbers local to this shape; (b - a) x (c - a) points out of the shape.
-    void Triangle(int a, int b, int c) {
-        _triangles.insert(_triangles.end(), {_base + a, _base + b, _base + c});
-    }
+    void Triangle(int a, int b, int c) { _triangles.insert(_triangles.end(), {_base + a, _base + b, _base + c}); }
 
     void Box(const Vector3& center, const Vector3& size) {
         const Vector3 h = size * 0.5f;
@@ -78,7 +76,8 @@ public:
 
     void Mesh(const Vector3& center, const std::vector<Vector3>& vertices, const std::vector<int>& triangles) {
         for (const auto& v : vertices) Vertex(center + v);
-        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) Triangle(triangles[i], triangles[i + 1], triangles[i + 2]);
+        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
+            Triangle(triangles[i], triangles[i + 1], triangles[i + 2]);
     }
 
 private:

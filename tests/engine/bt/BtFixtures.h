@@ -98,6 +98,18 @@ protected:
     }
 };
 
+/// An action that stops its own tree from inside OnExecute.
+class StopperAction : public ActionTask {
+protected:
+    void OnExecute() override {
+        Calls().push_back("exec:stopper");
+        Runtime()->Owner->GetComponent<BehaviourTreeOwner>()->Stop();
+    }
+    void OnStop(bool interrupted) override {
+        Calls().push_back(interrupted ? "stop:stopper:interrupted" : "stop:stopper:normal");
+    }
+};
+
 /// Registers the runtime and the recording tasks, and points the loader at a fresh content directory.
 class BtTest : public ContentFixtures::ContentTest {
 protected:
@@ -107,6 +119,7 @@ protected:
         TaskRegistry::Register<RecAction>("RecAction");
         TaskRegistry::Register<RecCondition>("RecCondition");
         TaskRegistry::Register<AgentAction>("AgentAction");
+        TaskRegistry::Register<StopperAction>("StopperAction");
         TypeRegistry::RegisterComponent<RecAgent>("BtTestRecAgent");
         Calls().clear();
     }

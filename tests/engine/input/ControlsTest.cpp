@@ -82,6 +82,11 @@ TEST_F(ScriptedInputSourceTest, BadTimelinesNameTheEntry) {
         {"[{\"frame\": 1, \"axis\": \"Horizontal\"}]", "\"value\""},
         {"[{\"frame\": 1, \"jump\": 1}]", "needs one of"},
         {"[", "script.json"},
+        {R"([{"frame": 1, "touch": "press", "at": [1, 2]}])", "event 0: \"touch\" must be"},
+        {R"([{"frame": 1, "touch": "down"}])", "event 0: \"at\" must be a screen point"},
+        {R"([{"frame": 1, "touch": "down", "at": [1]}])", "event 0: \"at\" must be a screen point"},
+        {R"([{"frame": 1, "touch": "down", "at": [1, 1e39]}])", "event 0: \"at\" must be a screen point"},
+        {R"([{"frame": 1, "touch": "up", "finger": -1, "at": [1, 2]}])", "event 0: \"finger\" must be"},
     };
     for (auto& [text, fragment] : cases) {
         try {
@@ -91,6 +96,29 @@ TEST_F(ScriptedInputSourceTest, BadTimelinesNameTheEntry) {
             EXPECT_NE(std::string(e.what()).find(fragment), std::string::npos) << e.what();
         }
     }
+}
+
+TEST_F(ScriptedInputSourceTest, FingerEventsAreHandedOutOnceEachUpToTheirFrameInTimelineOrder) {
+    auto script = ScriptedInputSource::FromJson(R"([
+        {"frame": 3, "touch": "up", "finger": 2, "at": [30, 40]},
+        {"frame": 2, "touch": "down", "finger": 2, "at": [10, 20]},
+        {"frame": 3, "touch": "move", "finger": 2, "at": [20, 30]},
+        {"frame": 5, "touch": "down", "at": [1, 2]}])",
+                                                "script.json", true);
+    EXPECT_TRUE(script->TakeTouches(1).empty()) << "nothing is due before its frame";
+    const auto second = script->TakeTouches(2);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].What, DeviceEvent::Type::FingerDown);
+    EXPECT_EQ(second[0].FingerId, 2);
+    EXPECT_EQ(second[0].Position, Vector2(10, 20));
+    const auto fourth = script->TakeTouches(4);
+    ASSERT_EQ(fourth.size(), 2u) << "both events of frame 3, once";
+    EXPECT_EQ(fourth[0].What, DeviceEvent::Type::FingerUp) << "events of one frame keep the timeline's order";
+    EXPECT_EQ(fourth[1].What, DeviceEvent::Type::FingerMotion);
+    EXPECT_TRUE(script->TakeTouches(4).empty());
+    const auto fifth = script->TakeTouches(5);
+    ASSERT_EQ(fifth.size(), 1u);
+    EXPECT_EQ(fifth[0].FingerId, 0) << "the finger defaults to 0";
 }
 
 TEST_F(ScriptedInputSourceTest, RunScriptsNameOnlyDeclaredControlsAndFiniteValues) {

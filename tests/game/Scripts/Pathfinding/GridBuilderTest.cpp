@@ -4,6 +4,8 @@
 #include "Scripts/GameTypes.h"
 #include "Scripts/Pathfinding/GridBuilder.h"
 
+#include "engine/content/ContentFixtures.h"
+#include "engine/content/ContentLoader.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
@@ -159,6 +161,36 @@ TEST_F(GridBuilderTest, ABoxWithoutCellsOrSizeLogsAndAnswersEveryPathEmpty) {
     testLog.Clear();
     grid->Build();
     EXPECT_TRUE(testLog.Contains("no path grid is built", Engine::LogLevel::Error)) << "a flat box is refused too";
+}
+
+TEST_F(GridBuilderTest, ContentThatCannotMakeAGridOrAWanderIsReportedByField) {
+    ContentFixtures::TempContent content;
+    struct Case {
+        const char* Component;
+        const char* Fields;
+        const char* Field;
+    };
+    const std::vector<Case> cases = {
+        {"GridBuilder", R"("_gridCount": [0, 4, 4], "_gridSize": [4, 4, 4])", "_gridCount"},
+        {"GridBuilder", R"("_gridCount": [4, 4.5, 4], "_gridSize": [4, 4, 4])", "_gridCount"},
+        {"GridBuilder", R"("_gridCount": [4, 4], "_gridSize": [4, 4, 4])", "_gridCount"},
+        {"GridBuilder", R"("_gridCount": [2000, 2000, 2000], "_gridSize": [4, 4, 4])", "_gridCount"},
+        {"GridBuilder", R"("_gridCount": [4, 4, 4], "_gridSize": [4, 0, 4])", "_gridSize"},
+        {"FlyingAiMovementController", R"("_minWanderDistance": 5, "_maxWanderDistance": 5)", "_minWanderDistance"},
+        {"FlyingAiMovementController", R"("_blockTimeToResetPath": 0)", "_blockTimeToResetPath"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string path = "templates/Broken" + std::to_string(n++);
+        content.Write(path, std::string(R"({"name": "Broken", "components": [{"type": ")") + c.Component +
+                                R"(", "fields": {)" + c.Fields + "}}]}");
+        Engine::Content::ContentLoader::SetRoot(content.Dir());
+        Engine::Content::ContentLoader::LoadTemplate(path);
+        std::string errors;
+        for (const auto& e : Engine::Content::ContentLoader::LastErrors()) errors += e + "\n";
+        EXPECT_NE(errors.find(c.Field), std::string::npos) << c.Fields << " gave: " << errors;
+        EXPECT_NE(errors.find("Broken"), std::string::npos) << "the error names the file: " << errors;
+    }
 }
 
 } // namespace

@@ -56,6 +56,19 @@ TEST_F(EntityTargetTest, ARemovedOrDestroyedEntityIsNoTarget) {
     EXPECT_EQ(orphan.MovePoint(), Vector3(0));
 }
 
+TEST_F(EntityTargetTest, AGoneEntitysTargetAnswersItsLastAimPointWithoutReadingItsTransform) {
+    CharacterContext* body = MakeBody(1, {4, 0, -2});
+    EntityTarget target(body);
+    const Vector3 last = target.LookAtPoint();
+    target.OnDestroy();
+    body->GetTransform().SetPosition({50, 0, 50});
+    EXPECT_LT(Math::Distance(target.LookAtPoint(), last), 1e-5f) << "a removed entity is aimed at where it was";
+    SceneManager::DestroyImmediate(&body->GetGameObject());
+    EXPECT_LT(Math::Distance(target.LookAtPoint(), last), 1e-5f) << "and still once its object is freed";
+    EXPECT_LT(Math::Distance(target.PredictedLookAtPoint(), last), 1e-5f);
+    EXPECT_EQ(target.MovePoint(), Vector3(0));
+}
+
 TEST_F(EntityTargetTest, ThePlayersBodyIsLedByOneSecondOfItsControllersVelocity) {
     CharacterContext* body = MakeBody(1);
     auto* player = GameObject::Create("Player")->AddComponent<MovingPlayer>();

@@ -3,16 +3,12 @@
 #include "Scripts/Core/Entity/Head/HeadContext.h"
 
 #include "engine/async/Waits.h"
+#include "engine/bt/Blackboard.h"
 #include "engine/core/Log.h"
 #include "engine/rx/AddTo.h"
 #include "engine/rx/Observable.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
-
-#if __has_include("engine/bt/Blackboard.h")
-#include "engine/bt/Blackboard.h"
-#define BOSS_LOOP_HAS_BLACKBOARD 1
-#endif
 
 #include <exception>
 
@@ -24,18 +20,14 @@ using Entity::Head::HeadContext;
 namespace {
 
 /// Writes "InBossRoom" on the blackboard of the boss's controller object, so its tree keeps it idle
-/// while it waits in the room.
+/// while it waits in the room. A controller without a blackboard is logged; a blackboard that does not
+/// declare the variable logs its own error naming it.
 void WriteInBossRoom(AiHeadAdapter& boss, bool inBossRoom) {
-#ifdef BOSS_LOOP_HAS_BLACKBOARD
     if (auto* blackboard = boss.GetGameObject().GetComponent<Engine::Bt::Blackboard>())
         blackboard->SetValue(BossSpawnService::IN_BOSS_ROOM, inBossRoom);
     else
         Engine::Log::Error("Boss " + boss.GetGameObject().Name() + " has no blackboard for " +
                            BossSpawnService::IN_BOSS_ROOM);
-#else
-    (void)boss;
-    (void)inBossRoom;
-#endif
 }
 
 } // namespace

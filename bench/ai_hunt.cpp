@@ -1,6 +1,6 @@
 // AI hunt benchmark: the whole headless frame of the sandbox with 20 AI "pistolman" characters and 10
-// hungry heads on the navigation mesh, each character set on a head and running its tree (sight, aim,
-// trigger, walking through the crowd). The AI's own cost is the frame time of that world less the frame
+// hungry heads on the navigation mesh, each character set on a head behind it and running its tree
+// (walking through the crowd until it sees the head, then aim and trigger). The AI's own cost is the frame time of that world less the frame
 // time of the same world with every tree paused and every agent switched off, measured in the same run,
 // against the physics step alone (the time inside Bullet's internal steps) of the hunting world.
 // 1000 frames at 60 frames per second per round, rounds alternating, best of ROUNDS each. Nothing
@@ -38,6 +38,7 @@ constexpr int ROUNDS = 2;
 constexpr int CHARACTERS = 20;
 constexpr int HEADS = 10;
 constexpr float DT = 1.0f / 60.0f;
+constexpr float HEAD_HEALTH = 1e6f;
 
 Vector3 CharacterPoint(int i) {
     return {-18.0f + 4.0f * static_cast<float>(i % 10), 0.1f, -16.0f + 4.0f * static_cast<float>(i / 10)};
@@ -83,6 +84,7 @@ int main() {
 
     auto heads = sandbox->Resolve<Core::Factory::IAiHeadFactory>();
     std::vector<std::shared_ptr<Core::Entity::Ai::IAiTarget>> targets;
+    std::vector<Handle<Core::Entity::Head::HeadContext>> headBodies;
     for (int i = 0; i < HEADS; ++i) {
         auto* adapter = dynamic_cast<Core::Entity::Head::AiHeadAdapter*>(
             heads->Create("hungry_head", HeadPoint(i), Math::AngleAxis(180, Math::Up)));
@@ -92,13 +94,16 @@ int main() {
             return 1;
         }
         // Heads that live through the whole run: the hunt, not the removal, is measured.
-        adapter->CurrentContext()->Health().SetCurrentHealth(1e9f);
+        adapter->CurrentContext()->Health().SetCurrentHealth(HEAD_HEALTH);
         targets.push_back(target);
+        headBodies.emplace_back(adapter->CurrentContext());
     }
     auto characters = sandbox->Resolve<Core::Factory::IAiCharacterFactory>();
     std::vector<Handle<AiCharacterAdapter>> hunters;
     for (int i = 0; i < CHARACTERS; ++i) {
-        AiCharacterAdapter* adapter = characters->CreateObject("pistolman", CharacterPoint(i), Math::Identity());
+        // Facing away from the heads: each has to turn and walk before it sees its own.
+        AiCharacterAdapter* adapter =
+            characters->CreateObject("pistolman", CharacterPoint(i), Math::AngleAxis(180, Math::Up));
         if (!adapter) {
             std::printf("no AI character\n");
             return 1;
@@ -121,9 +126,19 @@ int main() {
     SetAi(hunters, true);
     for (auto& h : hunters)
         if (h.Get() && h->TreeRunner()->IsRunning()) ++running;
+    int hit = 0;
+    for (auto& h : headBodies)
+        if (h.Get() && h->Health().CurrentHealth() < HEAD_HEALTH) ++hit;
+    std::vector<float> walked;
+    for (int i = 0; i < CHARACTERS; ++i)
+        if (auto* adapter = hunters[static_cast<std::size_t>(i)].Get())
+            walked.push_back(Math::Distance(adapter->GetTransform().Position(), CharacterPoint(i)));
+    std::sort(walked.begin(), walked.end());
     const double aiCost = std::max(0.0, hunting.FrameSeconds - still.FrameSeconds);
     std::printf("ai hunt: %d frames, %d AI characters (%d trees running), %d heads, best of %d\n", FRAMES, CHARACTERS,
                 running, HEADS, ROUNDS);
+    std::printf("%d of %d heads hit, median character %.1f m from its start\n", hit, HEADS,
+                walked.empty() ? 0.0 : static_cast<double>(walked[walked.size() / 2]));
     std::printf("frame %.3f ms hunting, %.3f ms still, physics step %.3f ms, AI %.3f ms\n",
                 hunting.FrameSeconds * 1e3 / FRAMES, still.FrameSeconds * 1e3 / FRAMES,
                 hunting.PhysicsSeconds * 1e3 / FRAMES, aiCost * 1e3 / FRAMES);

@@ -13,6 +13,7 @@
 #include "Scripts/Core/Services/BossProvider.h"
 #include "Scripts/Core/Services/BossSpawnService.h"
 
+#include "engine/bt/Blackboard.h"
 #include "engine/scene/GameObject.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,13 @@ protected:
         auto* adapter = Loop()->Boss();
         return adapter ? adapter->CurrentContext() : nullptr;
     }
+    /// "InBossRoom" on the prepared boss's controller blackboard.
+    static bool InBossRoom() {
+        auto* adapter = Loop()->Boss();
+        auto* blackboard = adapter ? adapter->GetGameObject().GetComponent<Bt::Blackboard>() : nullptr;
+        EXPECT_NE(blackboard, nullptr) << "the boss's controller carries a blackboard";
+        return blackboard && blackboard->GetValue<bool>(BossSpawnService::IN_BOSS_ROOM);
+    }
     static int StoredNextBoss() {
         return Sandbox()->Resolve<Core::Keystash::IKeystashManager>()->GetValue<int>(
             BossSpawnService::LAST_KILLED_BOSS_KEY, -1);
@@ -62,6 +70,7 @@ TEST_F(BossLoopSessionTest, ABossKilledInItsFightIsFollowedAfterARestartByTheNex
                 << "a fresh store starts the loop at its first entry, the hungry head";
             EXPECT_EQ(level->Resolve<Core::Services::IBossProvider>()->CurrentContext(), nullptr)
                 << "no boss fights yet";
+            EXPECT_TRUE(InBossRoom()) << "the waiting boss is kept in its room";
             firstBoss = boss;
             Loop()->SetTimerTime(10);
         }
@@ -70,6 +79,7 @@ TEST_F(BossLoopSessionTest, ABossKilledInItsFightIsFollowedAfterARestartByTheNex
         if (frame == KILL_FRAME) {
             ASSERT_EQ(level, firstLevel) << "the restart comes after the kill";
             ASSERT_TRUE(fought) << "the countdown ran out and the fight started";
+            EXPECT_FALSE(InBossRoom()) << "the fight lets the boss out";
             ASSERT_TRUE(firstBoss);
             Core::HealthSystem::DamageArgs kill;
             kill.Damage = 1e6f;
@@ -87,6 +97,7 @@ TEST_F(BossLoopSessionTest, ABossKilledInItsFightIsFollowedAfterARestartByTheNex
     EXPECT_NE(dynamic_cast<Core::Entity::Head::SpiderHeadContext*>(next), nullptr)
         << "the next entry of the loop, the spider head, not the first again";
     EXPECT_EQ(Loop()->CurrentBossIndex(), 2);
+    EXPECT_TRUE(InBossRoom());
     EXPECT_EQ(level->Resolve<Core::Services::IBossProvider>()->CurrentContext(), nullptr)
         << "the spider waits for its own countdown";
 }

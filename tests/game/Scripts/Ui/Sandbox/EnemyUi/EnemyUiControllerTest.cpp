@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -130,7 +131,12 @@ TEST_F(EnemyUiControllerTest, AHitDuringARunningFillRestartsItFromThePresentFill
     ASSERT_LT(midway, 1);
     Hit(*boss, 40);
     EXPECT_FLOAT_EQ(Fill(), midway) << "the new fill starts where the bar is, without a jump";
-    Run(0.15f); // the first fill would have ended here
+    float highest = Fill();
+    for (int i = 0; i < 3; ++i) { // the first fill would have ended after these 0.15 s
+        Run(0.05f);
+        highest = std::max(highest, Fill());
+    }
+    EXPECT_FLOAT_EQ(highest, midway) << "the bar never climbs back towards full";
     EXPECT_LT(Fill(), midway);
     EXPECT_GT(Fill(), 0.2f) << "the second fill runs its own 0.25 s";
     Run(0.1f);

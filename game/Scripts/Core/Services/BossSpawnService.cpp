@@ -3,12 +3,13 @@
 #include "Scripts/Core/Entity/Head/HeadContext.h"
 
 #include "engine/async/Waits.h"
-#include "engine/bt/Blackboard.h"
 #include "engine/core/Log.h"
 #include "engine/rx/AddTo.h"
 #include "engine/rx/Observable.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
+
+#include "engine/bt/Blackboard.h"
 
 #include <exception>
 
@@ -20,14 +21,11 @@ using Entity::Head::HeadContext;
 namespace {
 
 /// Writes "InBossRoom" on the blackboard of the boss's controller object, so its tree keeps it idle
-/// while it waits in the room. A controller without a blackboard is logged; a blackboard that does not
-/// declare the variable logs its own error naming it.
+/// while it waits in the room. A controller without a blackboard runs no tree, so there is nothing to
+/// hold back; a blackboard without the variable is a content error that SetValue reports.
 void WriteInBossRoom(AiHeadAdapter& boss, bool inBossRoom) {
     if (auto* blackboard = boss.GetGameObject().GetComponent<Engine::Bt::Blackboard>())
         blackboard->SetValue(BossSpawnService::IN_BOSS_ROOM, inBossRoom);
-    else
-        Engine::Log::Error("Boss " + boss.GetGameObject().Name() + " has no blackboard for " +
-                           BossSpawnService::IN_BOSS_ROOM);
 }
 
 } // namespace

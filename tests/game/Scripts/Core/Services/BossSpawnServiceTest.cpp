@@ -217,13 +217,18 @@ TEST_F(BossSpawnServiceTest, ThePreparedBossIsInItsRoomUntilItsFightStarts) {
     EXPECT_TRUE(InBossRoom()->Get<bool>()) << "the next boss waits in the room again";
 }
 
-TEST_F(BossSpawnServiceTest, ABossWhoseBlackboardLacksTheRoomVariableIsLoggedByNameAndStillFights) {
-    for (const char* variable : {"", "binded"}) {
-        SCOPED_TRACE(std::string("blackboard variable: ") + variable);
-        factory->BlackboardVariable = variable;
+TEST_F(BossSpawnServiceTest, ABlackboardWithoutTheRoomVariableIsLoggedByNameAndTheBossStillFights) {
+    struct Case {
+        const char* Variable;
+        bool Logged;
+    };
+    // A controller without a blackboard runs no tree: nothing to tell, nothing to report.
+    for (const Case& c : {Case{"binded", true}, Case{"", false}}) {
+        SCOPED_TRACE(std::string("blackboard variable: ") + c.Variable);
+        factory->BlackboardVariable = c.Variable;
         testLog.Clear();
         StartLoop();
-        EXPECT_TRUE(testLog.Contains(BossSpawnService::IN_BOSS_ROOM)) << "the content error names the variable";
+        EXPECT_EQ(testLog.Contains(BossSpawnService::IN_BOSS_ROOM, LogLevel::Error), c.Logged);
         Seconds(3);
         EXPECT_EQ(announced.size(), 1u) << "the fight starts all the same";
         service->Dispose();

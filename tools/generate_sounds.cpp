@@ -305,6 +305,20 @@ std::vector<double> GravyChirp(double fromHz, double toHz) {
     });
 }
 
+/// The boss room's doors sliding open: a low grinding rumble with a rattle, 1.5 s long (the doors'
+/// opening time).
+std::vector<double> DoorOpening() {
+    Noise noise(101);
+    LowPass lp(260);
+    const double seconds = 1.5;
+    return Render(seconds, 0.7, [&, seconds](double t) {
+        const double x = t / seconds;
+        const double grind = lp.Step(noise.Next()) * (0.8 + 0.2 * std::sin(2 * PI * 9 * t));
+        const double hum = 0.35 * std::sin(2 * PI * 55 * t);
+        return std::min(1.0, t * 20) * std::min(1.0, (1 - x) * 8) * (grind + hum);
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -338,6 +352,7 @@ int main(int argc, char** argv) {
         {"gravy_hum", GravyHum(), 16},
         {"gravy_spawn", GravyChirp(300, 1200), 16},
         {"gravy_remove", GravyChirp(1200, 250), 16},
+        {"door_opening", DoorOpening(), 16},
         {"head_death", HeadDeath(), 16},
         {"head_spawn", HeadSpawn(), 16},
     };

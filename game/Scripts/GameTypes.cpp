@@ -46,11 +46,13 @@
 #include "Scripts/Db/ObjectDataSo.h"
 #include "Scripts/Db/ObjectsData.h"
 #include "Scripts/Db/PanelsData.h"
+#include "Scripts/Core/Services/BossLoop/BossLoopData.h"
 #include "Scripts/Db/ShopPanel.h"
 #include "Scripts/Ui/CheatPanel/CheatSettings.h"
 #include "Scripts/Ui/Sandbox/CharacterMenu/CharacterMenuView.h"
 #include "Scripts/Ui/Sandbox/InventoryPreview/InventoryPreviewItem.h"
 #include "Scripts/Ui/Sandbox/InventoryPreview/InventoryPreviewView.h"
+#include "Scripts/Ui/Sandbox/EnemyUi/EnemyUiView.h"
 #include "Scripts/Ui/Sandbox/PlayerInput/AdditionalSimpleButton.h"
 #include "Scripts/Ui/Sandbox/PlayerInput/AimInputActionButton.h"
 #include "Scripts/Ui/Sandbox/PlayerInput/InputButtonElement.h"
@@ -139,6 +141,7 @@ void RegisterTypes() {
     TypeRegistry::RegisterComponent<Ui::Sandbox::PlayerInput::AdditionalSimpleButton>("AdditionalSimpleButton");
     TypeRegistry::RegisterComponent<Ui::Sandbox::PlayerInput::AimInputActionButton>("AimInputActionButton");
     TypeRegistry::RegisterComponent<Ui::Sandbox::InventoryPreview::InventoryPreviewView>("InventoryPreviewView");
+    TypeRegistry::RegisterComponent<Ui::Sandbox::EnemyUi::EnemyUiView>("EnemyUiView");
     TypeRegistry::RegisterComponent<Ui::Sandbox::InventoryPreview::InventoryPreviewItem>("InventoryPreviewItem");
     TypeRegistry::RegisterComponent<Ui::WorldSpaceUiView>("WorldSpaceUiView");
     TypeRegistry::RegisterComponent<WirraUi::UiMainPageView>("UiMainPageView");
@@ -175,6 +178,9 @@ void RegisterTypes() {
     RegisterAssetType<Db::InventoryObjectDataSo>("InventoryObjectDataSo");
     Engine::AddValueCheck<Db::ItemsPanel>(RegisterAssetType<Db::ItemsPanel>("ItemsPanel"), Db::ItemsPanel::Check);
     Engine::AddValueCheck<Db::PanelsData>(RegisterAssetType<Db::PanelsData>("PanelsData"), Db::PanelsData::Check);
+    Engine::AddValueCheck<Core::Services::BossLoop::BossLoopData>(
+        RegisterAssetType<Core::Services::BossLoop::BossLoopData>("BossLoopData"),
+        Core::Services::BossLoop::BossLoopData::Check);
     RegisterAssetType<Db::ShopPanel>("ShopPanel");
     RegisterAssetType<Db::TicketsShopPanel>("TicketsShopPanel");
     // Player control: the camera rig.

@@ -19,6 +19,8 @@
 #include "Scripts/Core/Pause/PauseService.h"
 #include "Scripts/Core/Projectile/ProjectileService.h"
 #include "Scripts/Core/Services/BossProvider.h"
+#include "Scripts/Core/Services/BossSpawnService.h"
+#include "Scripts/Core/Services/CircularCharacterDestroyingService.h"
 #include "Scripts/Core/Services/DeleteItemService.h"
 #include "Scripts/Core/Services/MenuPanelService.h"
 #include "Scripts/Core/Factory/Ui/SpawnMenuItemFactory.h"
@@ -40,7 +42,8 @@ void SandboxInstaller::Reflect(Engine::TypeBuilder<SandboxInstaller>& b) {
     b.Field("_playerSpawnPoint", &SandboxInstaller::_playerSpawnPoint)
         .Field("_additionalSpawnPoints", &SandboxInstaller::_additionalSpawnPoints)
         .Field("_spawnPoints", &SandboxInstaller::_spawnPoints)
-        .Field("_gridBuilder", &SandboxInstaller::_gridBuilder);
+        .Field("_gridBuilder", &SandboxInstaller::_gridBuilder)
+        .Field("_bossSpawnData", &SandboxInstaller::_bossSpawnData);
 }
 
 void SandboxInstaller::Install(Engine::Di::ContainerBuilder& builder) {
@@ -67,6 +70,7 @@ void SandboxInstaller::RegisterFactories(Engine::Di::ContainerBuilder& builder) 
 
 void SandboxInstaller::RegisterServices(Engine::Di::ContainerBuilder& builder) {
     builder.Register<Core::Services::MenuPanelService>().AsImplementedInterfaces();
+    builder.Register<Core::Services::CircularCharacterDestroyingService>().AsImplementedInterfaces().AsSelf();
     builder.Register<Core::Services::DeleteItemService>().AsImplementedInterfaces();
     builder.Register<Core::InputSystem::PlayerInputProvider>().AsImplementedInterfaces();
     builder.Register<Core::Services::BossProvider>().AsImplementedInterfaces();
@@ -84,6 +88,7 @@ void SandboxInstaller::RegisterServices(Engine::Di::ContainerBuilder& builder) {
     builder.Register<Core::Services::OverlapInteractionService>().AsImplementedInterfaces();
     builder.Register<Core::Services::SwitchItemService>().AsImplementedInterfaces();
     builder.Register<::Ui::Sandbox::SpawnMenu::SpawnItemService>().AsImplementedInterfaces();
+    builder.Register<Core::Services::BossSpawnService>().AsImplementedInterfaces().AsSelf();
     builder.Register<Core::Services::PlayerWorldInteractorService>().AsImplementedInterfaces().AsSelf();
     builder.Register<Ui::WorldSpaceUIService>().AsImplementedInterfaces();
     builder.Register<Core::Services::PathfindingService>().AsImplementedInterfaces().WithParameter(_gridBuilder);
@@ -98,6 +103,10 @@ void SandboxInstaller::RegisterOthers(Engine::Di::ContainerBuilder& builder) {
     // The scene's grid builder, as itself; the scene owns it.
     if (Pathfinding::GridBuilder* grid = _gridBuilder.Get())
         builder.RegisterInstance(std::shared_ptr<Pathfinding::GridBuilder>(grid, [](Pathfinding::GridBuilder*) {}));
+    builder.RegisterInstance(std::make_shared<Core::Services::BossLoop::BossRoomProvider>(_bossSpawnData));
+    builder.RegisterBuildCallback([this](Engine::Di::IObjectResolver& resolver) {
+        _bossSpawnService = resolver.Resolve<Core::Services::BossSpawnService>();
+    });
 }
 
 } // namespace Installer::Sandbox

@@ -1,6 +1,8 @@
 #pragma once
 // Registers the play scene's factories, services and start-up classes, in the order their phases need.
 #include "Scripts/Common/SpawnPoint/SpawnPoint.h"
+#include "Scripts/Core/Services/BossLoop/BossRoomProvider.h"
+#include "Scripts/Core/Services/BossSpawnService.h"
 #include "Scripts/Installer/InstallerCancellationToken.h"
 #include "Scripts/Installer/SceneInstaller.h"
 #include "Scripts/Pathfinding/GridBuilder.h"
@@ -28,7 +30,10 @@ private:
     std::vector<Engine::Handle<Common::SpawnPoint::SpawnPoint>> _spawnPoints;
     /// The box of the flying AI's path grid.
     Engine::Handle<Pathfinding::GridBuilder> _gridBuilder;
+    Core::Services::BossLoop::BossRoomProvider _bossSpawnData;
     std::shared_ptr<InstallerCancellationToken> _installerCancellation;
+    /// The boss loop of the built scope; nothing reads it.
+    std::shared_ptr<Core::Services::BossSpawnService> _bossSpawnService;
 };
 
 } // namespace Installer::Sandbox

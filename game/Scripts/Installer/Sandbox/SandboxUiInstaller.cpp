@@ -5,6 +5,8 @@
 #include "Plugins/WirraUi/WindowsController.h"
 #include "Scripts/Ui/Sandbox/CharacterMenu/CharacterMenuController.h"
 #include "Scripts/Ui/Sandbox/CharacterMenu/CharacterMenuView.h"
+#include "Scripts/Ui/Sandbox/EnemyUi/EnemyUiController.h"
+#include "Scripts/Ui/Sandbox/EnemyUi/EnemyUiView.h"
 #include "Scripts/Ui/Sandbox/InventoryPreview/InventoryPreviewController.h"
 #include "Scripts/Ui/Sandbox/InventoryPreview/InventoryPreviewView.h"
 #include "Scripts/Ui/Sandbox/PlayerInput/PlayerInputController.h"
@@ -35,7 +37,8 @@ void SandboxUiInstaller::Reflect(Engine::TypeBuilder<SandboxUiInstaller>& b) {
         .Field("_playerInputView", &SandboxUiInstaller::_playerInputView)
         .Field("_selectMenuButtonsView", &SandboxUiInstaller::_selectMenuButtonsView)
         .Field("_spawnMenuView", &SandboxUiInstaller::_spawnMenuView)
-        .Field("_characterMenuView", &SandboxUiInstaller::_characterMenuView);
+        .Field("_characterMenuView", &SandboxUiInstaller::_characterMenuView)
+        .Field("_enemyUiView", &SandboxUiInstaller::_enemyUiView);
 }
 
 namespace {
@@ -63,6 +66,7 @@ void SandboxUiInstaller::Check(const SandboxUiInstaller& installer, Engine::ILoa
             ViewOf<SpawnMenu::SpawnMenuView>(installer._spawnMenuView, ctx, "_spawnMenuView", "SpawnMenuView"))
         SpawnMenu::SpawnMenuView::Check(*spawn, ctx, "_spawnMenuView");
     // An installer without the character menu is logged when it installs; a template without its view is checked here.
+    ViewOf<EnemyUi::EnemyUiView>(installer._enemyUiView, ctx, "_enemyUiView", "EnemyUiView");
     if (installer._characterMenuView.Get())
         ViewOf<CharacterMenu::CharacterMenuView>(installer._characterMenuView, ctx, "_characterMenuView",
                                                  "CharacterMenuView");
@@ -104,6 +108,8 @@ void SandboxUiInstaller::ConfigureUiViews(Engine::Di::ContainerBuilder& builder,
         builder, _playerInputView, "_playerInputView", canvas);
     RegisterUiView<Ui::Sandbox::CharacterMenu::CharacterMenuController, Ui::Sandbox::CharacterMenu::CharacterMenuView>(
         builder, _characterMenuView, "_characterMenuView", canvas);
+    RegisterUiView<Ui::Sandbox::EnemyUi::EnemyUiController, Ui::Sandbox::EnemyUi::EnemyUiView>(
+        builder, _enemyUiView, "_enemyUiView", canvas);
 }
 
 void SandboxUiInstaller::ConfigureWindows(Engine::Di::ContainerBuilder& builder) {

@@ -41,6 +41,7 @@ private:
     Engine::Handle<Engine::GameObject> _selectMenuButtonsView;
     Engine::Handle<Engine::GameObject> _spawnMenuView;
     Engine::Handle<Engine::GameObject> _characterMenuView;
+    Engine::Handle<Engine::GameObject> _enemyUiView;
 };
 
 } // namespace Installer::Sandbox

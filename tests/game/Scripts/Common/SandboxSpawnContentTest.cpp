@@ -60,12 +60,14 @@ TEST_F(SandboxSpawnContentTest, TheLevelIsFilledOnceAndTheObjectPointsRemoveThem
     const auto heads = repository->GetGenericEntities<Core::Entity::Head::HeadContext>().Count();
     // The player's first body is a registered body too, made after the start phase.
     constexpr std::size_t PLAYER_BODY = 1;
-    EXPECT_EQ(bodies + heads, aiPoints + PLAYER_BODY);
+    // The boss loop's first boss waits in the boss room, a registered head.
+    constexpr std::size_t BOSS = 1;
+    EXPECT_EQ(bodies + heads, aiPoints + PLAYER_BODY + BOSS);
     // Pooled bullets are registered entities too, made when the scope is built; the level is the rest.
     std::size_t levelEntities = 0;
     for (auto* e : repository->EntityContexts())
         if (!dynamic_cast<Core::Projectile::ProjectileEntity*>(e)) ++levelEntities;
-    EXPECT_EQ(levelEntities, objectPoints + aiPoints + PLAYER_BODY);
+    EXPECT_EQ(levelEntities, objectPoints + aiPoints + PLAYER_BODY + BOSS);
     EXPECT_TRUE(SceneManager::FindObjectsOfType<Common::SpawnPoint::ObjectSpawnPoint>(true).empty());
     EXPECT_EQ(SceneManager::FindObjectsOfType<Common::SpawnPoint::AiSpawnPoint>().size(), aiPoints);
 

@@ -1,5 +1,6 @@
 #include "Scripts/Ui/Sandbox/Windows/SandboxMainWindow.h"
 
+#include "Scripts/Ui/Sandbox/EnemyUi/EnemyUiController.h"
 #include "Scripts/Ui/Sandbox/InventoryPreview/InventoryPreviewController.h"
 #include "Scripts/Ui/Sandbox/PlayerInput/PlayerInputController.h"
 #include "Scripts/Ui/WorldSpaceUiController.h"
@@ -10,6 +11,7 @@ namespace Ui::Sandbox::Windows {
 void SandboxMainWindow::AddControllers() {
     AddController<Ui::WorldSpaceUiController>();
     AddController<SelectMenu::SelectMenuButtonsController>();
+    AddController<EnemyUi::EnemyUiController>();
     AddController<InventoryPreview::InventoryPreviewController>();
     AddController<PlayerInput::PlayerInputController>();
 }

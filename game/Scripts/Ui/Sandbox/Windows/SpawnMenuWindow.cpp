@@ -1,9 +1,13 @@
 #include "Scripts/Ui/Sandbox/Windows/SpawnMenuWindow.h"
 
 #include "Scripts/Ui/Sandbox/SpawnMenu/SpawnMenuController.h"
+#include "Scripts/Ui/Sandbox/EnemyUi/EnemyUiController.h"
 
 namespace Ui::Sandbox::Windows {
 
-void SpawnMenuWindow::AddControllers() { AddController<SpawnMenu::SpawnMenuController>(); }
+void SpawnMenuWindow::AddControllers() {
+    AddController<SpawnMenu::SpawnMenuController>();
+    AddController<EnemyUi::EnemyUiController>();
+}
 
 } // namespace Ui::Sandbox::Windows

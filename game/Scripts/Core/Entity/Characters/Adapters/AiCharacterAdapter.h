@@ -43,6 +43,10 @@ public:
     static constexpr float MOVING_SPEED_THRESHOLD = 0.01f;
     /// Hip-height blend of the bound body's procedural legs.
     static constexpr float HIP_HEIGHT_BLEND = 0.4f;
+    /// Seconds of game time the body dissolves before its removal.
+    static constexpr float DISSOLVE_TIME = 1;
+    /// Seconds of game time between the end of the dissolve and the removal.
+    static constexpr double REMOVE_DELAY = 0.1;
 
     AiCharacterAdapter() = default;
     /// Copies the designer links; the binding, the repository and the scratch target belong to one instance.
@@ -62,6 +66,11 @@ public:
     /// The tree stops, "binded" false, the controller's agent, collider and sensor loop go off, and the
     /// body's root and object are destroyed. Runs whenever the bound body is removed.
     void BeforeDestroy() override;
+    /// Fire-and-forget removal of the bound body (the population cap's): the body's renderers
+    /// dissolve over DISSOLVE_TIME, REMOVE_DELAY later the body is removed from the registry
+    /// (OnDestroyed) and this controller's object destroyed. A body destroyed during the dissolve
+    /// ends the task without a second removal.
+    void DeathTask();
 
     /// While bound: the body's animator bool "Moving" follows the agent's desired speed.
     void Update() override;
@@ -92,6 +101,7 @@ private:
     void SwitchOff(bool sensor);
     /// One frame later the body's root takes the controller's rotation.
     Engine::Async::Task<void> Rotate(Engine::CancellationToken token);
+    Engine::Async::Task<void> RunDeathTask();
 
     Engine::Handle<Engine::Nav::NavMeshAgent> _navMeshAgent;
     Engine::Handle<Engine::Bt::Blackboard> _aiBlackboard;

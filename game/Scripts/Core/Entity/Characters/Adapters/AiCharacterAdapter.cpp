@@ -29,14 +29,6 @@ namespace Core::Entity::Characters::Adapters {
 namespace {
 constexpr const char* IS_WALKING = "isWalking";
 constexpr const char* MOVING = "Moving";
-
-/// Sets the dissolve amount on every renderer of the body; each renderer's own values, so other
-/// bodies that share the materials stay whole.
-void SetDissolve(const std::vector<Engine::Handle<Engine::Render::MeshRenderer>>& renders, float value) {
-    for (const auto& handle : renders)
-        if (Engine::Render::MeshRenderer* renderer = handle.Get())
-            renderer->PropertyBlock().SetFloat(Utils::Constants::ShHash::DissolveSlider, value);
-}
 } // namespace
 
 AiCharacterAdapter::AiCharacterAdapter(const AiCharacterAdapter& other)
@@ -100,7 +92,7 @@ void AiCharacterAdapter::PlaceBodyUnderController(CharacterContext& body) {
 void AiCharacterAdapter::WriteBindingVariables(CharacterContext& body) {
     Engine::Bt::Blackboard* bb = _aiBlackboard.Get();
     if (!bb) {
-        Engine::Log::Error("AI controller " + GetGameObject().Name() + " has no _aiBlackboard (content error)");
+        Engine::Log::Warning("AI controller " + GetGameObject().Name() + " has no _aiBlackboard: nothing is written");
         return;
     }
     bb->SetValue(BINDED_VARIABLE, true);
@@ -121,6 +113,8 @@ void AiCharacterAdapter::PoseBody(CharacterContext& body) {
 }
 
 void AiCharacterAdapter::SubscribeToHealth(CharacterContext& body) {
+    // A body bound before its creation hook has no health events yet: there is nothing to answer.
+    if (!body.CharacterHealth().IsInitialised()) return;
     Engine::Rx::AddTo(
         body.Health().OnDamage().Subscribe([this](const HealthSystem::DamageArgs& args) { OnGetDamage(args); }),
         DestroyToken());
@@ -181,6 +175,18 @@ void AiCharacterAdapter::BeforeDestroy() {
 }
 
 void AiCharacterAdapter::DeathTask() { RunDeathTask().Forget(); }
+
+namespace {
+
+/// Sets the dissolve amount on every renderer of the body; each renderer's own values, so other
+/// bodies that share the materials stay whole.
+void SetDissolve(const std::vector<Engine::Handle<Engine::Render::MeshRenderer>>& renders, float value) {
+    for (const auto& handle : renders)
+        if (Engine::Render::MeshRenderer* renderer = handle.Get())
+            renderer->PropertyBlock().SetFloat(Utils::Constants::ShHash::DissolveSlider, value);
+}
+
+} // namespace
 
 Engine::Async::Task<void> AiCharacterAdapter::RunDeathTask() {
     CharacterContext* body = CurrentContext();

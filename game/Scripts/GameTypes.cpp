@@ -202,6 +202,7 @@ void RegisterTypes() {
     Detail::RegisterFirearmTypes();
     Detail::RegisterWeaponTypes();
     Detail::RegisterExplosiveTypes();
+    Detail::RegisterAiTaskTypes();
     Detail::RegisterPathfindingTypes();
     Detail::RegisterAiTypes();
 }

@@ -108,8 +108,8 @@ void SandboxUiInstaller::ConfigureUiViews(Engine::Di::ContainerBuilder& builder,
         builder, _playerInputView, "_playerInputView", canvas);
     RegisterUiView<Ui::Sandbox::CharacterMenu::CharacterMenuController, Ui::Sandbox::CharacterMenu::CharacterMenuView>(
         builder, _characterMenuView, "_characterMenuView", canvas);
-    RegisterUiView<Ui::Sandbox::EnemyUi::EnemyUiController, Ui::Sandbox::EnemyUi::EnemyUiView>(
-        builder, _enemyUiView, "_enemyUiView", canvas);
+    RegisterUiView<Ui::Sandbox::EnemyUi::EnemyUiController, Ui::Sandbox::EnemyUi::EnemyUiView>(builder, _enemyUiView,
+                                                                                               "_enemyUiView", canvas);
 }
 
 void SandboxUiInstaller::ConfigureWindows(Engine::Di::ContainerBuilder& builder) {

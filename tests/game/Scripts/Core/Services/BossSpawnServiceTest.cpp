@@ -8,6 +8,7 @@
 #include "Scripts/GameTypes.h"
 
 #include "engine/async/Scheduler.h"
+#include "engine/bt/Blackboard.h"
 #include "engine/core/Time.h"
 #include "engine/rx/MainThreadDispatcher.h"
 #include "engine/di/Container.h"
@@ -31,10 +32,12 @@ using Core::Services::BossLoop::BossSpawnData;
 
 namespace {
 
-/// Makes a head with its controller for every key it knows; the others make nothing.
+/// Makes a head with its controller for every key it knows; the others make nothing. The controller
+/// carries a blackboard declaring `BlackboardVariable` (none when empty), as a boss template does.
 struct HeadMaker final : Core::Factory::IAdapterStrategyFactory {
     std::vector<std::string> Known{"hungry_head", "spider_head"};
     std::vector<std::string> Made;
+    std::string BlackboardVariable = BossSpawnService::IN_BOSS_ROOM;
     std::shared_ptr<Di::Container> Resolver = Di::ContainerBuilder().Build();
 
     Core::Entity::Characters::Adapters::IEntityAdapter* CreateAiAdapter(const Db::IAiSpawnData&, const Vector3&,
@@ -54,7 +57,10 @@ protected:
         headObject->GetTransform().SetPosition(position);
         auto* head = headObject->AddComponent<HeadContext>();
         head->Created(*Resolver);
-        auto* adapter = GameObject::Create(key + " adapter")->AddComponent<AiHeadAdapter>();
+        auto* adapterObject = GameObject::Create(key + " adapter");
+        if (!BlackboardVariable.empty())
+            adapterObject->AddComponent<Bt::Blackboard>()->Declare(BlackboardVariable, "bool");
+        auto* adapter = adapterObject->AddComponent<AiHeadAdapter>();
         adapter->Init();
         adapter->SetEntityContext(head);
         return adapter;
@@ -135,6 +141,10 @@ protected:
         BossHead()->Health().DoDamage(kill);
     }
     float LeftDoorX() const { return roomProvider->BossLeftDoor->LocalPosition().x; }
+    Bt::Variable* InBossRoom() const {
+        auto* blackboard = service->Boss()->GetGameObject().GetComponent<Bt::Blackboard>();
+        return blackboard ? blackboard->GetVariable(BossSpawnService::IN_BOSS_ROOM) : nullptr;
+    }
 
     std::shared_ptr<HeadMaker> factory = std::make_shared<HeadMaker>();
     std::shared_ptr<Core::Services::BossLoop::BossRoomProvider> roomProvider =
@@ -190,6 +200,41 @@ TEST_F(BossSpawnServiceTest, TheFightStartsOnTheTickAfterTheCountdownReachesZero
     Seconds(1); // a door sound without a clip opens the doors at once
     EXPECT_FLOAT_EQ(LeftDoorX(), -7.5f);
     EXPECT_FLOAT_EQ(roomProvider->BossRightDoor->LocalPosition().x, 7.5f);
+}
+
+TEST_F(BossSpawnServiceTest, ThePreparedBossIsInItsRoomUntilItsFightStarts) {
+    StartLoop();
+    ASSERT_NE(InBossRoom(), nullptr);
+    EXPECT_TRUE(InBossRoom()->Get<bool>()) << "the prepared boss waits in the room";
+    Seconds(2);
+    EXPECT_TRUE(InBossRoom()->Get<bool>()) << "still waiting while the countdown runs";
+    Second();
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_FALSE(InBossRoom()->Get<bool>()) << "the fight lets it out";
+    KillBoss();
+    Seconds(6);
+    ASSERT_EQ(factory->Made.size(), 2u);
+    EXPECT_TRUE(InBossRoom()->Get<bool>()) << "the next boss waits in the room again";
+}
+
+TEST_F(BossSpawnServiceTest, ABlackboardWithoutTheRoomVariableIsLoggedByNameAndTheBossStillFights) {
+    struct Case {
+        const char* Variable;
+        bool Logged;
+    };
+    // A controller without a blackboard runs no tree: nothing to tell, nothing to report.
+    for (const Case& c : {Case{"binded", true}, Case{"", false}}) {
+        SCOPED_TRACE(std::string("blackboard variable: ") + c.Variable);
+        factory->BlackboardVariable = c.Variable;
+        testLog.Clear();
+        StartLoop();
+        EXPECT_EQ(testLog.Contains(BossSpawnService::IN_BOSS_ROOM, LogLevel::Error), c.Logged);
+        Seconds(3);
+        EXPECT_EQ(announced.size(), 1u) << "the fight starts all the same";
+        service->Dispose();
+        service.reset();
+        announced.clear();
+    }
 }
 
 TEST_F(BossSpawnServiceTest, PausingFreezesTheCountdown) {

@@ -50,6 +50,7 @@ protected:
     CharacterContext* AiBody() {
         auto* body = GameObject::Create("Body " + std::to_string(nextUid))->AddComponent<CharacterContext>();
         body->SetUid(nextUid++);
+        body->Created(*container);
         auto* adapter = GameObject::Create("AiAdapter")->AddComponent<AiCharacterAdapter>();
         adapter->Inject(*container);
         adapter->Init();

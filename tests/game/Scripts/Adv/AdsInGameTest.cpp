@@ -53,7 +53,8 @@ protected:
         RunFrames(1);
     }
     static int AnalyticsLines(const std::string& event) {
-        auto path = std::filesystem::path(Engine::Store::KeyValueStore::DefaultPath()).parent_path() / "analytics.jsonl";
+        auto path =
+            std::filesystem::path(Engine::Store::KeyValueStore::DefaultPath()).parent_path() / "analytics.jsonl";
         std::ifstream in(path);
         int count = 0;
         for (std::string line; std::getline(in, line);) count += line.find("\"" + event + "\"") != std::string::npos;
@@ -101,6 +102,26 @@ TEST_F(AdsInGameTest, ClosingTheAdEarlyResumesTheGameWithoutAReward) {
     RunFrames(6 * 60);
     DeliverCallbacks();
     EXPECT_EQ(rewards, 0);
+}
+
+TEST_F(AdsInGameTest, ChoosingACharacterShowsAnInterstitialOnlyOnceTheSpacingHasPassed) {
+    spawnService->CreatePlayerContext("brawler");
+    RunFrames(2);
+    EXPECT_FALSE(OverlayShows()) << "a body chosen in the first 120 s brings no interstitial";
+
+    // Two minutes of real time in the longest frames the loop takes.
+    for (int i = 0; i < 1210; ++i) Engine::Application::Frame(Engine::Time::MAX_FRAME_STEP);
+    spawnService->CreatePlayerContext("rifleman");
+    RunFrames(1);
+    ASSERT_TRUE(OverlayShows());
+    EXPECT_TRUE(GamePaused());
+
+    sdk->CloseButton()->GetComponent<Engine::UI::Button>()->OnClick().Invoke();
+    DeliverCallbacks();
+    EXPECT_FALSE(GamePaused()) << "the interstitial's end resumes the game";
+    spawnService->CreatePlayerContext("brawler");
+    RunFrames(1);
+    EXPECT_FALSE(OverlayShows()) << "the request restarted the spacing";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Plugins/WirraUi/RegisterExtensions.h"
 #include "Plugins/WirraUi/UiMessagesServices.h"
+#include "Scripts/Adv/AdvMessages.h"
 #include "Scripts/Core/Entity/Repository/EntityRepository.h"
 #include "Scripts/Core/InputSystem/PlayerSpawnService.h"
 #include "Scripts/Core/Keystash/Impl/PersistentKeystashManager.h"
@@ -42,6 +43,9 @@ void ProjectInstaller::RegisterMessages(Engine::Di::ContainerBuilder& builder) {
     WirraUi::RegisterMessageBroker<Core::Entity::Repository::RepositoryEvent>(builder);
     WirraUi::RegisterMessageBroker<Core::InputSystem::PlayerContextChangedMessage>(builder);
     WirraUi::RegisterExtensions::RegisterUiSignals(builder);
+    WirraUi::RegisterMessageBroker<Adv::MessageShowAd>(builder);
+    WirraUi::RegisterMessageBroker<Adv::MessageHideAd>(builder);
+    WirraUi::RegisterMessageBroker<Adv::MessageShowAdReady>(builder);
 }
 
 } // namespace Installer::Project

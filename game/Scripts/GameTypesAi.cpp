@@ -3,6 +3,9 @@
 #include "Scripts/Core/Entity/Ai/AiItem/Data/AiItemContextedData.h"
 #include "Scripts/Core/Entity/Ai/AiItem/Data/TongueAiItemData.h"
 #include "Scripts/Core/Entity/Ai/AiItem/IAiItem.h"
+#include "Scripts/Core/Entity/Ai/Sensor/ColliderSensor.h"
+#include "Scripts/Core/Entity/Ai/Sensor/InventorySensor.h"
+#include "Scripts/Core/Entity/Ai/Sensor/RepositorySensor.h"
 #include "Scripts/Core/Entity/Ai/TargetFinder/ByDistanceTargetAiSelector.h"
 #include "Scripts/Core/Entity/EntityContext.h"
 #include "Scripts/GameTypes.h"
@@ -29,6 +32,11 @@ void RegisterAiTypes() {
     Engine::Di::RegisterAssetType<AiItem::Data::ThrowableWeaponAiItemContextedData>(
         "ThrowableWeaponAiItemContextedData");
     Engine::Di::RegisterAssetType<AiItem::Data::TongueAiItemData>("TongueAiItemData");
+    Engine::Di::RegisterAssetType<AiItem::Data::SpawnAiItemContextData>("SpawnAiItemContextData");
+    Engine::TypeRegistry::RegisterComponent<Sensor::OverlapDetection>("OverlapDetection");
+    Engine::TypeRegistry::RegisterComponent<Sensor::BlackboardAiTargetObserver>("BlackboardAiTargetObserver");
+    Engine::TypeRegistry::RegisterComponent<Sensor::CharacterAiAdapterRepSensor>("CharacterAiAdapterRepSensor");
+    Engine::TypeRegistry::RegisterComponent<Sensor::BlackboardAiInventorySensor>("BlackboardAiInventorySensor");
 }
 
 } // namespace Game::Detail

@@ -36,9 +36,17 @@ public:
         ExpectNoErrors();
     }
 
+    /// Makes `object` the answer to the reference {"ref": path}.
+    void AddReference(const std::string& path, Engine::Object* object) { _references[path] = object; }
+
     void ResolveReference(const std::string& path, const std::type_info&,
-                          std::function<bool(Engine::Object*)>) override {
-        _errors.push_back("references are not supported here: " + path);
+                          std::function<bool(Engine::Object*)> accept) override {
+        auto it = _references.find(path);
+        if (it == _references.end()) {
+            _errors.push_back("references are not supported here: " + path);
+            return;
+        }
+        if (!accept(it->second)) _errors.push_back("the reference " + path + " is of another type");
     }
     Engine::GameObject* LoadTemplate(const std::string& path) override {
         _errors.push_back("templates are not supported here: " + path);
@@ -63,6 +71,7 @@ private:
     }
 
     std::map<std::string, std::shared_ptr<Engine::Asset>> _assets;
+    std::map<std::string, Engine::Object*> _references;
     std::vector<std::string> _errors;
 };
 

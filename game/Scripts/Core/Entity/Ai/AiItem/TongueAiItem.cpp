@@ -7,6 +7,7 @@
 #include "Scripts/Core/Entity/Characters/Adapters/PlayerCharacterAdapter.h"
 #include "Scripts/Core/Entity/Characters/CharacterContext.h"
 #include "Scripts/Core/Entity/Head/HeadContext.h"
+#include "Scripts/Core/Entity/InteractionLogic/MonoInteractProvider.h"
 #include "Scripts/Core/Entity/Repository/EntityRepository.h"
 #include "Scripts/Core/Factory/VFXFactory/IVFXFactory.h"
 #include "Scripts/Core/InputSystem/PlayerSpawnService.h"
@@ -18,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/di/IObjectResolver.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Queries.h"
 #include "engine/scene/Scene.h"
 
@@ -186,9 +188,35 @@ void TongueAiItem::CreateConnect() {
     meta.Normal = tip->Forward();
     meta.Distance = Engine::Math::Distance(tip->Position(), _aiTarget->LookAtPoint());
     const InteractionResultMeta answer = _aiTarget->Visit(*this, meta);
-    // The catch needs a grabbed body: an answer from any other interaction catches nothing.
-    if (!answer.Interacted || !_currentInteraction) return;
+    if (!answer.Interacted) return;
+    // A body answers from its whole-body slot before any of its limbs' drag handles is reached, so
+    // when the visit grabbed nothing the tongue takes the handle nearest its tip.
+    if (!_currentInteraction) GrabNearestHandle(meta);
+    // The catch needs a grabbed body: an entity without a drag handle is not caught.
+    if (!_currentInteraction) return;
     CatchBody();
+}
+
+void TongueAiItem::GrabNearestHandle(InteractionCallMeta& meta) {
+    LifeEntity* entity = _lifeEntity.Get();
+    Engine::Transform* tip = Tip();
+    if (!entity || !tip) return;
+    InteractionLogic::DragInteraction* nearest = nullptr;
+    float nearestDistance = 0;
+    for (const auto& handle : entity->Providers) {
+        InteractionLogic::MonoInteractProvider* provider = handle.Get();
+        if (!provider) continue;
+        for (const auto& slot : provider->Interactions()) {
+            auto* drag = dynamic_cast<InteractionLogic::DragInteraction*>(slot.GetInteraction());
+            if (!drag || drag->IsDestroyRequested()) continue;
+            const float distance = Engine::Math::Distance(drag->GetTransform().Position(), tip->Position());
+            if (!nearest || distance < nearestDistance) {
+                nearest = drag;
+                nearestDistance = distance;
+            }
+        }
+    }
+    if (nearest) nearest->Visit(*this, meta);
 }
 
 void TongueAiItem::CatchBody() {
@@ -200,8 +228,10 @@ void TongueAiItem::CatchBody() {
             if (auto* rb = muscle.Body.Get()) rb->SetDetectCollisions(false);
     }
     Characters::Adapters::BaseCharacterAdapter* adapter = body->CurrentAdapter.Get();
-    if (auto* ai = dynamic_cast<Characters::Adapters::AiCharacterAdapter*>(adapter)) ai->SetBinded(false);
-    else if (dynamic_cast<Characters::Adapters::PlayerCharacterAdapter*>(adapter) && _camera)
+    if (auto* ai = dynamic_cast<Characters::Adapters::AiCharacterAdapter*>(adapter)) {
+        if (auto* agent = ai->GetGameObject().GetComponent<Engine::Nav::NavMeshAgent>()) agent->SetEnabled(false);
+        ai->SetBinded(false);
+    } else if (dynamic_cast<Characters::Adapters::PlayerCharacterAdapter*>(adapter) && _camera)
         _camera->SetTrackedTarget(_owner.Get());
 }
 
@@ -322,6 +352,7 @@ void TongueAiItem::Finish() {
 void TongueAiItem::Release() {
     _currentInteraction.Reset();
     _lifeEntity.Reset();
+    if (_state == TongueState::Idle) return; // nothing runs that could pull back
     if (_state == TongueState::Eating || _state == TongueState::EatWait) SetAnimatorBool(EATING, false);
     if (_state == TongueState::PullBack) return; // the running pull back goes on without a load
     BeginPullBack();

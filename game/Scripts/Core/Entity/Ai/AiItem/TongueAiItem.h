@@ -3,7 +3,9 @@
 //   Reach    the tip moves toward the target's aim point at ForwardSpeed for at most
 //            HandleForwardDuration; it connects within DistanceThreshold and gives up beyond 2.5 x the
 //            use range (or when the use ended or the target went inactive);
-//   Hold     0.25 s after a connection, which grabs the target's drag interaction;
+//   Hold     0.25 s after a connection, which grabs the target's drag interaction (a body, whose
+//            whole-body slot answers first, gives the drag handle of its limbs nearest the tip); a caught
+//            AI body loses its agent and its "binded", a caught player's body turns the camera;
 //   PullBack the tip returns to its rest position, dragging what it holds;
 //   EatWait  0.15 s with "Eating" on, when something is still held;
 //   Eating   3.25 s of dragging the body to the tip behind the meat effect; then the body is eaten
@@ -113,6 +115,8 @@ private:
     void SetAnimatorBool(const char* name, bool value) const;
     void StepReach(float deltaTime);
     void CreateConnect();
+    /// Grabs the caught entity's drag handle nearest the tip, when it has one.
+    void GrabNearestHandle(InteractionLogic::InteractionCallMeta& meta);
     void CatchBody();
     void BeginPullBack();
     void StepPullBack(float deltaTime);

@@ -4,6 +4,7 @@
 #include "Scripts/Core/Entity/Ai/AiItem/Data/AiItemContextedData.h"
 #include "Scripts/Core/Entity/Ai/AiItem/Data/TongueAiItemData.h"
 #include "Scripts/Core/Entity/Ai/AiItem/ShootingAiItemContext.h"
+#include "Scripts/Core/Entity/Ai/AiItem/SpawnAiItemContext.h"
 #include "Scripts/Core/Entity/Ai/AiItem/ThrowableAiItemContext.h"
 #include "Scripts/Core/Entity/Ai/AiItem/TongueAiItem.h"
 #include "Scripts/Core/Entity/Head/HeadContext.h"
@@ -15,6 +16,7 @@ namespace Core::Entity::Ai::AiItem::Data {
 
 using Inventory::Items::ItemContext;
 using Inventory::Items::Weapon::ProjectileWeaponContext;
+using Inventory::Items::Weapon::SpawnLifeEntityWeaponContext;
 using Inventory::Items::Weapon::ThrowableWeaponContext;
 
 void AiItemDataAsset::Reflect(Engine::TypeBuilder<AiItemDataAsset>& b) {
@@ -57,6 +59,18 @@ std::shared_ptr<AiItemContextDecorator> ThrowableWeaponAiItemContextedData::Crea
     auto made = std::make_shared<ThrowableAiItemContext>(
         std::static_pointer_cast<IAiItemData>(std::static_pointer_cast<AiItemDataAsset>(shared_from_this())),
         dynamic_cast<ThrowableWeaponContext*>(item), owner);
+    made->Created();
+    return made;
+}
+
+bool SpawnAiItemContextData::IsApplicable(ItemContext* item) const {
+    return dynamic_cast<SpawnLifeEntityWeaponContext*>(item) != nullptr;
+}
+
+std::shared_ptr<AiItemContextDecorator> SpawnAiItemContextData::CreateAiItem(ItemContext* item, EntityContext* owner) {
+    auto made = std::make_shared<SpawnAiItemContext>(
+        std::static_pointer_cast<IAiItemData>(std::static_pointer_cast<AiItemDataAsset>(shared_from_this())),
+        dynamic_cast<SpawnLifeEntityWeaponContext*>(item), owner);
     made->Created();
     return made;
 }

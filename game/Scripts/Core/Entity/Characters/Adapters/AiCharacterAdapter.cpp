@@ -148,7 +148,7 @@ void AiCharacterAdapter::SwitchOff(bool sensor) {
     if (auto* agent = _navMeshAgent.Get()) agent->SetEnabled(false);
     if (auto* collider = _collider.Get()) collider->SetEnabled(false);
     if (sensor)
-        if (auto* rep = _repSensor.Get()) rep->SetEnabled(false); // PENDING sensor
+        if (auto* rep = _repSensor.Get()) rep->SetEnabled(false);
 }
 
 void AiCharacterAdapter::Update() {

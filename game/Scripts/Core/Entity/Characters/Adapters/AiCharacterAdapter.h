@@ -23,9 +23,6 @@
 namespace Core::Entity::Ai {
 class IAiTarget;
 }
-namespace Core::Entity::Ai::Sensor {
-class CharacterAiAdapterRepSensor;
-}
 namespace Core::Entity::Repository {
 class IEntityRepository;
 }
@@ -78,7 +75,8 @@ public:
     Engine::Nav::NavMeshAgent* NavMeshAgent() const { return _navMeshAgent.Get(); }
     Engine::Bt::Blackboard* Blackboard() const { return _aiBlackboard.Get(); }
     Engine::Bt::BehaviourTreeOwner* TreeRunner() const { return _treeRunner.Get(); }
-    Engine::Component* RepSensor() const { return _repSensor.Get(); } // PENDING sensor
+    /// The head sensor (any injectable component that scans while enabled); none is allowed.
+    Engine::Component* RepSensor() const { return _repSensor.Get(); }
     /// The collider of the controller's own object, which death switches off.
     Engine::Collider* Collider() const { return _collider.Get(); }
     /// A body is bound and driven.
@@ -106,7 +104,7 @@ private:
     Engine::Handle<Engine::Nav::NavMeshAgent> _navMeshAgent;
     Engine::Handle<Engine::Bt::Blackboard> _aiBlackboard;
     Engine::Handle<Engine::Bt::BehaviourTreeOwner> _treeRunner;
-    Engine::Handle<Engine::Component> _repSensor; // PENDING sensor
+    Engine::Handle<Engine::Component> _repSensor;
     Engine::Handle<Engine::Collider> _collider;
     std::shared_ptr<CharacterData> _data;
     bool _binded = false;

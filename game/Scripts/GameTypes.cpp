@@ -197,6 +197,7 @@ void RegisterTypes() {
     Detail::RegisterFirearmTypes();
     Detail::RegisterWeaponTypes();
     Detail::RegisterExplosiveTypes();
+    Detail::RegisterAiTaskTypes();
     Detail::RegisterPathfindingTypes();
     Detail::RegisterAiTypes();
 }

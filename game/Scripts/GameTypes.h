@@ -22,7 +22,7 @@ void RegisterFirearmTypes();
 void RegisterWeaponTypes();
 /// Thrown entities: explosives, charges, mines and sticking.
 void RegisterExplosiveTypes();
-/// Behaviour-tree leaf tasks, their blackboard variable types and the AI body's input holder.
+/// Behaviour-tree leaf tasks and the AI body's input holder.
 void RegisterAiTaskTypes();
 /// The path grid and flying movement.
 void RegisterPathfindingTypes();

@@ -1,6 +1,4 @@
-// The behaviour-tree leaf tasks of the AI, the object types of their blackboard variables, and the AI
-// body's input holder.
-#include "Scripts/Core/AnimationRigging/IRigProvider.h"
+// The behaviour-tree leaf tasks of the AI and the AI body's input holder.
 #include "Scripts/Core/Entity/Ai/AiActions/AbstractSelectItemAction.h"
 #include "Scripts/Core/Entity/Ai/AiActions/AiAimStateAction.h"
 #include "Scripts/Core/Entity/Ai/AiActions/AiAtAiTargetAimStateAction.h"
@@ -22,7 +20,6 @@
 #include "Scripts/Core/InputSystem/AiInputProvider.h"
 #include "Scripts/GameTypes.h"
 
-#include "engine/bt/Blackboard.h"
 #include "engine/bt/TaskRegistry.h"
 #include "engine/scene/TypeRegistration.h"
 
@@ -30,14 +27,7 @@ namespace Game::Detail {
 
 void RegisterAiTaskTypes() {
     using namespace Core::Entity::Ai;
-    using Engine::Bt::RegisterVariableType;
     using Engine::Bt::TaskRegistry;
-
-    RegisterVariableType<std::shared_ptr<IAiTarget>>("IAiTarget");
-    RegisterVariableType<Core::AnimationRigging::IRigProvider*>("IRigProvider");
-    RegisterVariableType<Engine::Handle<Core::Entity::EntityContext>>("EntityContext");
-    RegisterVariableType<std::shared_ptr<AiItem::IAiItem>>("IAiItem");
-    RegisterVariableType<AiItem::AiItemList>("AiItemList");
 
     TaskRegistry::Register<Conditions::AiTargetIsActiveCondition>("AiTargetIsActiveCondition");
     TaskRegistry::Register<Conditions::AiTargetIsVisibleCondition>("AiTargetIsVisibleCondition");

@@ -40,8 +40,7 @@ public:
     static void Describe(Engine::Bt::TaskBuilder<FirstSelectItemAction>& t) { DescribeBase(t); }
 
 protected:
-    bool Select(std::vector<std::shared_ptr<AiItem::IAiItem>>& items,
-                std::shared_ptr<AiItem::IAiItem>& item) override;
+    bool Select(std::vector<std::shared_ptr<AiItem::IAiItem>>& items, std::shared_ptr<AiItem::IAiItem>& item) override;
 };
 
 /// Shuffles the shared list in place (every reader sees the new order), then takes the item of highest
@@ -51,8 +50,7 @@ public:
     static void Describe(Engine::Bt::TaskBuilder<PrioritySelectItemAction>& t) { DescribeBase(t); }
 
 protected:
-    bool Select(std::vector<std::shared_ptr<AiItem::IAiItem>>& items,
-                std::shared_ptr<AiItem::IAiItem>& item) override;
+    bool Select(std::vector<std::shared_ptr<AiItem::IAiItem>>& items, std::shared_ptr<AiItem::IAiItem>& item) override;
 };
 
 } // namespace Core::Entity::Ai::AiActions

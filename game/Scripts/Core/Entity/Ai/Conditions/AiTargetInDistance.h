@@ -36,4 +36,3 @@ protected:
 };
 
 } // namespace Core::Entity::Ai::Conditions
-

@@ -70,7 +70,8 @@ void AiCharacterAdapter::SetEntityContext(CharacterContext* body) {
         agent->SetRadius(_data->AgentRadius);
     }
     WriteBindingVariables(*body);
-    if (auto* ragdoll = body->Ragdoll(); ragdoll && AdapterData) ragdoll->SolverIterations = AdapterData->SolverIteration;
+    if (auto* ragdoll = body->Ragdoll(); ragdoll && AdapterData)
+        ragdoll->SolverIterations = AdapterData->SolverIteration;
     PoseBody(*body);
     SubscribeToHealth(*body);
     if (auto* legs = body->Legs()) legs->HipHeightBlend = HIP_HEIGHT_BLEND;
@@ -112,10 +113,9 @@ void AiCharacterAdapter::PoseBody(CharacterContext& body) {
 }
 
 void AiCharacterAdapter::SubscribeToHealth(CharacterContext& body) {
-    Engine::Rx::AddTo(body.Health().OnDamage().Subscribe([this](const HealthSystem::DamageArgs& args) {
-        OnGetDamage(args);
-    }),
-                      DestroyToken());
+    Engine::Rx::AddTo(
+        body.Health().OnDamage().Subscribe([this](const HealthSystem::DamageArgs& args) { OnGetDamage(args); }),
+        DestroyToken());
     Engine::Rx::AddTo(body.Health().OnDeath().Subscribe([this] { OnDeath(); }), DestroyToken());
 }
 

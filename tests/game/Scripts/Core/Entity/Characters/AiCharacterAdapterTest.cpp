@@ -27,10 +27,13 @@ protected:
     AiCharacterAdapter* MakeController(std::uint32_t uid, const Vector3& position = Vector3(0)) {
         GameObject* source = Content::ContentLoader::LoadTemplate("templates/ai/AiCharacterAdapter");
         EXPECT_NE(source, nullptr);
-        auto* adapter = SceneManager::Instantiate(*source, position, Math::Identity())->GetComponent<AiCharacterAdapter>();
+        auto* adapter =
+            SceneManager::Instantiate(*source, position, Math::Identity())->GetComponent<AiCharacterAdapter>();
         container->Inject(*adapter);
         adapter->Init();
-        adapter->SetEntityContext(MakeBody(uid, position));
+        CharacterContext* body = MakeBody(uid, position);
+        adapter->SetEntityContext(body);
+        Repository().AddGenericEntity<CharacterContext>(body);
         return adapter;
     }
     static std::shared_ptr<IAiTarget> TargetOf(CharacterContext* body) {

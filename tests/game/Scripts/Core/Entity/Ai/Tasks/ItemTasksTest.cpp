@@ -62,7 +62,8 @@ private:
     std::shared_ptr<IAiItemData> _asInterface = _data;
 };
 
-constexpr const char* ITEM_VARS = R"([{"name": "AiTarget", "type": "IAiTarget"}, {"name": "Items", "type": "AiItemList"},
+constexpr const char* ITEM_VARS =
+    R"([{"name": "AiTarget", "type": "IAiTarget"}, {"name": "Items", "type": "AiItemList"},
     {"name": "Selected", "type": "IAiItem"}, {"name": "Distance", "type": "float"}])";
 constexpr const char* PRIORITY_SELECT = R"({"task": "PrioritySelectItemAction", "params": {"AiItems": {"bb": "Items"},
     "SelectedAiItem": {"bb": "Selected"}, "SelectedTarget": {"bb": "AiTarget"}, "ItemDistance": {"bb": "Distance"}}})";
@@ -105,7 +106,8 @@ TEST_F(ItemTasksTest, PrioritySelectOnEqualPrioritiesPicksDifferentlyAcrossSeeds
 }
 
 TEST_F(ItemTasksTest, SelectingFromAMissingOrEmptyListFails) {
-    for (const char* root : {PRIORITY_SELECT, R"({"task": "FirstSelectItemAction", "params": {"AiItems": {"bb": "Items"},
+    for (const char* root :
+         {PRIORITY_SELECT, R"({"task": "FirstSelectItemAction", "params": {"AiItems": {"bb": "Items"},
         "SelectedAiItem": {"bb": "Selected"}, "SelectedTarget": {"bb": "AiTarget"}, "ItemDistance": {"bb": "Distance"}}})"}) {
         SCOPED_TRACE(root);
         Run(root, ITEM_VARS);

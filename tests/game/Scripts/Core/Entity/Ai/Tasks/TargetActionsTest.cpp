@@ -52,7 +52,8 @@ TEST_F(TargetActionsTest, ClearTargetFailsAlwaysAndKeepsOnlyATargetOfExactlyTheK
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Run(std::string(R"({"task": "AiClearTargetAction", "params": {"AiTarget": {"bb": "AiTarget"}, "DontClearTarget": )") +
+        Run(std::string(
+                R"({"task": "AiClearTargetAction", "params": {"AiTarget": {"bb": "AiTarget"}, "DontClearTarget": )") +
                 (c.dontClear ? "true" : "false") + R"(, "TargetFaction": ")" +
                 (c.kept == Faction::Heads ? "Heads" : "All") + R"("}})",
             VARS);

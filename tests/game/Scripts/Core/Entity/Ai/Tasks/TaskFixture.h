@@ -36,8 +36,9 @@ public:
     float AgentRadius() const override { return 1; }
     float AgentHeight() const override { return 1; }
     std::uint32_t Uid() const override { return 77; }
-    Core::Entity::InteractionLogic::InteractionResultMeta Visit(
-        Core::Entity::InteractionLogic::IInteractorVisiter&, Core::Entity::InteractionLogic::InteractionCallMeta&) override {
+    Core::Entity::InteractionLogic::InteractionResultMeta
+    Visit(Core::Entity::InteractionLogic::IInteractorVisiter&,
+          Core::Entity::InteractionLogic::InteractionCallMeta&) override {
         return {};
     }
 

@@ -52,6 +52,8 @@ public:
     float CurrentHealth() const override { return _currentHealth; }
     float PercentHealth() const override { return _currentHealth / _maxHealth; }
     bool IsDeath() const override { return _isDeath; }
+    /// Whether Init has run, so the events exist.
+    bool IsInitialised() const { return _onDeath != nullptr; }
     /// Throws InvalidOperationException before Init.
     Engine::Rx::ReactiveCommand<>& OnDeath() override;
     /// Throws InvalidOperationException before Init.

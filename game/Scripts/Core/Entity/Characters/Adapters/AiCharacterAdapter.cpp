@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/bt/BehaviourTreeOwner.h"
 #include "engine/bt/Blackboard.h"
+#include "engine/core/Log.h"
 #include "engine/di/IObjectResolver.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
@@ -92,7 +93,7 @@ void AiCharacterAdapter::PlaceBodyUnderController(CharacterContext& body) {
 void AiCharacterAdapter::WriteBindingVariables(CharacterContext& body) {
     Engine::Bt::Blackboard* bb = _aiBlackboard.Get();
     if (!bb) {
-        Engine::Log::Error("AI controller " + GetGameObject().Name() + " has no _aiBlackboard (content error)");
+        Engine::Log::Warning("AI controller " + GetGameObject().Name() + " has no _aiBlackboard: nothing is written");
         return;
     }
     bb->SetValue(BINDED_VARIABLE, true);
@@ -113,6 +114,8 @@ void AiCharacterAdapter::PoseBody(CharacterContext& body) {
 }
 
 void AiCharacterAdapter::SubscribeToHealth(CharacterContext& body) {
+    // A body bound before its creation hook has no health events yet: there is nothing to answer.
+    if (!body.CharacterHealth().IsInitialised()) return;
     Engine::Rx::AddTo(
         body.Health().OnDamage().Subscribe([this](const HealthSystem::DamageArgs& args) { OnGetDamage(args); }),
         DestroyToken());

@@ -66,6 +66,11 @@ public:
     /// The tree stops, "binded" false, the controller's agent, collider and sensor loop go off, and the
     /// body's root and object are destroyed. Runs whenever the bound body is removed.
     void BeforeDestroy() override;
+    /// Fire-and-forget removal of the bound body (the population cap's): the body's renderers
+    /// dissolve over DISSOLVE_TIME, REMOVE_DELAY later the body is removed from the registry
+    /// (OnDestroyed) and this controller's object destroyed. A body destroyed during the dissolve
+    /// ends the task without a second removal.
+    void DeathTask();
 
     /// Fire-and-forget removal of the bound body (the population cap's): the body's renderers
     /// dissolve over DISSOLVE_TIME, REMOVE_DELAY later the body is removed from the registry

@@ -1,7 +1,7 @@
 // The aim state of a controller across body changes: the arm rig is taken from each bound body,
 // IsAiming follows only the current body's rig, and a controller without a body ignores requests.
 #include "Scripts/Core/AnimationRigging/MonoRigProvider.h"
-#include "Scripts/Core/Entity/Characters/Adapters/AiCharacterAdapter.h"
+#include "Scripts/Core/Entity/Characters/Adapters/BaseCharacterAdapter.h"
 #include "Scripts/Core/Entity/Characters/Adapters/AimController.h"
 #include "Scripts/Core/Entity/Characters/CharacterContext.h"
 #include "Scripts/GameTypes.h"
@@ -26,10 +26,17 @@ namespace {
 using namespace Engine;
 using Core::AnimationRigging::MonoRigProvider;
 using Core::Entity::Characters::CharacterContext;
-using Core::Entity::Characters::Adapters::AiCharacterAdapter;
 using Core::Entity::Characters::Adapters::AimController;
 using Core::Entity::Characters::Adapters::AimState;
 using Core::Entity::Characters::Adapters::AimStatus;
+
+/// A controller that only binds and announces, so the aim state alone decides the rig.
+class BindingController : public Core::Entity::Characters::Adapters::BaseCharacterAdapter {
+public:
+    void SetEntityContext(CharacterContext* body) override {
+        if (TryBindContext(body)) OnContextSetup();
+    }
+};
 
 constexpr float RIG_TIME = 0.2f;
 constexpr float FRAME = 0.02f;
@@ -41,7 +48,7 @@ protected:
         Tween::Tweens::Init();
         GameObject* object = GameObject::Create("Controller");
         aim = object->AddComponent<AimController>();
-        controller = object->AddComponent<AiCharacterAdapter>();
+        controller = object->AddComponent<BindingController>();
         controller->AimController = aim;
         controller->Init();
     }
@@ -69,7 +76,7 @@ protected:
 
     FieldJson::Reader reader;
     AimController* aim = nullptr;
-    AiCharacterAdapter* controller = nullptr;
+    BindingController* controller = nullptr;
 };
 
 TEST_F(AimControllerTest, WithoutABodyARequestIsIgnored) {

@@ -10,7 +10,6 @@
 #include "Scripts/Utils/Constants/ShHash.h"
 
 #include "engine/async/Waits.h"
-#include "engine/core/Log.h"
 #include "engine/bt/BehaviourTreeOwner.h"
 #include "engine/bt/Blackboard.h"
 #include "engine/core/Log.h"

@@ -72,12 +72,6 @@ public:
     /// ends the task without a second removal.
     void DeathTask();
 
-    /// Fire-and-forget removal of the bound body (the population cap's): the body's renderers
-    /// dissolve over DISSOLVE_TIME, REMOVE_DELAY later the body is removed from the registry
-    /// (OnDestroyed) and this controller's object destroyed. A body destroyed during the dissolve
-    /// ends the task without a second removal.
-    void DeathTask();
-
     /// While bound: the body's animator bool "Moving" follows the agent's desired speed.
     void Update() override;
 

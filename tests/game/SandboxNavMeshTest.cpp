@@ -39,6 +39,8 @@ TEST_F(SandboxNavMeshTest, TheLevelLoadBuildsOneMeshThatTheSpawnPointsStandOn) {
         {{0, 0.1f, 16}, 3, true},       // the hungry head's
         {{-7, 0.75f, 11}, 0.3f, false}, // inside the left cover box
         {{35, 0, 0}, 3, false},         // beyond the east wall
+        {{-1.49f, 0.1f, 82}, 3, true},  // the boss's spawn point in the boss room
+        {{-12, 0.1f, 80}, 3, false},    // behind the north wall, beside the boss room
     };
     for (const Probe& p : probes) {
         NavMeshHit hit;
@@ -49,6 +51,9 @@ TEST_F(SandboxNavMeshTest, TheLevelLoadBuildsOneMeshThatTheSpawnPointsStandOn) {
     bool complete = false;
     EXPECT_TRUE(NavMesh::CalculatePath({0, 0.1f, 12}, {0, 0.1f, -12}, NavMesh::ALL_AREAS, corners, &complete));
     EXPECT_TRUE(complete) << "the additional spawn points north and south are joined";
+    corners.clear();
+    EXPECT_TRUE(NavMesh::CalculatePath({-1.49f, 0.1f, 82}, {0, 0.1f, 12}, NavMesh::ALL_AREAS, corners, &complete));
+    EXPECT_TRUE(complete) << "a walking boss leaves its room through the doorway into the arena";
 }
 
 } // namespace

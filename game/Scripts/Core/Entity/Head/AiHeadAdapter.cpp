@@ -1,7 +1,10 @@
 #include "Scripts/Core/Entity/Head/AiHeadAdapter.h"
 
 #include "Scripts/Core/Entity/Ai/IAiTarget.h"
-#include "Scripts/Core/Entity/Head/AiLinks.h"
+#include "Scripts/Core/Entity/Ai/Movement/AiMovementController.h"
+#include "Scripts/Core/Entity/Ai/TargetFinder/AiTargetSelector.h"
+#include "Scripts/Core/AnimationRigging/IRigProvider.h"
+#include "Scripts/Core/Entity/Head/IHeadInventorySensor.h"
 #include "Scripts/Core/Entity/Head/HeadContext.h"
 #include "Scripts/Core/Entity/Head/TweenTask.h"
 #include "Scripts/Core/Entity/Repository/EntityRepository.h"
@@ -9,6 +12,9 @@
 #include "Scripts/Utils/Constants/ShHash.h"
 
 #include "engine/async/Waits.h"
+#include "engine/bt/BehaviourTreeOwner.h"
+#include "engine/bt/Blackboard.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/rx/AddTo.h"
 #include "engine/scene/FieldTraits.h"
@@ -27,14 +33,35 @@ constexpr const char* IN_DRAG = "InDrag";
 
 AiHeadAdapter::AiHeadAdapter() = default;
 
-AiHeadAdapter::AiHeadAdapter(const AiHeadAdapter& other) : BaseHeadAdapter(other) {}
+AiHeadAdapter::AiHeadAdapter(const AiHeadAdapter& other)
+    : BaseHeadAdapter(other), _aiMovementController(other._aiMovementController), _aiBlackboard(other._aiBlackboard),
+      _aiInventorySensor(other._aiInventorySensor), _treeRunner(other._treeRunner),
+      _targetSelector(other._targetSelector), _navMeshAgent(other._navMeshAgent) {}
 
 AiHeadAdapter::~AiHeadAdapter() = default;
 
-IAiBlackboardLink* AiHeadAdapter::Blackboard() const { return GetGameObject().GetComponent<IAiBlackboardLink>(); }
-IAiBrainLink* AiHeadAdapter::Brain() const { return GetGameObject().GetComponent<IAiBrainLink>(); }
-IAiMovementLink* AiHeadAdapter::Movement() const { return GetGameObject().GetComponent<IAiMovementLink>(); }
-INavAgentLink* AiHeadAdapter::Agent() const { return GetGameObject().GetComponent<INavAgentLink>(); }
+namespace {
+/// The part a template names, else the first one on the controller's object.
+template <class T>
+T* PartOf(const Engine::Handle<T>& field, const Engine::GameObject& object) {
+    if (T* set = field.Get()) return set;
+    return object.GetComponent<T>();
+}
+} // namespace
+
+Engine::Bt::Blackboard* AiHeadAdapter::AiBlackboard() const { return PartOf(_aiBlackboard, GetGameObject()); }
+Engine::Bt::BehaviourTreeOwner* AiHeadAdapter::TreeRunner() const { return PartOf(_treeRunner, GetGameObject()); }
+Ai::TargetFinder::AiTargetSelector* AiHeadAdapter::TargetSelector() const {
+    return PartOf(_targetSelector, GetGameObject());
+}
+Ai::Movement::AiMovementController* AiHeadAdapter::MovementController() const {
+    return PartOf(_aiMovementController, GetGameObject());
+}
+Engine::Nav::NavMeshAgent* AiHeadAdapter::NavAgent() const { return PartOf(_navMeshAgent, GetGameObject()); }
+IHeadInventorySensor* AiHeadAdapter::AiInventorySensor() const {
+    if (auto* sensor = dynamic_cast<IHeadInventorySensor*>(_aiInventorySensor.Get())) return sensor;
+    return GetGameObject().GetComponent<IHeadInventorySensor>();
+}
 
 void AiHeadAdapter::Inject(Engine::Di::IObjectResolver& resolver) {
     BaseHeadAdapter::Inject(resolver);
@@ -44,18 +71,18 @@ void AiHeadAdapter::Inject(Engine::Di::IObjectResolver& resolver) {
 void AiHeadAdapter::Construct(std::shared_ptr<Repository::IEntityRepository> entityRepository,
                               Engine::Di::IObjectResolver& resolver) {
     _entityRepository = std::move(entityRepository);
-    IAiBrainLink* brain = Brain();
-    if (brain) brain->SetSensorAdapter(*this);
-    if (IAiMovementLink* movement = Movement()) movement->Created(resolver);
-    if (brain) brain->InjectSensor(resolver);
+    IHeadInventorySensor* sensor = AiInventorySensor();
+    if (sensor) sensor->SetAdapter(*this);
+    if (Ai::Movement::AiMovementController* movement = MovementController()) movement->Created(resolver);
+    if (sensor) sensor->InjectSensor(resolver);
 }
 
 void AiHeadAdapter::SetEntityContext(HeadContext* head) {
     BaseHeadAdapter::SetEntityContext(head);
     head->GetTransform().SetParent(&GetTransform(), true);
-    if (IAiBlackboardLink* blackboard = Blackboard()) {
-        blackboard->SetFloat(MOVE_SPEED, head->HeadData.MoveSpeed);
-        blackboard->SetRigProvider(RIG_PROVIDER, head->RigProvider());
+    if (Engine::Bt::Blackboard* blackboard = AiBlackboard()) {
+        blackboard->SetValue(MOVE_SPEED, head->HeadData.MoveSpeed);
+        blackboard->SetValue(RIG_PROVIDER, head->RigProvider());
     }
     // A head bound before its creation (never by the factory) has no damage events to answer yet.
     if (head->IsCreated())
@@ -63,34 +90,40 @@ void AiHeadAdapter::SetEntityContext(HeadContext* head) {
             head->Health().OnDamage().Subscribe([this](const HealthSystem::DamageArgs& args) { OnGetDamage(args); }),
             DestroyToken());
     head->SetRb(GetGameObject().GetComponent<Engine::Physics::Rigidbody>());
-    if (IAiBrainLink* brain = Brain()) brain->ObserveInventory(head->Inventory());
+    if (IHeadInventorySensor* sensor = AiInventorySensor()) {
+        // The preloaded items (the hungry head's tongue) come with or without an inventory to observe.
+        sensor->SetInv(head->Inventory());
+        if (head->Inventory()) sensor->ObserveInventory();
+    }
 }
 
 void AiHeadAdapter::OnGetDamage(const HealthSystem::DamageArgs& args) {
     EntityContext* source = args.DamageSource.Get();
     if (!source || source == CurrentContext()) return;
-    IAiBlackboardLink* blackboard = Blackboard();
-    std::shared_ptr<Ai::IAiTarget> current = blackboard ? blackboard->GetAiTarget(AI_TARGET) : nullptr;
+    Engine::Bt::Blackboard* blackboard = AiBlackboard();
+    const std::shared_ptr<Ai::IAiTarget> current =
+        blackboard ? blackboard->GetValue<std::shared_ptr<Ai::IAiTarget>>(AI_TARGET) : nullptr;
     if (current && current->IsActive()) return;
     if (!source->TryGetAiTarget(_aiTarget) || !_aiTarget) return;
-    if (IAiBrainLink* brain = Brain()) brain->AddTargetPriority(_aiTarget, args.Damage * RETALIATION_FACTOR);
+    if (Ai::TargetFinder::AiTargetSelector* selector = TargetSelector())
+        selector->AddTargetPriority(_aiTarget, args.Damage * RETALIATION_FACTOR);
 }
 
 void AiHeadAdapter::DisableControl() {
-    if (IAiBlackboardLink* blackboard = Blackboard()) blackboard->SetBool(IN_DRAG, true);
+    if (Engine::Bt::Blackboard* blackboard = AiBlackboard()) blackboard->SetValue(IN_DRAG, true);
 }
 
 void AiHeadAdapter::EnableControl() {
-    if (IAiBlackboardLink* blackboard = Blackboard()) blackboard->SetBool(IN_DRAG, false);
+    if (Engine::Bt::Blackboard* blackboard = AiBlackboard()) blackboard->SetValue(IN_DRAG, false);
 }
 
 void AiHeadAdapter::OnDied() {
     if (_deathStarted) return;
     _deathStarted = true;
-    if (IAiMovementLink* movement = Movement()) movement->Disable();
+    if (Ai::Movement::AiMovementController* movement = MovementController()) movement->Disable();
     // A walking head's agent would keep carrying the dead head, and an item in use would keep firing.
-    if (INavAgentLink* agent = Agent()) agent->SetAgentEnabled(false);
-    if (IAiBrainLink* brain = Brain()) brain->StopTree();
+    if (Engine::Nav::NavMeshAgent* agent = NavAgent()) agent->SetEnabled(false);
+    if (Engine::Bt::BehaviourTreeOwner* runner = TreeRunner()) runner->Stop();
     DeathTask().Forget();
 }
 
@@ -121,6 +154,13 @@ void AiHeadAdapter::SetDissolve(float value) const {
     }
 }
 
-void AiHeadAdapter::Reflect(Engine::TypeBuilder<AiHeadAdapter>& b) {}
+void AiHeadAdapter::Reflect(Engine::TypeBuilder<AiHeadAdapter>& b) {
+    b.Field("_aiMovementController", &AiHeadAdapter::_aiMovementController)
+        .Field("_aiBlackboard", &AiHeadAdapter::_aiBlackboard)
+        .Field("_aiInventorySensor", &AiHeadAdapter::_aiInventorySensor)
+        .Field("_treeRunner", &AiHeadAdapter::_treeRunner)
+        .Field("_targetSelector", &AiHeadAdapter::_targetSelector)
+        .Field("_navMeshAgent", &AiHeadAdapter::_navMeshAgent);
+}
 
 } // namespace Core::Entity::Head

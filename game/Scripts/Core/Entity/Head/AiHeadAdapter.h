@@ -1,7 +1,8 @@
 #pragma once
 // The AI controller of a head monster, made by the AI head factory together with its head. Its parts
-// (blackboard and tree, target selector and inventory sensor, optional flying movement, optional
-// navigation agent) sit on its object and are driven through AiLinks.
+// sit on its object: the blackboard and the tree's runner, the target selector, the inventory sensor,
+// and the movement (a navigation agent for walking heads, a flying movement controller for flyers).
+// A part left unset in the template is looked up on the object; a missing part is simply not driven.
 //
 // It answers the head's damage by favouring the attacker while the head has no live target, and
 // after the head's death stops the head's movement, agent and items, waits DEATH_WAIT seconds,
@@ -9,6 +10,7 @@
 #include "Scripts/Core/Entity/Head/BaseHeadAdapter.h"
 
 #include "engine/async/Task.h"
+#include "engine/scene/Object.h"
 
 #include <memory>
 
@@ -20,12 +22,26 @@ namespace Core::Entity::Repository {
 class IEntityRepository;
 }
 
+namespace Engine::Bt {
+class Blackboard;
+class BehaviourTreeOwner;
+} // namespace Engine::Bt
+
+namespace Engine::Nav {
+class NavMeshAgent;
+}
+
+namespace Core::Entity::Ai::Movement {
+class AiMovementController;
+}
+
+namespace Core::Entity::Ai::TargetFinder {
+class AiTargetSelector;
+}
+
 namespace Core::Entity::Head {
 
-class IAiBlackboardLink;
-class IAiBrainLink;
-class IAiMovementLink;
-class INavAgentLink;
+class IHeadInventorySensor;
 
 class AiHeadAdapter : public BaseHeadAdapter {
 public:
@@ -63,21 +79,27 @@ public:
     /// RETALIATION_FACTOR, unless "AiTarget" already holds an active target.
     virtual void OnGetDamage(const HealthSystem::DamageArgs& args);
 
-    /// The inventory sensor (with the selector and the tree); null when the controller has none.
-    IAiBrainLink* AiInventorySensor() const { return Brain(); }
+    /// The inventory sensor; null when the controller has none.
+    IHeadInventorySensor* AiInventorySensor() const;
+
+    Engine::Bt::Blackboard* AiBlackboard() const;
+    Engine::Bt::BehaviourTreeOwner* TreeRunner() const;
+    Ai::TargetFinder::AiTargetSelector* TargetSelector() const;
+    Ai::Movement::AiMovementController* MovementController() const;
+    Engine::Nav::NavMeshAgent* NavAgent() const;
 
     static void Reflect(Engine::TypeBuilder<AiHeadAdapter>& b);
-
-protected:
-    IAiBlackboardLink* Blackboard() const;
-    IAiBrainLink* Brain() const;
-    IAiMovementLink* Movement() const;
-    INavAgentLink* Agent() const;
 
 private:
     Engine::Async::Task<void> DeathTask();
     void SetDissolve(float value) const;
 
+    Engine::Handle<Ai::Movement::AiMovementController> _aiMovementController;
+    Engine::Handle<Engine::Bt::Blackboard> _aiBlackboard;
+    Engine::Handle<Engine::Component> _aiInventorySensor;
+    Engine::Handle<Engine::Bt::BehaviourTreeOwner> _treeRunner;
+    Engine::Handle<Ai::TargetFinder::AiTargetSelector> _targetSelector;
+    Engine::Handle<Engine::Nav::NavMeshAgent> _navMeshAgent;
     /// Never assigned: no head has a ragdoll manager.
     Characters::IRagdollManager* _meshRagdoll = nullptr;
     std::shared_ptr<Ai::IAiTarget> _aiTarget;

@@ -2,7 +2,6 @@
 
 #include "Scripts/Core/Entity/Ai/IAiTarget.h"
 #include "Scripts/Core/Entity/Characters/CharacterContext.h"
-#include "Scripts/Core/Entity/Head/AiLinks.h"
 #include "Scripts/Core/Entity/InteractionLogic/CharacterPartDamagable.h"
 #include "Scripts/Core/Entity/InteractionLogic/EntityDamagable.h"
 #include "Scripts/Core/Entity/InteractionLogic/GlobalCharacterDamageInteraction.h"
@@ -16,6 +15,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/async/Waits.h"
 #include "engine/audio/AudioClipField.h"
+#include "engine/bt/Blackboard.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Queries.h"
@@ -55,20 +57,31 @@ InteractionResultMeta LimbAnswer() {
 } // namespace
 
 JetBombContext::JetBombContext(const JetBombContext& other)
-    : LifeEntity(other), IInteractorVisiter(other), _rigidbody(other._rigidbody), _animator(other._animator),
-      _model(other._model), _explosionArgs(other._explosionArgs), _radius(other._radius),
+    : LifeEntity(other), IInteractorVisiter(other), _agent(other._agent), _rigidbody(other._rigidbody),
+      _animator(other._animator), _model(other._model), _explosionArgs(other._explosionArgs), _radius(other._radius),
       _explodeDistance(other._explodeDistance), _health(other._health), _explosionSfx(other._explosionSfx),
-      _explosionFx(other._explosionFx) {}
+      _explosionFx(other._explosionFx), _blackboard(other._blackboard) {}
 
 JetBombContext::~JetBombContext() = default;
 
-IAiBlackboardLink* JetBombContext::Blackboard() const { return GetGameObject().GetComponent<IAiBlackboardLink>(); }
+// A part left unset in the template is looked up on the bomb's object.
+Engine::Bt::Blackboard* JetBombContext::Blackboard() const {
+    if (Engine::Bt::Blackboard* set = _blackboard.Get()) return set;
+    return GetGameObject().GetComponent<Engine::Bt::Blackboard>();
+}
 
-INavAgentLink* JetBombContext::Agent() const { return GetGameObject().GetComponent<INavAgentLink>(); }
+Engine::Nav::NavMeshAgent* JetBombContext::Agent() const {
+    if (Engine::Nav::NavMeshAgent* set = _agent.Get()) return set;
+    return GetGameObject().GetComponent<Engine::Nav::NavMeshAgent>();
+}
 
 bool JetBombContext::AgentEnabled() const {
-    INavAgentLink* agent = Agent();
-    return agent && agent->IsAgentEnabled();
+    Engine::Nav::NavMeshAgent* agent = Agent();
+    return agent && agent->Enabled();
+}
+
+void JetBombContext::SetAgentEnabled(bool enabled) const {
+    if (Engine::Nav::NavMeshAgent* agent = Agent()) agent->SetEnabled(enabled);
 }
 
 bool JetBombContext::TargetActive() const { return _aiTarget && _aiTarget->IsActive(); }
@@ -91,7 +104,7 @@ void JetBombContext::OnCreated(Engine::Di::IObjectResolver&) {
 
 void JetBombContext::SetAiTarget(std::shared_ptr<Ai::IAiTarget> target) {
     _isArmed = true;
-    if (IAiBlackboardLink* blackboard = Blackboard()) blackboard->SetAiTarget(AI_TARGET, target);
+    if (Engine::Bt::Blackboard* blackboard = Blackboard()) blackboard->SetValue(AI_TARGET, target);
     _aiTarget = std::move(target);
 }
 
@@ -103,13 +116,13 @@ void JetBombContext::SetAiTarget(EntityContext* entity) {
 void JetBombContext::DoDamage(HealthSystem::DamageArgs& args, HealthSystem::DamageType) { _health.DoDamage(args); }
 
 void JetBombContext::SetFalling() {
-    if (INavAgentLink* agent = Agent()) agent->SetAgentEnabled(false);
+    SetAgentEnabled(false);
     if (auto* rb = _rigidbody.Get()) rb->SetIsKinematic(false);
 }
 
 void JetBombContext::SetWalking() {
-    if (INavAgentLink* agent = Agent()) agent->SetAgentEnabled(true);
     if (auto* rb = _rigidbody.Get()) rb->SetIsKinematic(true);
+    SetAgentEnabled(true);
 }
 
 void JetBombContext::OnCollisionEnter(const Engine::Collision& collision) {
@@ -135,12 +148,12 @@ void JetBombContext::Update() {
 }
 
 bool JetBombContext::IsOnNavMesh() const {
-    INavAgentLink* agent = Agent();
-    if (!agent) return false;
     const Engine::Vector3 position = GetTransform().Position();
-    Engine::Vector3 hit(0);
-    if (!agent->SamplePosition(position, NAV_SAMPLE_DISTANCE, hit)) return false;
-    return Approximately(hit.x, position.x) && Approximately(hit.z, position.z) && position.y >= hit.y;
+    Engine::Nav::NavMeshHit hit;
+    if (!Engine::Nav::NavMesh::SamplePosition(position, hit, NAV_SAMPLE_DISTANCE, Engine::Nav::NavMesh::ALL_AREAS))
+        return false;
+    return Approximately(hit.Position.x, position.x) && Approximately(hit.Position.z, position.z) &&
+           position.y >= hit.Position.y;
 }
 
 void JetBombContext::AlignToGround() {
@@ -186,7 +199,7 @@ void JetBombContext::Explode() {
 void JetBombContext::StartRemoval() {
     if (!_isActive) return;
     _isActive = false;
-    if (INavAgentLink* agent = Agent()) agent->SetAgentEnabled(false);
+    SetAgentEnabled(false);
     if (auto* rb = _rigidbody.Get()) rb->SetIsKinematic(true);
     if (Engine::Transform* model = _model.Get()) model->GetGameObject().SetActive(false);
     RemoveLater().Forget();
@@ -230,6 +243,7 @@ InteractionResultMeta JetBombContext::Accept(PlayerInputInteraction&, CallMeta&)
 
 void JetBombContext::Reflect(Engine::TypeBuilder<JetBombContext>& b) {
     b.Base<LifeEntity>()
+        .Field("_agent", &JetBombContext::_agent)
         .Field("_rigidbody", &JetBombContext::_rigidbody)
         .Field("_animator", &JetBombContext::_animator)
         .Field("_model", &JetBombContext::_model)
@@ -238,7 +252,8 @@ void JetBombContext::Reflect(Engine::TypeBuilder<JetBombContext>& b) {
         .Field("_explodeDistance", &JetBombContext::_explodeDistance)
         .Field("_health", &JetBombContext::_health)
         .Field("_explosionSfx", &JetBombContext::_explosionSfx)
-        .Field("_explosionFx", &JetBombContext::_explosionFx);
+        .Field("_explosionFx", &JetBombContext::_explosionFx)
+        .Field("_blackboard", &JetBombContext::_blackboard);
 }
 
 } // namespace Core::Entity::Head

@@ -28,14 +28,19 @@ class Animator;
 }
 } // namespace Engine
 
+namespace Engine::Bt {
+class Blackboard;
+}
+
+namespace Engine::Nav {
+class NavMeshAgent;
+}
+
 namespace Core::Services {
 class IOverlapInteractionService;
 }
 
 namespace Core::Entity::Head {
-
-class IAiBlackboardLink;
-class INavAgentLink;
 
 class JetBombContext : public LifeEntity, public InteractionLogic::IInteractorVisiter {
 public:
@@ -96,9 +101,10 @@ protected:
     void OnCreated(Engine::Di::IObjectResolver& resolver) override;
 
 private:
-    IAiBlackboardLink* Blackboard() const;
-    INavAgentLink* Agent() const;
+    Engine::Bt::Blackboard* Blackboard() const;
+    Engine::Nav::NavMeshAgent* Agent() const;
     bool AgentEnabled() const;
+    void SetAgentEnabled(bool enabled) const;
     bool TargetActive() const;
     void SetFalling();
     void SetWalking();
@@ -109,6 +115,7 @@ private:
     void StartRemoval();
     Engine::Async::Task<void> RemoveLater();
 
+    Engine::Handle<Engine::Nav::NavMeshAgent> _agent;
     Engine::Handle<Engine::Physics::Rigidbody> _rigidbody;
     Engine::Handle<Engine::Anim::Animator> _animator;
     Engine::Handle<Engine::Transform> _model;
@@ -120,6 +127,7 @@ private:
     Engine::CancellationRegistration _healthDisposal;
     std::shared_ptr<Engine::Audio::AudioClip> _explosionSfx;
     std::string _explosionFx;
+    Engine::Handle<Engine::Bt::Blackboard> _blackboard;
     bool _isArmed = false;
     bool _isActive = false;
     bool _hasExploded = false;

@@ -1,16 +1,24 @@
 #pragma once
 // A world for head monsters and jet bombs: the explosives' world (registry, factories, overlap query,
-// recorded sounds, pinned bodies, props) plus scripted stand-ins of the AI parts a head controller and
-// a bomb drive, each recording what it was told.
+// recorded sounds, pinned bodies, props) with heads whose controllers carry the real AI parts, and a
+// scripted stand-in of the inventory sensor.
 #include "game/Scripts/Core/Inventory/Items/Weapon/ExplosiveFixture.h"
 
 #include "Scripts/Core/Entity/Ai/IAiTarget.h"
 #include "Scripts/Core/Entity/Head/AiHeadAdapter.h"
-#include "Scripts/Core/Entity/Head/AiLinks.h"
+#include "Scripts/Core/Entity/Ai/Movement/FlyingAgent.h"
+#include "Scripts/Core/Entity/Ai/Movement/FlyingAiMovementController.h"
+#include "Scripts/Core/Entity/Ai/TargetFinder/ByDistanceTargetAiSelector.h"
+#include "Scripts/Core/Entity/Head/IHeadInventorySensor.h"
 #include "Scripts/Core/Entity/Head/HeadContext.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/bt/BehaviourTreeOwner.h"
+#include "engine/bt/Blackboard.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSettings.h"
 
 #include <memory>
 #include <string>
@@ -24,70 +32,27 @@ using Core::Entity::Ai::IAiTarget;
 using Core::Entity::Head::AiHeadAdapter;
 using Core::Entity::Head::HeadContext;
 
-class ScriptedBlackboard final : public Component, public Core::Entity::Head::IAiBlackboardLink {
+/// The inventory sensor of a later piece of work: records what the controller asks of it.
+class ScriptedInventorySensor final : public Component, public Core::Entity::Head::IHeadInventorySensor {
 public:
-    void SetFloat(std::string_view name, float value) override { Floats[std::string(name)] = value; }
-    void SetBool(std::string_view name, bool value) override { Bools[std::string(name)] = value; }
-    void SetRigProvider(std::string_view name, Core::AnimationRigging::IRigProvider* rigs) override {
-        RigWrites.emplace_back(name, rigs);
-    }
-    void SetAiTarget(std::string_view name, std::shared_ptr<IAiTarget> target) override {
-        Targets[std::string(name)] = std::move(target);
-    }
-    std::shared_ptr<IAiTarget> GetAiTarget(std::string_view name) const override {
-        auto it = Targets.find(std::string(name));
-        return it == Targets.end() ? nullptr : it->second;
-    }
-    std::map<std::string, float> Floats;
-    std::map<std::string, bool> Bools;
-    std::vector<std::pair<std::string, Core::AnimationRigging::IRigProvider*>> RigWrites;
-    std::map<std::string, std::shared_ptr<IAiTarget>> Targets;
-};
-
-class ScriptedBrain final : public Component, public Core::Entity::Head::IAiBrainLink {
-public:
-    void SetSensorAdapter(AiHeadAdapter& adapter) override { SensorAdapter = &adapter; }
+    void SetAdapter(AiHeadAdapter& adapter) override { Adapter = &adapter; }
     void InjectSensor(Di::IObjectResolver&) override { ++Injections; }
-    void ObserveInventory(Core::Inventory::BaseInventory*) override { ++Observations; }
+    void SetInv(Core::Inventory::BaseInventory* inventory) override { Inventory = inventory; }
+    void ObserveInventory() override { ++Observations; }
     void DisableItem(const Engine::Asset* itemData) override { Disabled.push_back(itemData); }
-    void AddTargetPriority(std::shared_ptr<IAiTarget> target, float priority) override {
-        Priorities.emplace_back(std::move(target), priority);
-    }
-    void StopTree() override { ++TreeStops; }
-    AiHeadAdapter* SensorAdapter = nullptr;
+    AiHeadAdapter* Adapter = nullptr;
+    Core::Inventory::BaseInventory* Inventory = nullptr;
     int Injections = 0;
     int Observations = 0;
-    int TreeStops = 0;
     std::vector<const Engine::Asset*> Disabled;
-    std::vector<std::pair<std::shared_ptr<IAiTarget>, float>> Priorities;
 };
 
-class ScriptedMovement final : public Component, public Core::Entity::Head::IAiMovementLink {
-public:
-    void Created(Di::IObjectResolver&) override { ++Creations; }
-    void Disable() override { ++Disables; }
-    void SetPathManually(const std::vector<Vector3>& points) override { Paths.push_back(points); }
-    int Creations = 0;
-    int Disables = 0;
-    std::vector<std::vector<Vector3>> Paths;
-};
-
-/// A navigation agent over a flat mesh at height MeshHeight; with OnMesh false the mesh is out of reach,
-/// and SampleOffset moves the sampled point.
-class ScriptedNavAgent final : public Component, public Core::Entity::Head::INavAgentLink {
-public:
-    void SetAgentEnabled(bool enabled) override { Enabled = enabled; }
-    bool IsAgentEnabled() const override { return Enabled; }
-    bool SamplePosition(const Vector3& position, float maxDistance, Vector3& hit) const override {
-        if (!OnMesh) return false;
-        hit = Vector3(position.x, MeshHeight, position.z) + SampleOffset;
-        return std::abs(position.y - hit.y) <= maxDistance;
-    }
-    bool Enabled = true;
-    bool OnMesh = true;
-    float MeshHeight = 0;
-    Vector3 SampleOffset{0};
-};
+/// A flat square navigation mesh of half-width `half` at height 0 around the origin.
+inline bool BuildFlatNavMesh(float half = 10) {
+    Nav::NavMeshSettings settings;
+    const std::vector<Vector3> vertices{{-half, 0, -half}, {half, 0, -half}, {half, 0, half}, {-half, 0, half}};
+    return Nav::NavMesh::Build(settings, vertices, {0, 2, 1, 0, 3, 2});
+}
 
 /// A target the test moves and switches off.
 class ScriptedTarget final : public IAiTarget {
@@ -135,26 +100,37 @@ inline std::shared_ptr<Anim::AnimatorController> HeadAnimatorController() {
 struct MadeHead {
     HeadContext* Head = nullptr;
     AiHeadAdapter* Adapter = nullptr;
-    ScriptedBlackboard* Blackboard = nullptr;
-    ScriptedBrain* Brain = nullptr;
-    ScriptedMovement* Movement = nullptr;
-    ScriptedNavAgent* Agent = nullptr;
+    Bt::Blackboard* Blackboard = nullptr;
+    Bt::BehaviourTreeOwner* Runner = nullptr;
+    Core::Entity::Ai::TargetFinder::ByDistanceTargetAiSelector* Selector = nullptr;
+    ScriptedInventorySensor* Sensor = nullptr;
+    /// The flying movement (flyers) or none.
+    Core::Entity::Ai::Movement::FlyingAiMovementController* Flying = nullptr;
+    /// The navigation agent (walkers) or none.
+    Nav::NavMeshAgent* Agent = nullptr;
     Anim::Animator* Animator = nullptr;
 };
 
 class HeadTest : public ExplosiveTest {
 protected:
-    /// A head of kind T (100 health) at `position`, created, bound to a controller of kind A with every
-    /// scripted AI part, and added to the registry's heads.
-    /// The shipped head of `path` at `position`, created, bound to a controller of kind A carrying every
-    /// scripted AI part, and added to the registry's heads, as the AI head factory does.
+    /// The controller template the AI head factory pairs with the head of `headPath`.
+    static std::string AdapterTemplateOf(const std::string& headPath) {
+        if (headPath == "templates/heads/JetHead") return "templates/ai/AiJetHeadAdapter";
+        if (headPath == "templates/heads/SpiderHead") return "templates/ai/SpiderAiHeadAdapter";
+        return "templates/ai/AiHeadAdapter";
+    }
+
+    /// The shipped head of `path` at `position`, created, bound to its shipped controller (with a scripted
+    /// inventory sensor added) and added to the registry's heads, as the AI head factory does.
     template <class A = AiHeadAdapter>
     MadeHead MakeHead(const std::string& path = "templates/heads/HungryHead", const Vector3& position = Vector3(0),
                       std::uint32_t uid = 500) {
         MadeHead made;
         GameObject* shipped = Content::ContentLoader::LoadTemplate(path);
+        GameObject* shippedController = Content::ContentLoader::LoadTemplate(AdapterTemplateOf(path));
         EXPECT_NE(shipped, nullptr) << path;
-        if (!shipped) return made;
+        EXPECT_NE(shippedController, nullptr) << AdapterTemplateOf(path);
+        if (!shipped || !shippedController) return made;
         GameObject* root = SceneManager::Instantiate(*shipped, position, Quaternion(1, 0, 0, 0));
         auto* head = root->GetComponent<HeadContext>();
         made.Animator = root->GetComponent<Anim::Animator>();
@@ -163,13 +139,16 @@ protected:
         head->SetUid(uid);
         Repository().AddEntity(head);
 
-        GameObject* controller = GameObject::Create("HeadController");
-        controller->AddComponent<Physics::Rigidbody>()->SetIsKinematic(true);
-        made.Blackboard = controller->AddComponent<ScriptedBlackboard>();
-        made.Brain = controller->AddComponent<ScriptedBrain>();
-        made.Movement = controller->AddComponent<ScriptedMovement>();
-        made.Agent = controller->AddComponent<ScriptedNavAgent>();
-        made.Adapter = controller->AddComponent<A>();
+        GameObject* controller = SceneManager::Instantiate(*shippedController, position, Quaternion(1, 0, 0, 0));
+        made.Sensor = controller->AddComponent<ScriptedInventorySensor>();
+        made.Blackboard = controller->GetComponent<Bt::Blackboard>();
+        made.Runner = controller->GetComponent<Bt::BehaviourTreeOwner>();
+        made.Selector = controller->GetComponent<Core::Entity::Ai::TargetFinder::ByDistanceTargetAiSelector>();
+        made.Flying = controller->GetComponent<Core::Entity::Ai::Movement::FlyingAiMovementController>();
+        made.Agent = controller->GetComponent<Nav::NavMeshAgent>();
+        made.Adapter = controller->GetComponent<A>();
+        EXPECT_TRUE(made.Adapter && made.Blackboard && made.Runner && made.Selector) << AdapterTemplateOf(path);
+        if (!made.Adapter) return made;
         container->Inject(*made.Adapter);
         made.Adapter->Init();
         made.Adapter->SetEntityContext(head);

@@ -40,11 +40,16 @@ TEST_F(HeadMonstersTest, EveryShippedHeadIsCreatedWithoutADestroyInteractionAndW
         EXPECT_FALSE(HasDestroyInteraction(*made.Head)) << "the delete tool must find nothing to delete on a head";
         EXPECT_FLOAT_EQ(made.Head->AdditionalCameraDistance(), 10);
         EXPECT_EQ(made.Head->GetTransform().Parent(), &made.Adapter->GetTransform());
-        EXPECT_GT(made.Blackboard->Floats["MoveSpeed"], 0);
-        ASSERT_EQ(made.Blackboard->RigWrites.size(), 1u);
-        EXPECT_EQ(made.Brain->SensorAdapter, made.Adapter);
-        EXPECT_EQ(made.Brain->Observations, 1);
-        EXPECT_EQ(made.Movement->Creations, 1);
+        EXPECT_FLOAT_EQ(made.Blackboard->GetValue<float>("MoveSpeed"), made.Head->HeadData.MoveSpeed);
+        EXPECT_GT(made.Head->HeadData.MoveSpeed, 0);
+        EXPECT_EQ(made.Blackboard->GetValue<Core::AnimationRigging::IRigProvider*>("RigProvider"),
+                  made.Head->RigProvider());
+        EXPECT_EQ(made.Sensor->Adapter, made.Adapter);
+        EXPECT_EQ(made.Sensor->Injections, 1);
+        EXPECT_EQ(made.Sensor->Inventory, made.Head->Inventory());
+        EXPECT_EQ(made.Sensor->Observations, made.Head->Inventory() ? 1 : 0)
+            << "an inventory is observed when there is one";
+        EXPECT_TRUE(made.Blackboard->GetVariable("InBossRoom")) << "every head can serve as a boss";
         EXPECT_NE(made.Head->Rb(), nullptr) << "the head moves with its controller's rigid body";
     }
     // Other entities keep theirs.
@@ -94,18 +99,19 @@ TEST_P(HeadRetaliationTest, AnAttackerIsFavouredByAShareOfItsDamageOnlyWhileTheH
     MadeHead attacker = MakeHead("templates/heads/SpiderHead", Vector3(10, 0, 0), 501);
     auto held = std::make_shared<ScriptedTarget>();
     held->Active = c.held == 1;
-    if (c.held != 0) made.Blackboard->Targets["AiTarget"] = held;
+    if (c.held != 0) made.Blackboard->SetValue<std::shared_ptr<IAiTarget>>("AiTarget", held);
     EntityContext* source = c.source == 0 ? attacker.Head : c.source == 1 ? made.Head : nullptr;
 
     made.Head->Health().DoDamage(Hit(40, source));
 
+    const auto& candidates = made.Selector->Targets();
     if (!c.favoured) {
-        EXPECT_TRUE(made.Brain->Priorities.empty());
+        EXPECT_TRUE(candidates.empty());
         return;
     }
-    ASSERT_EQ(made.Brain->Priorities.size(), 1u);
-    EXPECT_EQ(made.Brain->Priorities[0].first->Uid(), attacker.Head->Uid());
-    EXPECT_FLOAT_EQ(made.Brain->Priorities[0].second, 40 * 0.05f);
+    ASSERT_EQ(candidates.size(), 1u);
+    EXPECT_EQ(candidates[0].first, attacker.Head->Uid());
+    EXPECT_FLOAT_EQ(candidates[0].second.CurrentPriority, 40 * 0.05f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HeadRetaliationTest,
@@ -130,9 +136,8 @@ TEST_F(HeadMonstersTest, ADeadHeadStopsItsAiAtOnceDissolvesAfterFiveSecondsAndIs
     made.Head->Health().DoDamage(Hit(500));
 
     EXPECT_TRUE(made.Animator->GetBool(AHash::Died));
-    EXPECT_EQ(made.Movement->Disables, 1);
-    EXPECT_FALSE(made.Agent->Enabled) << "a dead walking head's agent stops carrying it";
-    EXPECT_EQ(made.Brain->TreeStops, 1) << "the items in use stop with the tree";
+    EXPECT_FALSE(made.Agent->Enabled()) << "a dead walking head's agent stops carrying it";
+    EXPECT_FALSE(made.Runner->IsRunning()) << "the items in use stop with the tree";
     EXPECT_EQ(TestAudio().Count("head_death"), 1);
     EXPECT_FALSE(hungry->Tongue()->Enabled()) << "the tongue hides";
     std::shared_ptr<IAiTarget> asked;
@@ -141,7 +146,6 @@ TEST_F(HeadMonstersTest, ADeadHeadStopsItsAiAtOnceDissolvesAfterFiveSecondsAndIs
 
     // A second killing blow starts no second death task.
     made.Head->Health().DoDamage(Hit(500));
-    EXPECT_EQ(made.Movement->Disables, 1);
 
     RunUntil([] { return false; }, static_cast<int>(5.5f / STEP));
     ASSERT_TRUE(headObject);
@@ -169,21 +173,28 @@ TEST_F(HeadMonstersTest, AHeadRemovedWithoutEverBeingTargetedLeavesTheRegistryCl
 TEST_F(HeadMonstersTest, DragSwitchesInDragAndTheStartOfAFightPlaysTheSpawnSoundAndFliesTheJetIn) {
     MadeHead jet = MakeHead<AiJetHeadAdapter>("templates/heads/JetHead");
     jet.Adapter->DisableControl();
-    EXPECT_TRUE(jet.Blackboard->Bools["InDrag"]);
+    EXPECT_TRUE(jet.Blackboard->GetValue<bool>("InDrag"));
     jet.Adapter->EnableControl();
-    EXPECT_FALSE(jet.Blackboard->Bools["InDrag"]);
+    EXPECT_FALSE(jet.Blackboard->GetValue<bool>("InDrag"));
     EXPECT_EQ(jet.Head->GetRagdollManager(), nullptr);
 
     jet.Head->OnStartFight();
 
     EXPECT_EQ(TestAudio().Count("head_spawn"), 1);
-    ASSERT_EQ(jet.Movement->Paths.size(), 1u);
     const std::vector<Vector3> expected{{-1.49f, 3.8f, 81.87f}, {-1.49f, 4, 65.87f}, {-1.49f, 5, 60.87f}};
-    EXPECT_EQ(jet.Movement->Paths[0], expected);
+    EXPECT_EQ(jet.Flying->Path(), expected);
+    EXPECT_EQ(jet.Flying->AgentStatus(), Core::Entity::Ai::Movement::AgentStatusType::MoveByPath);
+    EXPECT_TRUE(jet.Flying->IsPathFindingBlocked()) << "searched paths wait a second behind the entry";
 
     MadeHead hungry = MakeHead();
     hungry.Head->OnStartFight();
-    EXPECT_TRUE(hungry.Movement->Paths.empty()) << "only the jet has a scripted entry";
+    EXPECT_TRUE(hungry.Agent->Enabled()) << "a walking head has no scripted entry";
+
+    // A dying jet stops flying for good.
+    jet.Head->Health().DoDamage(Hit(10000));
+    EXPECT_FALSE(jet.Flying->IsEnabled());
+    EXPECT_FALSE(jet.Flying->Agent()->IsFlying);
+    EXPECT_TRUE(jet.Flying->Path().empty());
 }
 
 TEST_F(HeadMonstersTest, TheJetsBayDoorsOpenAndCloseInHalfASecondAndTheirWaitEndsWithTheHead) {
@@ -244,7 +255,7 @@ TEST_P(BackTankTest, TheTankBreaksOnceAndOnlyAfterARemoteChargeStuckToIt) {
     EXPECT_EQ(tank->IsBroken(), c.broken);
     EXPECT_EQ(whole->GetGameObject().ActiveSelf(), !c.broken);
     EXPECT_EQ(broken->GetGameObject().ActiveSelf(), c.broken);
-    EXPECT_EQ(made.Brain->Disabled.size(), c.broken ? 1u : 0u) << "the powered item is disabled once";
+    EXPECT_EQ(made.Sensor->Disabled.size(), c.broken ? 1u : 0u) << "the powered item is disabled once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BackTankTest,

@@ -13,15 +13,18 @@ using Core::Entity::Head::JetBombContext;
 
 class JetBombTest : public HeadTest {
 protected:
-    /// The shipped bomb at `position` with a scripted agent over a mesh at height 0 and a scripted
-    /// blackboard, created as the object factory does; gravity off, so it stays where it is put.
+    /// The shipped bomb at `position` over a flat navigation mesh at height 0 (half-width 10), created as
+    /// the object factory does; gravity off, so it stays where it is put.
     JetBombContext* MakeBomb(const Vector3& position) {
+        EXPECT_TRUE(BuildFlatNavMesh());
         GameObject* shipped = Content::ContentLoader::LoadTemplate("templates/heads/JetBomb");
         EXPECT_NE(shipped, nullptr);
         if (!shipped) return nullptr;
         GameObject* root = SceneManager::Instantiate(*shipped, position, Quaternion(1, 0, 0, 0));
-        agent = root->AddComponent<ScriptedNavAgent>();
-        blackboard = root->AddComponent<ScriptedBlackboard>();
+        agent = root->GetComponent<Nav::NavMeshAgent>();
+        blackboard = root->GetComponent<Bt::Blackboard>();
+        EXPECT_TRUE(agent && blackboard) << "the bomb walks on the mesh and steers by its tree";
+        if (!agent || !blackboard) return nullptr;
         auto* bomb = root->GetComponent<JetBombContext>();
         root->GetComponent<Physics::Rigidbody>()->SetUseGravity(false);
         container->Inject(*bomb);
@@ -34,7 +37,7 @@ protected:
     /// A bomb already walking on the mesh and armed against `target`.
     JetBombContext* WalkingBomb(const Vector3& position) {
         JetBombContext* bomb = MakeBomb(position);
-        agent->SetAgentEnabled(true);
+        agent->SetEnabled(true);
         bomb->SetAiTarget(target);
         return bomb;
     }
@@ -49,24 +52,24 @@ protected:
     }
 
     std::shared_ptr<ScriptedTarget> target = std::make_shared<ScriptedTarget>();
-    ScriptedNavAgent* agent = nullptr;
-    ScriptedBlackboard* blackboard = nullptr;
+    Nav::NavMeshAgent* agent = nullptr;
+    Bt::Blackboard* blackboard = nullptr;
 };
 
 TEST_F(JetBombTest, ABombFallsUntilItTouchesTheEnvironmentThenWalksAndItsTargetIsOnTheBlackboard) {
     JetBombContext* bomb = MakeBomb(Vector3(0, 1, 0));
     bomb->GetGameObject().GetComponent<Physics::Rigidbody>()->SetUseGravity(true);
-    EXPECT_FALSE(agent->Enabled) << "it falls first";
+    EXPECT_FALSE(agent->Enabled()) << "it falls first";
     EXPECT_FALSE(bomb->GetGameObject().GetComponent<Physics::Rigidbody>()->IsKinematic());
     Wall(Vector3(0, -0.5f, 0), Vector3(10, 1, 10));
 
-    ASSERT_TRUE(RunUntil([&] { return agent->Enabled; }, 100));
+    ASSERT_TRUE(RunUntil([&] { return agent->Enabled(); }, 100));
     EXPECT_TRUE(bomb->GetGameObject().GetComponent<Physics::Rigidbody>()->IsKinematic());
 
     target->Point = Vector3(20, 0, 0);
     bomb->SetAiTarget(target);
     EXPECT_TRUE(bomb->IsArmed());
-    EXPECT_EQ(blackboard->Targets["AiTarget"], target);
+    EXPECT_EQ(blackboard->GetValue<std::shared_ptr<IAiTarget>>("AiTarget"), target);
     std::shared_ptr<IAiTarget> self;
     EXPECT_FALSE(bomb->TryGetAiTarget(self)) << "a bomb is nobody's target";
 }
@@ -91,7 +94,7 @@ TEST_F(JetBombTest, WhenItsTargetDiesTheBombExplodesAtOnceWhereItStandsAndIsRemo
     EXPECT_TRUE(far->Damages.empty()) << "outside the radius";
     EXPECT_FALSE(bomb->IsActive());
     EXPECT_FALSE(ModelShown(bomb));
-    EXPECT_FALSE(agent->Enabled);
+    EXPECT_FALSE(agent->Enabled());
 
     RunUntil([] { return false; }, static_cast<int>(4.9f / STEP));
     EXPECT_TRUE(object);
@@ -133,8 +136,8 @@ TEST_F(JetBombTest, ABombCloseEnoughToItsTargetKillsItselfAndExplodesOnce) {
 
 struct OffMeshCase {
     const char* name;
-    bool sampled;
-    Vector3 offset;
+    /// Where the bomb is pushed once it walks at the origin.
+    Vector3 pushedTo;
     bool onMesh;
 };
 
@@ -142,10 +145,14 @@ class JetBombMeshTest : public JetBombTest, public ::testing::WithParamInterface
 
 TEST_P(JetBombMeshTest, ABombOffTheMeshVanishesWithoutExplodingEvenAtItsTargetAndGoesFiveSecondsLater) {
     const OffMeshCase& c = GetParam();
-    target->Point = Vector3(1, 0, 0); // within the squared threshold: it would explode this frame
     JetBombContext* bomb = WalkingBomb(Vector3(0, 0, 0));
-    agent->OnMesh = c.sampled;
-    agent->SampleOffset = c.offset;
+    ASSERT_TRUE(agent->IsOnNavMesh());
+    // Heights count from the mesh's surface, where the agent keeps a walking bomb.
+    Nav::NavMeshHit surface;
+    ASSERT_TRUE(Nav::NavMesh::SamplePosition(Vector3(0), surface, 1, Nav::NavMesh::ALL_AREAS));
+    const Vector3 pushedTo = c.pushedTo + Vector3(0, surface.Position.y, 0);
+    bomb->GetTransform().SetPosition(pushedTo);
+    target->Point = pushedTo + Vector3(1, 0, 0); // within the squared threshold: it would explode this frame
     Handle<GameObject> object = &bomb->GetGameObject();
     EXPECT_EQ(bomb->IsOnNavMesh(), c.onMesh);
 
@@ -158,7 +165,7 @@ TEST_P(JetBombMeshTest, ABombOffTheMeshVanishesWithoutExplodingEvenAtItsTargetAn
     EXPECT_EQ(BombBlasts(), 0);
     EXPECT_FALSE(bomb->Health().IsDeath());
     EXPECT_FALSE(ModelShown(bomb));
-    EXPECT_FALSE(agent->Enabled);
+    EXPECT_FALSE(agent->Enabled());
     EXPECT_TRUE(bomb->GetGameObject().GetComponent<Physics::Rigidbody>()->IsKinematic());
     RunUntil([] { return false; }, static_cast<int>(4.9f / STEP));
     EXPECT_TRUE(object);
@@ -167,10 +174,10 @@ TEST_P(JetBombMeshTest, ABombOffTheMeshVanishesWithoutExplodingEvenAtItsTargetAn
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, JetBombMeshTest,
-                         ::testing::Values(OffMeshCase{"OnTheMesh", true, Vector3(0), true},
-                                           OffMeshCase{"NoMeshNear", false, Vector3(0), false},
-                                           OffMeshCase{"BesideTheMesh", true, Vector3(0.5f, 0, 0), false},
-                                           OffMeshCase{"BelowTheMesh", true, Vector3(0, 0.5f, 0), false}),
+                         ::testing::Values(OffMeshCase{"OnTheMesh", Vector3(2, 0, 1), true},
+                                           OffMeshCase{"NoMeshNear", Vector3(0, 0, 40), false},
+                                           OffMeshCase{"BesideTheMesh", Vector3(11, 0, 0), false},
+                                           OffMeshCase{"BelowTheMesh", Vector3(0, -0.5f, 0), false}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(JetBombTest, ABombExplodesAndIsRemovedAtMostOnceWhateverKillsItAfterward) {
@@ -196,7 +203,7 @@ TEST_F(JetBombTest, ABombExplodesAndIsRemovedAtMostOnceWhateverKillsItAfterward)
 
 TEST_F(JetBombTest, AnUnarmedBombNeverExplodesByDistance) {
     JetBombContext* bomb = MakeBomb(Vector3(0, 0, 0));
-    agent->SetAgentEnabled(true);
+    agent->SetEnabled(true);
     Frames(5, STEP);
     EXPECT_EQ(BombBlasts(), 0);
     EXPECT_TRUE(bomb->IsActive());

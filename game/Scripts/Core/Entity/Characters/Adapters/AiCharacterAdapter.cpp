@@ -22,6 +22,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 
+#include <functional>
 #include <vector>
 
 namespace Core::Entity::Characters::Adapters {
@@ -197,8 +198,9 @@ Engine::Async::Task<void> AiCharacterAdapter::RunDeathTask() {
     Engine::Tween::TweenHandle dissolve = Engine::Tween::Tweens::FromTo(
         0.0f, 1.0f, DISSOLVE_TIME, [renders](float value) { SetDissolve(renders, value); });
     dissolve.SetLink(body->DestroyToken());
-    co_await Engine::Async::WaitUntil([dissolve] { return !dissolve.IsActive(); }, Engine::FramePhase::Update,
-                                      adapterToken);
+    // Named, not a temporary of the co_await: g++ 12 destroys such temporaries twice.
+    std::function<bool()> dissolved = [dissolve] { return !dissolve.IsActive(); };
+    co_await Engine::Async::WaitUntil(dissolved, Engine::FramePhase::Update, adapterToken);
     // The dissolve only ends early when the body went; then someone else removed it.
     if (!bodyHandle) co_return;
     co_await Engine::Async::Delay(REMOVE_DELAY, adapterToken);

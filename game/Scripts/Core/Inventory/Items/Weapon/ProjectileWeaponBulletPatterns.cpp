@@ -31,8 +31,11 @@ Engine::Async::Task<void> ProjectileWeaponBulletPatterns::PlayPattern(Engine::Ca
     ShootPattern* pattern = Utils::Util::GetRandom(_allPatterns);
     Engine::Transform* aim = AimOriginOrReport();
     if (!aim) co_return;
-    co_await pattern->Shoot(aim, aim, token,
-                            [this](const ShootPattern::ProjectilePatternData& element) { FireElement(element); });
+    // The arguments are named, not temporaries of the co_await: g++ 12 destroys such temporaries twice.
+    const Engine::Handle<Engine::Transform> origin(aim);
+    ShootPattern::ElementSink fire =
+        [this](const ShootPattern::ProjectilePatternData& element) { FireElement(element); };
+    co_await pattern->Shoot(origin, origin, token, fire);
     OnShoot();
 }
 

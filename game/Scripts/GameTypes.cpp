@@ -199,6 +199,7 @@ void RegisterTypes() {
     Detail::RegisterExplosiveTypes();
     Detail::RegisterPathfindingTypes();
     Detail::RegisterAiTypes();
+    Detail::RegisterTicketTypes();
 }
 
 } // namespace Game

@@ -5,8 +5,6 @@
 
 namespace Ticket {
 
-void TicketCountView::Reflect(Engine::TypeBuilder<TicketCountView>& b) {
-    b.Field("Count", &TicketCountView::_count);
-}
+void TicketCountView::Reflect(Engine::TypeBuilder<TicketCountView>& b) { b.Field("Count", &TicketCountView::_count); }
 
 } // namespace Ticket

@@ -57,8 +57,8 @@ protected:
     /// A wallet built now, reading the balance the store holds.
     TicketService& MakeWallet() {
         auto adapter = std::make_shared<JournalAdapter>(_journal, testLog);
-        auto analytics =
-            std::make_shared<Analytic::AnalyticService>(std::vector<std::shared_ptr<Analytic::IAnalyticAdapter>>{adapter});
+        auto analytics = std::make_shared<Analytic::AnalyticService>(
+            std::vector<std::shared_ptr<Analytic::IAnalyticAdapter>>{adapter});
         _wallet = std::make_unique<TicketService>(nullptr, analytics, _shopBroker);
         return *_wallet;
     }
@@ -85,8 +85,9 @@ TEST_F(TicketServiceTest, SpendingTheLastTicketStoresFirstThenUsesThenReportsThe
         // The store holds the new balance before anyone hears of it.
         EXPECT_EQ(KeyValueStore::GetInt(TicketService::TICKET_KEY, -1), count);
     });
-    const bool used = wallet.TryUseTicket(
-        [&] { _journal.push_back("use, balance " + std::to_string(wallet.CurrentTicketsCount())); }, "Take supply:Grenade");
+    const bool used =
+        wallet.TryUseTicket([&] { _journal.push_back("use, balance " + std::to_string(wallet.CurrentTicketsCount())); },
+                            "Take supply:Grenade");
 
     EXPECT_TRUE(used);
     EXPECT_EQ(wallet.CurrentTicketsCount(), 0);

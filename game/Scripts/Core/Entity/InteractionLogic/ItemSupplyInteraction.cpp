@@ -53,7 +53,8 @@ Characters::CharacterContext* ItemSupplyInteraction::CurrentBody() const {
 }
 
 Engine::Cameras::Camera* ItemSupplyInteraction::OutputCamera() const {
-    auto* brain = _cameraService ? dynamic_cast<Engine::Cameras::CameraBrain*>(_cameraService->CurrentBrain()) : nullptr;
+    auto* brain =
+        _cameraService ? dynamic_cast<Engine::Cameras::CameraBrain*>(_cameraService->CurrentBrain()) : nullptr;
     return brain ? brain->OutputCamera() : nullptr;
 }
 
@@ -249,7 +250,7 @@ void ItemPickUpInteraction::Use(EntityContext* user) {
     if (!body) return;
     GiveDelayed(*body);
     PlayPickUpSound();
-    Inventory::ThrowableEntity* entity = _entity.Get();
+    Inventory::Items::ThrowableEntity* entity = _entity.Get();
     if (!entity) return;
     // The registry forgets the entity before its object goes, so no reader of it meets a destroyed one.
     if (_entityRepository) _entityRepository->RemoveEntity(entity);

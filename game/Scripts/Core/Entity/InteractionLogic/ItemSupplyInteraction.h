@@ -29,7 +29,7 @@
 namespace Core::Entity::Repository {
 class IEntityRepository;
 }
-namespace Core::Inventory {
+namespace Core::Inventory::Items {
 class ThrowableEntity;
 }
 namespace Core::Services {
@@ -155,7 +155,7 @@ private:
     std::unique_ptr<Ui::WorldButtonPresenter> _ticketpresenter;
 };
 
-class ItemPickUpInteraction final : public ItemSupplyInteraction {
+class ItemPickUpInteraction : public ItemSupplyInteraction {
 public:
     /// For a character: gives the item, plays the sound, then removes the thrown entity (from the
     /// registry first, then its object).
@@ -164,8 +164,8 @@ public:
 
     static void Reflect(Engine::TypeBuilder<ItemPickUpInteraction>& b);
 
-private:
-    Engine::Handle<Inventory::ThrowableEntity> _entity;
+protected:
+    Engine::Handle<Inventory::Items::ThrowableEntity> _entity;
     std::shared_ptr<Repository::IEntityRepository> _entityRepository;
 };
 

@@ -6,11 +6,11 @@
 
 namespace Ui::Sandbox::ShopMenu {
 
-ShopMenuController::ShopMenuController(std::shared_ptr<ShopMenuView> view,
-                                       std::shared_ptr<Core::Services::IMenuPanelService> menuPanelService,
-                                       std::shared_ptr<Db::IPanelsData> panelsData,
-                                       std::shared_ptr<Engine::Msg::ISubscriber<Ticket::ShowShopMenu>> showShopSubscriber,
-                                       std::shared_ptr<IShopPresentersFactory> shopPresentersFactory)
+ShopMenuController::ShopMenuController(
+    std::shared_ptr<ShopMenuView> view, std::shared_ptr<Core::Services::IMenuPanelService> menuPanelService,
+    std::shared_ptr<Db::IPanelsData> panelsData,
+    std::shared_ptr<Engine::Msg::ISubscriber<Ticket::ShowShopMenu>> showShopSubscriber,
+    std::shared_ptr<IShopPresentersFactory> shopPresentersFactory)
     : SelectMenuController(std::move(view), std::move(menuPanelService)), _panelsData(std::move(panelsData)),
       _showShopSubscriber(std::move(showShopSubscriber)), _shopPresentersFactory(std::move(shopPresentersFactory)) {}
 
@@ -41,9 +41,9 @@ void ShopMenuController::BuildTab(ShopMenuView& view, const Db::IShopPanelData& 
     }
     Engine::GameObject* tabCopy = Engine::SceneManager::Instantiate(*tabTemplate, tabs);
     Engine::GameObject* content = Engine::SceneManager::Instantiate(*contentTemplate, contents);
-    auto presenter = std::make_shared<SelectShopPanelPresenter>(
-        data, *tabCopy->GetComponent<Widget::NamedButtonWidget>(), *content,
-        [this](const std::string& id) { SelectPanel(id); });
+    auto presenter =
+        std::make_shared<SelectShopPanelPresenter>(data, *tabCopy->GetComponent<Widget::NamedButtonWidget>(), *content,
+                                                   [this](const std::string& id) { SelectPanel(id); });
     _panelPresenters.emplace(data.PanelId(), presenter);
     const Engine::GameObject* freeTemplate = view.FreeWidget();
     auto* freeWidget = freeTemplate ? freeTemplate->GetComponent<Widget::ShopButtonWidget>() : nullptr;

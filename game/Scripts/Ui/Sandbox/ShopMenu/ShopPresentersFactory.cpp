@@ -5,9 +5,9 @@
 
 namespace Ui::Sandbox::ShopMenu {
 
-FreeRewardTicketElementPresenter::FreeRewardTicketElementPresenter(Widget::ShopButtonWidget& widget,
-                                                                   std::shared_ptr<Adv::IAdvService> advService,
-                                                                   std::shared_ptr<Ticket::ITicketService> ticketService)
+FreeRewardTicketElementPresenter::FreeRewardTicketElementPresenter(
+    Widget::ShopButtonWidget& widget, std::shared_ptr<Adv::IAdvService> advService,
+    std::shared_ptr<Ticket::ITicketService> ticketService)
     : _advService(std::move(advService)), _ticketService(std::move(ticketService)) {
     _clickDisposable = Widget::SubscribeClick(widget.Button(), [this] { OnClick(); });
 }

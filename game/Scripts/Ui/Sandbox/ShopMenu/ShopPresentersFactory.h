@@ -41,14 +41,16 @@ private:
 class IShopPresentersFactory {
 public:
     virtual ~IShopPresentersFactory() = default;
-    virtual std::shared_ptr<FreeRewardTicketElementPresenter> CreateFreeTicketPresenter(Widget::ShopButtonWidget& widget) = 0;
+    virtual std::shared_ptr<FreeRewardTicketElementPresenter>
+    CreateFreeTicketPresenter(Widget::ShopButtonWidget& widget) = 0;
 };
 
 class ShopPresentersFactory final : public Engine::Di::Implements<IShopPresentersFactory> {
 public:
     ShopPresentersFactory(std::shared_ptr<Adv::IAdvService> advService,
                           std::shared_ptr<Ticket::ITicketService> ticketService);
-    std::shared_ptr<FreeRewardTicketElementPresenter> CreateFreeTicketPresenter(Widget::ShopButtonWidget& widget) override;
+    std::shared_ptr<FreeRewardTicketElementPresenter>
+    CreateFreeTicketPresenter(Widget::ShopButtonWidget& widget) override;
 
 private:
     std::shared_ptr<Adv::IAdvService> _advService;

@@ -76,6 +76,8 @@
 #include "Scripts/Installer/Project/ProjectAnalyticInstaller.h"
 #include "Scripts/Settings/StoreReviewSettings.h"
 #include "Scripts/Installer/Project/ProjectInstaller.h"
+#include "Scripts/Installer/Project/AdvInstaller.h"
+#include "Scripts/Adv/VondraSoSettings.h"
 #include "Scripts/Installer/Sandbox/SandboxInstaller.h"
 #include "Scripts/Installer/Sandbox/SandboxUiInstaller.h"
 #include "Scripts/Installer/ScriptableInstallerGenericInterfacesReg.h"
@@ -100,6 +102,8 @@ void RegisterTypes() {
     TypeRegistry::RegisterComponent<Installer::Launch::LaunchInstaller>("LaunchInstaller");
     TypeRegistry::RegisterComponent<Installer::Sandbox::SandboxInstaller>("SandboxInstaller");
     RegisterAssetType<Installer::ScriptableProjectInstaller>("ScriptableProjectInstaller");
+    TypeRegistry::RegisterComponent<Installer::Project::AdvInstaller>("AdvInstaller");
+    RegisterAssetType<Adv::VondraSoSettings>("VondraSoSettings");
     RegisterAssetType<Installer::SandboxScriptableInstaller>("SandboxScriptableInstaller");
     RegisterAssetType<Settings::StoreReviewSettings>("StoreReviewSettings");
     Engine::AddValueCheck<Installer::Sandbox::SandboxUiInstaller>(

@@ -72,8 +72,12 @@ TEST_P(StorePageTest, TheOpenerGetsTheEncodedAddressAsOneArgument) {
     } else {
         EXPECT_TRUE(spawned.empty());
     }
-    if (!c.Open) EXPECT_TRUE(testLog.Contains(std::string("Open store page: ") + c.Expected, Engine::LogLevel::Info));
-    if (c.Open && !c.Spawns) EXPECT_TRUE(testLog.Contains("has no scheme", Engine::LogLevel::Error));
+    if (!c.Open) {
+        EXPECT_TRUE(testLog.Contains(std::string("Open store page: ") + c.Expected, Engine::LogLevel::Info));
+    }
+    if (c.Open && !c.Spawns) {
+        EXPECT_TRUE(testLog.Contains("has no scheme", Engine::LogLevel::Error));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "https://s.example/?id=a%20b%3Brm%20-rf%20~%26x%3D1%24%28id%29", true},
                       StorePageCase{"AnAddressThatCouldBeAnOptionIsRefused", true, "--help ", "org.game", "", false},
                       StorePageCase{"AnAddressWithoutSchemeIsRefused", true, "/etc/", "passwd", "", false}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& param) { return std::string(param.param.Name); });
 
 TEST_F(DesktopStoreReviewTest, AnOpenerThatCannotStartIsLoggedNotThrown) {
     spawnResult = ENOENT;

@@ -17,6 +17,8 @@
 #include "Scripts/Core/Actions/ScriptableActionsInitializer.h"
 #include "Scripts/Core/Services/SwitchItemService.h"
 #include "Scripts/Core/Pause/PauseService.h"
+#include "Scripts/Adv/AdvPauseService.h"
+#include "Scripts/Adv/CharacterSelectInterstitial.h"
 #include "Scripts/Core/Projectile/ProjectileService.h"
 #include "Scripts/Core/Services/BossProvider.h"
 #include "Scripts/Core/Services/BossSpawnService.h"
@@ -96,7 +98,9 @@ void SandboxInstaller::RegisterServices(Engine::Di::ContainerBuilder& builder) {
     builder.Register<Core::Services::PlayerWorldInteractorService>().AsImplementedInterfaces().AsSelf();
     builder.Register<Ui::WorldSpaceUIService>().AsImplementedInterfaces();
     builder.Register<Core::Services::PathfindingService>().AsImplementedInterfaces().WithParameter(_gridBuilder);
+    builder.Register<Adv::CharacterSelectInterstitial>().AsImplementedInterfaces();
     builder.Register<Core::Pause::PauseService>().AsImplementedInterfaces();
+    builder.Register<Adv::AdvPauseService>().AsImplementedInterfaces();
 }
 
 void SandboxInstaller::RegisterOthers(Engine::Di::ContainerBuilder& builder) {

@@ -1,7 +1,7 @@
 // The shipped game's wiring of analytics and the review prompt: an event sent through the project
 // scope's service lands as a JSON line in the data directory, the SDK object outlives the launch scene,
 // and the play scene carries the review prompt, not yet asked.
-#include "PlayerGameFixture.h"
+#include "game/PlayerGameFixture.h"
 
 #include "Scripts/Analytic/AnalyticService.h"
 #include "Scripts/Installer/InstallerScope.h"

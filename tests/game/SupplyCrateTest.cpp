@@ -6,15 +6,19 @@
 
 #include "Scripts/Core/Entity/InteractionLogic/ItemSupplyInteraction.h"
 #include "Scripts/Core/Inventory/BaseInventory.h"
+#include "Scripts/Core/Pause/PauseService.h"
 #include "Scripts/Core/Services/MenuPanelService.h"
 #include "Scripts/Ticket/TicketCountView.h"
 #include "Scripts/Ticket/TicketService.h"
 #include "Scripts/Ui/Sandbox/ShopMenu/ShopMenuController.h"
+#include "Scripts/Ui/Widget/ShopButtonWidget.h"
 #include "Scripts/Ui/WorldSpaceUIService.h"
 #include "Scripts/Utils/Constants/Layers.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/core/Time.h"
+#include "engine/services/JsonlAnalyticsSdk.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -23,6 +27,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <thread>
+#include <vector>
 #include <string>
 
 using Core::Entity::InteractionLogic::ContainerItemSupplyInteraction;
@@ -117,11 +125,18 @@ TEST_F(SupplyCrateTest, TheMarkerFollowsTheDistanceTheViewAndWalls) {
         bool wall;
         bool shown;
     };
-    for (const Case c : {Case{"2.9 ahead", 2.9f, false, true}, Case{"3.1 ahead", 3.1f, false, false},
-                         Case{"2.9 ahead behind a wall", 2.9f, true, false}, Case{"back in reach", 2.5f, false, true},
-                         Case{"behind the camera's view", -2.9f, false, false}}) {
+    // Each hiding case follows a shown one, so it is the case itself that hides the marker.
+    for (const Case c :
+         {Case{"2.9 ahead", 2.9f, false, true}, Case{"2.9 ahead behind a wall", 2.9f, true, false},
+          Case{"2.5 ahead, the wall gone", 2.5f, false, true}, Case{"behind the camera", 0, false, false},
+          Case{"2.5 ahead again", 2.5f, false, true}, Case{"3.1 ahead", 3.1f, false, false}}) {
         SCOPED_TRACE(c.what);
-        const Engine::Vector3 at = look + forward * c.distance;
+        const bool behindCamera = c.distance == 0;
+        // Behind the camera the crate is farther than 3 from the player, so the reach is widened there
+        // to leave the view alone to decide.
+        crate->InteractDistance = behindCamera ? 10.0f : 3.0f;
+        const Engine::Vector3 at = behindCamera ? CameraTransform().Position() - CameraTransform().Forward() * 0.5f
+                                                : look + forward * c.distance;
         crate->GetTransform().SetPosition(at);
         if (c.wall) {
             wall = Engine::GameObject::Create("Wall");
@@ -134,10 +149,6 @@ TEST_F(SupplyCrateTest, TheMarkerFollowsTheDistanceTheViewAndWalls) {
             wall = nullptr;
         }
         RunFrames(7); // a little over one look of the watch
-        if (c.distance < 0) {
-            ASSERT_GE(glm::dot(CameraTransform().Position() - at, CameraTransform().Forward()), 0)
-                << "the case puts the crate out of the camera's view";
-        }
         EXPECT_EQ(crate->PlayerIsNear(), c.shown);
         EXPECT_EQ(crate->CurrentButton() != nullptr, c.shown);
     }
@@ -234,6 +245,56 @@ TEST_F(SupplyCrateWithOneTicketTest, TheCounterShowsTheBalanceAsSoonAsItChanges)
     menus->SelectMenu("CharacterMenuWindow");
     RunFrames(2);
     EXPECT_TRUE(counters[0]->GetGameObject().ActiveInHierarchy()) << "the menus list it too";
+}
+
+// The road a player takes with no ticket: the crate's ticket button opens the shop, its free-ticket
+// button shows a rewarded ad that pauses the game, the ad's end resumes it and pays one ticket, and that
+// ticket then buys the crate's grenades; the store and the analytics file record each step.
+TEST_F(SupplyCrateTest, NoTicketToShopToAdToTicketToGrenades) {
+    ContainerItemSupplyInteraction* crate = Crate("SupplyCrateGrenades");
+    ASSERT_NE(crate, nullptr);
+    auto pause = Sandbox()->Resolve<Core::Pause::IPauseService>();
+    ASSERT_NO_FATAL_FAILURE(Click(crate->CurrentButton()->TicketButton()));
+    RunFrames(2);
+    ASSERT_EQ(menus->OpenedWindow().Value(), "ShopMenuWindow");
+
+    Ui::Widget::ShopButtonWidget* free = nullptr;
+    for (auto* widget : Engine::SceneManager::FindObjectsOfType<Ui::Widget::ShopButtonWidget>())
+        if (widget->GetGameObject().ActiveInHierarchy()) free = widget;
+    ASSERT_NO_FATAL_FAILURE(Click(free));
+    RunFrames(2);
+    EXPECT_TRUE(pause->IsPaused()) << "the ad pauses the game";
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+    EXPECT_EQ(wallet->CurrentTicketsCount(), 0) << "nothing before the ad ends";
+
+    // The desktop ad counts down in real time; the frames go on meanwhile.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (wallet->CurrentTicketsCount() == 0 && std::chrono::steady_clock::now() < giveUp) {
+        RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    RunFrames(2);
+    ASSERT_EQ(wallet->CurrentTicketsCount(), 1);
+    EXPECT_EQ(KeyValueStore::GetInt(TicketService::TICKET_KEY, -1), 1);
+    EXPECT_FALSE(pause->IsPaused()) << "the game resumes when the ad closes";
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+
+    shop->View()->HideButton()->OnClick().Invoke();
+    RunFrames(12);
+    ASSERT_EQ(menus->OpenedWindow().Value(), "");
+    ASSERT_NE(crate->CurrentButton(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(Click(crate->CurrentButton()->TicketButton()));
+    RunFrames(7);
+    ASSERT_NE(Entry("grenade"), nullptr);
+    EXPECT_EQ(Body()->Inventory->SelectedItem(), Entry("grenade"));
+    EXPECT_EQ(KeyValueStore::GetInt(TicketService::TICKET_KEY, -1), 0);
+
+    std::ifstream analytics(Engine::Services::JsonlAnalyticsSdk::PathInDataDirectory());
+    std::vector<std::string> events;
+    for (std::string line; std::getline(analytics, line);)
+        for (const char* wanted : {"\"Reward:TicketWatched\"", "\"TicketUsage:Take supply:Grenades\""})
+            if (line.find(wanted) != std::string::npos) events.push_back(wanted);
+    EXPECT_EQ(events, (std::vector<std::string>{"\"Reward:TicketWatched\"", "\"TicketUsage:Take supply:Grenades\""}));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "Scripts/Ticket/TicketService.h"
 
 #include "Scripts/Analytic/AnalyticService.h"
-#include "Scripts/Analytic/RecordingAnalyticAdapter.h"
 
 #include "engine/msg/MessageBroker.h"
 #include "engine/store/KeyValueStore.h"

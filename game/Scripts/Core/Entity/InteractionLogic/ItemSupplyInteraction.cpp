@@ -29,6 +29,11 @@ namespace Core::Entity::InteractionLogic {
 
 // ---- ItemSupplyInteraction
 
+ItemSupplyInteraction::ItemSupplyInteraction(const ItemSupplyInteraction& other)
+    : PlayerInputInteraction(other), Ui::ICallbackListener(other), ObjectToGive(other.ObjectToGive),
+      _quantity(other._quantity), _pickUpSound(other._pickUpSound), _awaitPlayer(other._awaitPlayer),
+      _worldButtonKey(other._worldButtonKey), _isUsed(other._isUsed) {}
+
 InteractionResultMeta ItemSupplyInteraction::Visit(IInteractorVisiter& visiter, InteractionCallMeta& meta) {
     if (_isUsed) return StaticInteractionResultMeta::InteractedPassed;
     return visiter.Accept(static_cast<PlayerInputInteraction&>(*this), meta);
@@ -170,6 +175,9 @@ void ItemSupplyInteraction::Reflect(Engine::TypeBuilder<ItemSupplyInteraction>& 
 }
 
 // ---- ContainerItemSupplyInteraction
+
+ContainerItemSupplyInteraction::ContainerItemSupplyInteraction(const ContainerItemSupplyInteraction& other)
+    : ItemSupplyInteraction(other), _uiIcon(other._uiIcon), Animator(other.Animator) {}
 
 void ContainerItemSupplyInteraction::Inject(Engine::Di::IObjectResolver& resolver) {
     ItemSupplyInteraction::Inject(resolver);

@@ -47,6 +47,10 @@ public:
     /// Game seconds between the give and the selection.
     static constexpr double SELECT_DELAY = 0.1;
 
+    ItemSupplyInteraction() = default;
+    /// Copies the designer fields; services, the watch state and the presenters belong to one instance.
+    ItemSupplyInteraction(const ItemSupplyInteraction& other);
+
     /// The catalogue record of the item given.
     std::shared_ptr<Db::InventoryObjectDataSo> ObjectToGive;
 
@@ -123,6 +127,10 @@ public:
     /// The scale of the marker at one unit from the camera (and closer); it shrinks with the distance.
     static constexpr float MARKER_SCALE = 5;
 
+    ContainerItemSupplyInteraction() = default;
+    /// Copies the designer fields.
+    ContainerItemSupplyInteraction(const ContainerItemSupplyInteraction& other);
+
     /// After the reward or the spent ticket: gives the item; the marker stays.
     void Callback() override;
     void Inject(Engine::Di::IObjectResolver& resolver) override;
@@ -157,6 +165,9 @@ private:
 
 class ItemPickUpInteraction : public ItemSupplyInteraction {
 public:
+    ItemPickUpInteraction() = default;
+    /// Copies the designer fields.
+    ItemPickUpInteraction(const ItemPickUpInteraction& other) : ItemSupplyInteraction(other), _entity(other._entity) {}
     /// For a character: gives the item, plays the sound, then removes the thrown entity (from the
     /// registry first, then its object).
     void Use(EntityContext* user) override;

@@ -6,6 +6,7 @@
 #include "Scripts/Core/Entity/Repository/EntityRepository.h"
 #include "Scripts/Core/Inventory/Items/ThrowableEntity.h"
 
+#include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"

@@ -134,6 +134,16 @@ int SpawnDetached(const std::string& program, const std::vector<std::string>& ar
     return 0;
 }
 
+bool HasUrlScheme(const std::string& address) {
+    auto colon = address.find(':');
+    if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(address[0]))) return false;
+    for (std::size_t i = 1; i < colon; ++i) {
+        unsigned char c = static_cast<unsigned char>(address[i]);
+        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return false;
+    }
+    return true;
+}
+
 std::string PercentEncode(const std::string& text) {
     static constexpr char HEX[] = "0123456789ABCDEF";
     std::string out;
@@ -166,14 +176,7 @@ void DesktopStoreReview::OpenStorePage(const std::string& appId) {
         Log::Info("Open store page: " + address);
         return;
     }
-    // Only an absolute address with a scheme goes to the opener, so it is never read as an option or a file.
-    auto colon = address.find(':');
-    bool hasScheme = colon != std::string::npos && colon > 0 && std::isalpha(static_cast<unsigned char>(address[0]));
-    for (std::size_t i = 1; hasScheme && i < colon; ++i) {
-        unsigned char c = static_cast<unsigned char>(address[i]);
-        hasScheme = std::isalnum(c) || c == '+' || c == '-' || c == '.';
-    }
-    if (!hasScheme) {
+    if (!HasUrlScheme(address)) {
         Log::Error("Store page address has no scheme; not opened: " + address);
         return;
     }

@@ -37,6 +37,9 @@ using SpawnFunction = std::function<int(const std::string& program, const std::v
 /// posix_spawnp with the process's environment; a thread reaps the child.
 int SpawnDetached(const std::string& program, const std::vector<std::string>& arguments);
 
+/// Whether `address` starts with a URL scheme ("https:", "market:"), so no program reads it as an option or a file.
+bool HasUrlScheme(const std::string& address);
+
 /// `text` with every byte outside A-Z a-z 0-9 - . _ ~ written as %XX.
 std::string PercentEncode(const std::string& text);
 

@@ -105,7 +105,8 @@ void RegisterTypes() {
     TypeRegistry::RegisterComponent<Installer::Project::AdvInstaller>("AdvInstaller");
     RegisterAssetType<Adv::VondraSoSettings>("VondraSoSettings");
     RegisterAssetType<Installer::SandboxScriptableInstaller>("SandboxScriptableInstaller");
-    RegisterAssetType<Settings::StoreReviewSettings>("StoreReviewSettings");
+    Engine::AddValueCheck<Settings::StoreReviewSettings>(
+        RegisterAssetType<Settings::StoreReviewSettings>("StoreReviewSettings"), Settings::StoreReviewSettings::Check);
     Engine::AddValueCheck<Installer::Sandbox::SandboxUiInstaller>(
         RegisterAssetType<Installer::Sandbox::SandboxUiInstaller>("SandboxUiInstaller"),
         Installer::Sandbox::SandboxUiInstaller::Check);

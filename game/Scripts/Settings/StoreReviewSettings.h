@@ -33,6 +33,8 @@ public:
     const std::string& UrlOpener() const override { return _urlOpener; }
 
     static void Reflect(Engine::TypeBuilder<StoreReviewSettings>& b);
+    /// A negative delay, an empty application id, an address without a scheme or an empty opener is an error.
+    static void Check(const StoreReviewSettings& settings, Engine::ILoadContext& ctx);
 
 private:
     double _reviewDelaySeconds = 120.0;

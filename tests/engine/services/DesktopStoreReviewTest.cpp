@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "https://s.example/?id=a%20b%3Brm%20-rf%20~%26x%3D1%24%28id%29", true},
                       StorePageCase{"AnAddressThatCouldBeAnOptionIsRefused", true, "--help ", "org.game", "", false},
                       StorePageCase{"AnAddressWithoutSchemeIsRefused", true, "/etc/", "passwd", "", false}),
-    [](const auto& param) { return std::string(param.param.Name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 TEST_F(DesktopStoreReviewTest, AnOpenerThatCannotStartIsLoggedNotThrown) {
     spawnResult = ENOENT;

@@ -29,7 +29,11 @@ void ProjectAnalyticInstaller::Install(Engine::Di::ContainerBuilder& builder) {
                            "\" has no AnalyticsSdkObject; analytics are off");
         return;
     }
-    builder.Register<Analytic::TallyrAdapter>().AsImplementedInterfaces().WithParameter(host->Sdk());
+    // Also under the base adapter interface, which the service collects.
+    builder.Register<Analytic::TallyrAdapter>()
+        .AsImplementedInterfaces()
+        .As<Analytic::IAnalyticAdapter>()
+        .WithParameter(host->Sdk());
 }
 
 } // namespace Installer::Project

@@ -2,6 +2,8 @@
 
 #include "engine/async/Waits.h"
 
+#include <functional>
+
 namespace Sandbox::Initializers {
 
 AndroidInAppReview::AndroidInAppReview(std::shared_ptr<Engine::Services::IStoreReview> storeReview, std::string appId)
@@ -15,14 +17,19 @@ Engine::Async::Task<void> AndroidInAppReview::Review(std::shared_ptr<AndroidInAp
                                                      Engine::CancellationToken token) {
     if (!self->_reviewClient) self->_reviewClient = self->_storeReview->CreateReviewClient();
     auto request = self->_reviewClient->RequestReviewFlow();
-    co_await Engine::Async::WaitUntil([request] { return request->IsDone(); }, Engine::FramePhase::Update, token);
+    // Each wait is a named local: g++ 12 destroys temporaries of a co_await expression twice when it throws.
+    std::function<bool()> requestDone = [request] { return request->IsDone(); };
+    auto requestWait = Engine::Async::WaitUntil(requestDone, Engine::FramePhase::Update, token);
+    co_await requestWait;
     if (request->IsError()) {
         if (force) self->OpenStorePage();
         co_return;
     }
     self->_reviewToken = request->Token;
     auto launch = self->_reviewClient->LaunchReviewFlow(*self->_reviewToken);
-    co_await Engine::Async::WaitUntil([launch] { return launch->IsDone(); }, Engine::FramePhase::Update, token);
+    std::function<bool()> launchDone = [launch] { return launch->IsDone(); };
+    auto launchWait = Engine::Async::WaitUntil(launchDone, Engine::FramePhase::Update, token);
+    co_await launchWait;
     self->_reviewToken.reset();
     // A launch that failed opens the store page whatever `force` says.
     if (launch->IsError()) self->OpenStorePage();

@@ -24,7 +24,9 @@ void IAPReview::StartAsync(Engine::CancellationToken cancellation) { Engine::Asy
 Engine::Async::Task<void> IAPReview::Run(Engine::CancellationToken cancellation) {
     if (_keystash->GetValue<bool>(IAP_REVIEW_KEY, false)) co_return;
     // Game time on the frame step: a pause stops the wait.
-    co_await Engine::Async::Delay(_settings->ReviewDelaySeconds(), cancellation, Engine::Async::TimeKind::Game);
+    // A named wait: g++ 12 destroys temporaries of a co_await expression twice when it throws.
+    auto wait = Engine::Async::Delay(_settings->ReviewDelaySeconds(), cancellation, Engine::Async::TimeKind::Game);
+    co_await wait;
     auto review = std::make_shared<AndroidInAppReview>(_storeReview, _settings->AppId());
     Engine::Async::Forget(review->RequestInAppReview(cancellation));
     _keystash->SetValue(IAP_REVIEW_KEY, true);

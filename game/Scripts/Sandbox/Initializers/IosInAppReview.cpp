@@ -5,7 +5,8 @@
 namespace Sandbox::Initializers {
 
 Engine::Async::Task<void> IosInAppReview::RequestInAppReview(Engine::CancellationToken token) {
-    co_await Engine::Async::NextFrame(token);
+    auto wait = Engine::Async::NextFrame(token);
+    co_await wait;
 }
 
 } // namespace Sandbox::Initializers

@@ -1,10 +1,13 @@
 // The analytics fan-out: every adapter in registration order, progression events to progression adapters
 // only, a throwing adapter skipped without stopping the rest or reaching the caller, and the adapter map.
 #include "Scripts/Analytic/AnalyticService.h"
+#include "Scripts/GameTypes.h"
+#include "Scripts/Installer/Project/ProjectAnalyticInstaller.h"
 #include "game/Scripts/Analytic/RecordingAnalyticAdapter.h"
 
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
+#include "engine/scene/GameObject.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +117,17 @@ TEST_F(AnalyticServiceTest, AddedAdaptersAreFoundUnderTheirTypeOrKeyOnly) {
     EXPECT_EQ(found, byType) << "a keyed adapter does not replace the one under its type";
     service->SendEvent("x");
     EXPECT_TRUE(byType->Events.empty()) << "added adapters are not part of the fan-out";
+}
+
+TEST_F(AnalyticServiceTest, AnInstallerWithoutItsSdkTemplateLogsItAndTheServiceStillTakesEvents) {
+    Game::RegisterTypes();
+    auto* scope = Engine::GameObject::Create("ProjectScope");
+    auto* installer = scope->AddComponent<Installer::Project::ProjectAnalyticInstaller>();
+    Engine::Di::ContainerBuilder builder;
+    installer->Install(builder);
+    container = builder.Build();
+    EXPECT_NO_THROW(container->Resolve<IAnalyticService>()->SendEvent("TicketUsage:Pistol"));
+    EXPECT_TRUE(testLog.Contains("field _analyticsObject has no template", Engine::LogLevel::Error));
 }
 
 } // namespace

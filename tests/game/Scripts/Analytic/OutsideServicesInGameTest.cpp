@@ -9,6 +9,8 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/services/AnalyticsSdkObject.h"
+#include "engine/services/DesktopStoreReview.h"
+#include "engine/ui/Button.h"
 #include "engine/store/KeyValueStore.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +61,31 @@ TEST_F(OutsideServicesInGameTest, ThePlaySceneCarriesTheReviewPromptAsItsFirstAs
     auto keystash = Project()->Resolve<Core::Keystash::IKeystashManager>();
     EXPECT_FALSE(keystash->GetValue<bool>(Sandbox::Initializers::IAPReview::IAP_REVIEW_KEY, false))
         << "not asked in the first frames";
+}
+
+TEST_F(OutsideServicesInGameTest, TheReviewDialogComesOnceAfterTwoMinutesOfPlayAndIsRemembered) {
+    using Engine::Services::DesktopStoreReview;
+    auto keystash = Project()->Resolve<Core::Keystash::IKeystashManager>();
+    auto play = [](double seconds) {
+        for (int i = 0, n = static_cast<int>(seconds * 10 + 0.5); i < n; ++i) Engine::Application::Frame(0.1f);
+    };
+    play(110);
+    EXPECT_EQ(DesktopStoreReview::OpenDialog(), nullptr) << "not before two minutes";
+    play(10.5);
+    Engine::GameObject* dialog = DesktopStoreReview::OpenDialog();
+    ASSERT_NE(dialog, nullptr) << "the review dialog shows after two minutes of play";
+    EXPECT_TRUE(keystash->GetValue<bool>(Sandbox::Initializers::IAPReview::IAP_REVIEW_KEY, false));
+
+    Engine::UI::Button* later = nullptr;
+    for (auto* button : dialog->GetComponentsInChildren<Engine::UI::Button>())
+        if (button->GetGameObject().Name() == "Later") later = button;
+    ASSERT_NE(later, nullptr);
+    later->OnClick().Invoke();
+    play(0.2);
+    EXPECT_EQ(DesktopStoreReview::OpenDialog(), nullptr) << "the answer closes it";
+    play(130);
+    EXPECT_EQ(DesktopStoreReview::OpenDialog(), nullptr) << "asked once";
+    EXPECT_FALSE(testLog.Contains("Open store page")) << "a dialog that closed well opens no store page";
 }
 
 } // namespace

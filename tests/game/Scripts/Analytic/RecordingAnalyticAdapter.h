@@ -1,5 +1,7 @@
 #pragma once
-// An analytics adapter for tests: records every event it is given, in order.
+// An analytics adapter for tests: records every event it is given, in order. Register it with
+// `.AsImplementedInterfaces().As<IAnalyticAdapter>()` (or as an instance under IAnalyticAdapter), since the
+// service collects the base adapter interface.
 #include "Scripts/Analytic/IAnalyticAdapter.h"
 
 #include "engine/di/Implements.h"

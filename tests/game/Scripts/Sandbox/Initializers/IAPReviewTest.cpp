@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OutcomeCase{"Shown", "", "", true, false},
                       OutcomeCase{"RequestFailedShowsNothing", "no review quota", "", false, false},
                       OutcomeCase{"LaunchFailedOpensTheStorePage", "", "dialog failed", true, true}),
-    [](const auto& param) { return std::string(param.param.Name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 TEST_F(IAPReviewTest, AScopeEndingDuringTheReviewStopsItWithoutOpeningAnything) {
     auto review = std::make_shared<AndroidInAppReview>(store, "org.game.test");

@@ -10,6 +10,20 @@ using Engine::Services::AdType;
 
 namespace {
 void LogCallback(const std::string& what) { Engine::Log::Info("[ZORVIKKestrel] [Callback] " + what); }
+
+/// Hears the end of the SDK's initialisation, which may come after the provider is gone: it only logs,
+/// so it lives for the whole process.
+class InitializationLog final : public Engine::Services::IAdsInitializationListener {
+public:
+    void OnInitializationFinished(const std::vector<std::string>& errors) override {
+        for (const auto& error : errors) Engine::Log::Error(error);
+    }
+};
+
+InitializationLog& TheInitializationLog() {
+    static InitializationLog log;
+    return log;
+}
 } // namespace
 
 VondraProvider::VondraProvider(std::shared_ptr<Analytic::IAnalyticService> analyticService,
@@ -36,7 +50,7 @@ void VondraProvider::Start() {
     _sdk->SetRewardedVideoCallbacks(this);
     _sdk->SetInterstitialCallbacks(this);
     _sdk->SetLogLevel(_settings->LogLevel());
-    _sdk->Initialize(_settings->ApiKeyAndroid(), _settings->AdIntValue(), this);
+    _sdk->Initialize(_settings->ApiKeyAndroid(), _settings->AdIntValue(), &TheInitializationLog());
 }
 
 void VondraProvider::Dispose() {
@@ -105,10 +119,6 @@ void VondraProvider::OnMainThread(std::function<void(VondraProvider&)> action) {
     };
     if (Engine::Async::MainThread::IsMainThread()) run();
     else Engine::Async::MainThread::Post(std::move(run));
-}
-
-void VondraProvider::OnInitializationFinished(const std::vector<std::string>& errors) {
-    for (const auto& error : errors) Engine::Log::Error(error);
 }
 
 void VondraProvider::OnRewardedVideoLoaded(bool isPrecache) {

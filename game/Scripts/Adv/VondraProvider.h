@@ -29,8 +29,7 @@ namespace Adv {
 class VondraProvider final
     : public Engine::Di::Implements<IAdvProvider, Engine::Di::IStartable, Engine::Di::IDisposable>,
       public Engine::Services::IRewardedVideoAdListener,
-      public Engine::Services::IInterstitialAdListener,
-      public Engine::Services::IAdsInitializationListener {
+      public Engine::Services::IInterstitialAdListener {
 public:
     /// The placement every ad is shown for.
     static constexpr const char* PLACEMENT = "default";
@@ -56,8 +55,6 @@ public:
     bool RewardIsLoaded() const override;
     Engine::Rx::ReactiveCommand<>& ShowedReward() override { return _showRewarded; }
     Engine::Rx::ReactiveCommand<>& HidedReward() override { return _hideRewarded; }
-
-    void OnInitializationFinished(const std::vector<std::string>& errors) override;
 
     void OnRewardedVideoLoaded(bool isPrecache) override;
     void OnRewardedVideoFailedToLoad() override;

@@ -32,7 +32,8 @@ TEST_F(ItemPickUpInteractionTest, TheThrownEntityLeavesTheRegistryBeforeItsObjec
     builder.RegisterInstance(repository).As<Core::Entity::Repository::IEntityRepository>();
     auto container = builder.Build();
 
-    auto* thrown = Engine::GameObject::Create("Thrown grenade")->AddComponent<Core::Inventory::Items::ThrowableEntity>();
+    auto* thrown =
+        Engine::GameObject::Create("Thrown grenade")->AddComponent<Core::Inventory::Items::ThrowableEntity>();
     repository->AddEntity(thrown);
     auto* pickUp = thrown->GetGameObject().AddComponent<PickUpOf>();
     container->Inject(*pickUp);

@@ -151,6 +151,12 @@ std::vector<Icon> Icons() {
     icons.push_back({"traffic_cone",
                      {Triangle(0.5, 0.06, 0.2, 0.8, 0.8, 0.8), Box(0.1, 0.8, 0.9, 0.9)},
                      {Box(0.0, 0.3, 1.0, 0.38), Box(0.0, 0.54, 1.0, 0.62)}});
+    // The ticket currency and the rewarded ad of the supply crates and the shop.
+    icons.push_back({"ticket",
+                     {Box(0.08, 0.28, 0.92, 0.72)},
+                     {Disc(0.08, 0.5, 0.1), Disc(0.92, 0.5, 0.1), Box(0.62, 0.34, 0.65, 0.42),
+                      Box(0.62, 0.46, 0.65, 0.54), Box(0.62, 0.58, 0.65, 0.66)}});
+    icons.push_back({"ad", {Ring(0.5, 0.5, 0.4, 0.07), Triangle(0.4, 0.3, 0.4, 0.7, 0.72, 0.5)}});
     return icons;
 }
 

@@ -209,6 +209,7 @@ void RegisterTypes() {
     Detail::RegisterAiTaskTypes();
     Detail::RegisterPathfindingTypes();
     Detail::RegisterAiTypes();
+    Detail::RegisterTicketTypes();
 }
 
 } // namespace Game

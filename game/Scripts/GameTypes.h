@@ -28,6 +28,8 @@ void RegisterAiTaskTypes();
 void RegisterPathfindingTypes();
 /// Target selectors, sensors, AI items and the blackboards' object types.
 void RegisterAiTypes();
+/// The ticket wallet, the world use objects and supply crates, their markers and the shop.
+void RegisterTicketTypes();
 } // namespace Detail
 
 } // namespace Game

@@ -346,6 +346,12 @@ std::vector<Fault> Faults() {
                       [](Json& d) { d["fields"]["ElementItems"][0]["ItemObjectDataId"] = "barrel"; });
          },
          {"field \"_panels[1]\"", "\"barrel\" is listed on page \"characters\" already"}},
+        {"a shop tickets tab of another id than the wallet asks for",
+         "data/ui/PanelsData",
+         [](auto& r) {
+             EditJson(r, "data/ui/shop/TicketsShop", [](Json& d) { d["fields"]["PanelId"] = "coins"; });
+         },
+         {"field \"_ticketsShop\"", "PanelId is \"coins\", not \"tickets\""}},
         {"a tab row without the character menu's tab",
          "config/installers/SandboxUiInstaller",
          [](auto& r) {

@@ -40,6 +40,12 @@ void PanelsData::Check(const PanelsData& data, Engine::ILoadContext& ctx) {
     }
     if (!defaultId.empty() && !defaultShown)
         Engine::FieldError(ctx, "_panels", "no spawning element shows the catalogue's default \"" + defaultId + "\"");
+    // The wallet asks the shop for its tickets tab by this id when no ticket is left.
+    if (!data._ticketsShop) Engine::FieldError(ctx, "_ticketsShop", "no tickets tab");
+    else if (data._ticketsShop->PanelId() != TICKETS_TAB_ID)
+        Engine::FieldError(ctx, "_ticketsShop",
+                           "the tickets tab's PanelId is \"" + data._ticketsShop->PanelId() + "\", not \"" +
+                               TICKETS_TAB_ID + "\"");
 }
 
 } // namespace Db

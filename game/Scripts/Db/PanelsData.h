@@ -22,12 +22,15 @@ public:
 
 class PanelsData final : public Engine::Asset, public Engine::Di::Implements<IPanelsData> {
 public:
+    /// The id the shop request of the ticket wallet names.
+    static constexpr const char* TICKETS_TAB_ID = "tickets";
+
     const std::vector<std::shared_ptr<ItemsPanel>>& Panels() const override { return _panels; }
     const std::shared_ptr<Db::TicketsShopPanel>& TicketsShopPanel() const override { return _ticketsShop; }
 
     static void Reflect(Engine::TypeBuilder<PanelsData>& b);
-    /// Reports a page id or an element id used on two pages, and a catalogue default that no spawning
-    /// element shows.
+    /// Reports a page id or an element id used on two pages, a catalogue default that no spawning
+    /// element shows, and a tickets tab that is missing or not of the id TICKETS_TAB_ID.
     static void Check(const PanelsData& data, Engine::ILoadContext& ctx);
 
 private:

@@ -22,6 +22,10 @@
 #include "Scripts/Ui/WorldSpaceUiView.h"
 #include "Scripts/Ui/Sandbox/Windows/ShopMenuWindow.h"
 #include "Scripts/Ui/Sandbox/Windows/SpawnMenuWindow.h"
+#include "Scripts/Ui/Sandbox/ShopMenu/ShopMenuController.h"
+#include "Scripts/Ui/Sandbox/ShopMenu/ShopMenuView.h"
+#include "Scripts/Ticket/TicketCountController.h"
+#include "Scripts/Ticket/TicketCountView.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/FieldTraits.h"
@@ -38,7 +42,9 @@ void SandboxUiInstaller::Reflect(Engine::TypeBuilder<SandboxUiInstaller>& b) {
         .Field("_selectMenuButtonsView", &SandboxUiInstaller::_selectMenuButtonsView)
         .Field("_spawnMenuView", &SandboxUiInstaller::_spawnMenuView)
         .Field("_characterMenuView", &SandboxUiInstaller::_characterMenuView)
-        .Field("_enemyUiView", &SandboxUiInstaller::_enemyUiView);
+        .Field("_enemyUiView", &SandboxUiInstaller::_enemyUiView)
+        .Field("_shopMenuView", &SandboxUiInstaller::_shopMenuView)
+        .Field("_ticketCountView", &SandboxUiInstaller::_ticketCountView);
 }
 
 namespace {
@@ -67,6 +73,8 @@ void SandboxUiInstaller::Check(const SandboxUiInstaller& installer, Engine::ILoa
         SpawnMenu::SpawnMenuView::Check(*spawn, ctx, "_spawnMenuView");
     // An installer without the character menu is logged when it installs; a template without its view is checked here.
     ViewOf<EnemyUi::EnemyUiView>(installer._enemyUiView, ctx, "_enemyUiView", "EnemyUiView");
+    ViewOf<ShopMenu::ShopMenuView>(installer._shopMenuView, ctx, "_shopMenuView", "ShopMenuView");
+    ViewOf<Ticket::TicketCountView>(installer._ticketCountView, ctx, "_ticketCountView", "TicketCountView");
     if (installer._characterMenuView.Get())
         ViewOf<CharacterMenu::CharacterMenuView>(installer._characterMenuView, ctx, "_characterMenuView",
                                                  "CharacterMenuView");
@@ -110,6 +118,10 @@ void SandboxUiInstaller::ConfigureUiViews(Engine::Di::ContainerBuilder& builder,
         builder, _characterMenuView, "_characterMenuView", canvas);
     RegisterUiView<Ui::Sandbox::EnemyUi::EnemyUiController, Ui::Sandbox::EnemyUi::EnemyUiView>(builder, _enemyUiView,
                                                                                                "_enemyUiView", canvas);
+    RegisterUiView<Ui::Sandbox::ShopMenu::ShopMenuController, Ui::Sandbox::ShopMenu::ShopMenuView>(
+        builder, _shopMenuView, "_shopMenuView", canvas);
+    RegisterUiView<Ticket::TicketCountController, Ticket::TicketCountView>(builder, _ticketCountView,
+                                                                           "_ticketCountView", canvas);
 }
 
 void SandboxUiInstaller::ConfigureWindows(Engine::Di::ContainerBuilder& builder) {

@@ -42,6 +42,8 @@ private:
     Engine::Handle<Engine::GameObject> _spawnMenuView;
     Engine::Handle<Engine::GameObject> _characterMenuView;
     Engine::Handle<Engine::GameObject> _enemyUiView;
+    Engine::Handle<Engine::GameObject> _shopMenuView;
+    Engine::Handle<Engine::GameObject> _ticketCountView;
 };
 
 } // namespace Installer::Sandbox

@@ -1,4 +1,5 @@
 #include "Scripts/Ui/Sandbox/Windows/SandboxMainWindow.h"
+#include "Scripts/Ticket/TicketCountController.h"
 
 #include "Scripts/Ui/Sandbox/EnemyUi/EnemyUiController.h"
 #include "Scripts/Ui/Sandbox/InventoryPreview/InventoryPreviewController.h"
@@ -14,6 +15,7 @@ void SandboxMainWindow::AddControllers() {
     AddController<EnemyUi::EnemyUiController>();
     AddController<InventoryPreview::InventoryPreviewController>();
     AddController<PlayerInput::PlayerInputController>();
+    AddController<Ticket::TicketCountController>();
 }
 
 } // namespace Ui::Sandbox::Windows

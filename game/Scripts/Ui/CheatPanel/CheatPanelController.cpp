@@ -22,9 +22,9 @@ CheatSettings* Settings() { return CheatSettings::Instance(); }
 
 CheatPanelController::CheatPanelController(std::shared_ptr<RemoteServer::IRemoteAccess> remoteAccess,
                                            std::shared_ptr<IInGamePrefs> inGamePrefs,
-                                           std::shared_ptr<Ticket::ITicketService> ticketService)
+                                           std::vector<std::shared_ptr<Ticket::ITicketService>> ticketServices)
     : _remoteAccess(std::move(remoteAccess)), _inGamePrefs(std::move(inGamePrefs)),
-      _ticketService(std::move(ticketService)) {}
+      _ticketService(ticketServices.empty() ? nullptr : std::move(ticketServices.front())) {}
 
 void CheatPanelController::Initialize() {
     Engine::GameObject* panelTemplate = Engine::Content::ContentLoader::LoadTemplate(CHEAT_PANEL_RESOURCE);
@@ -79,6 +79,10 @@ void CheatPanelController::RegisterCommand(std::function<void(bool)> command, st
 }
 
 void CheatPanelController::GetTickets() {
+    if (!_ticketService) {
+        Engine::Log::Error("get tickets: no ticket wallet is registered");
+        return;
+    }
     const int balance = _ticketService->CurrentTicketsCount();
     if (balance < TICKETS_TOP_UP) _ticketService->AddTickets(TICKETS_TOP_UP - balance);
 }

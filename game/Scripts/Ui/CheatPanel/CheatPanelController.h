@@ -37,9 +37,11 @@ public:
     static constexpr const char* CHEAT_PANEL_RESOURCE = "templates/ui/CheatPanel";
     static constexpr const char* CHEAT_BUTTON_RESOURCE = "templates/ui/CheatButton";
 
+    /// The ticket wallet is taken from the scope's registrations of it (the first one); with none, "get
+    /// tickets" logs an error instead of topping up.
     CheatPanelController(std::shared_ptr<RemoteServer::IRemoteAccess> remoteAccess,
                          std::shared_ptr<IInGamePrefs> inGamePrefs,
-                         std::shared_ptr<Ticket::ITicketService> ticketService);
+                         std::vector<std::shared_ptr<Ticket::ITicketService>> ticketServices);
 
     /// Instantiates the panel (hidden, kept across scene loads) and its buttons.
     void Initialize() override;

@@ -75,7 +75,8 @@ protected:
     }
 
     void MakeController(std::shared_ptr<RemoteServer::IRemoteAccess> remoteAccess) {
-        controller = std::make_shared<CheatPanelController>(remoteAccess, prefs, tickets);
+        controller = std::make_shared<CheatPanelController>(
+            remoteAccess, prefs, std::vector<std::shared_ptr<Ticket::ITicketService>>{tickets});
         controller->Initialize();
         ASSERT_NE(controller->Panel(), nullptr);
     }
@@ -303,6 +304,14 @@ TEST_F(CheatPanelTest, GetTicketsTopsTheWalletUpToExactly200) {
         EXPECT_EQ(tickets->added, c.Added);
         EXPECT_EQ(tickets->CurrentTicketsCount(), std::max(c.Balance, 200));
     }
+}
+
+TEST_F(CheatPanelTest, GetTicketsWithNoWalletLogsAnError) {
+    controller = std::make_shared<CheatPanelController>(scripted, prefs,
+                                                        std::vector<std::shared_ptr<Ticket::ITicketService>>{});
+    controller->Initialize();
+    Command("get \n tickets").Execute();
+    EXPECT_TRUE(testLog.Contains("no ticket wallet", Engine::LogLevel::Error));
 }
 
 class CheatSwitchesTest : public CheatPanelTest {

@@ -10,6 +10,7 @@
 #include "engine/ragdoll/RagdollTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/rigging/RiggingTypes.h"
+#include "engine/services/ServicesTypes.h"
 #include "engine/ui/UiTypes.h"
 
 // Each facility declares its own registration function; add one call per facility here.
@@ -31,6 +32,7 @@ void RegisterEngineTypes() {
     Ragdoll::RegisterTypes();
     Bt::RegisterTypes();
     Nav::RegisterTypes();
+    Services::RegisterTypes();
 }
 
 } // namespace Engine

@@ -75,6 +75,8 @@
 
 #include "Scripts/Installer/InstallerScope.h"
 #include "Scripts/Installer/Launch/LaunchInstaller.h"
+#include "Scripts/Installer/Project/ProjectAnalyticInstaller.h"
+#include "Scripts/Settings/StoreReviewSettings.h"
 #include "Scripts/Installer/Project/ProjectInstaller.h"
 #include "Scripts/Installer/Sandbox/SandboxInstaller.h"
 #include "Scripts/Installer/Sandbox/SandboxUiInstaller.h"
@@ -96,10 +98,13 @@ void RegisterTypes() {
 
     TypeRegistry::RegisterComponent<Installer::InstallerScope>("InstallerScope");
     TypeRegistry::RegisterComponent<Installer::Project::ProjectInstaller>("ProjectInstaller");
+    TypeRegistry::RegisterComponent<Installer::Project::ProjectAnalyticInstaller>("ProjectAnalyticInstaller");
     TypeRegistry::RegisterComponent<Installer::Launch::LaunchInstaller>("LaunchInstaller");
     TypeRegistry::RegisterComponent<Installer::Sandbox::SandboxInstaller>("SandboxInstaller");
     RegisterAssetType<Installer::ScriptableProjectInstaller>("ScriptableProjectInstaller");
     RegisterAssetType<Installer::SandboxScriptableInstaller>("SandboxScriptableInstaller");
+    Engine::AddValueCheck<Settings::StoreReviewSettings>(
+        RegisterAssetType<Settings::StoreReviewSettings>("StoreReviewSettings"), Settings::StoreReviewSettings::Check);
     Engine::AddValueCheck<Installer::Sandbox::SandboxUiInstaller>(
         RegisterAssetType<Installer::Sandbox::SandboxUiInstaller>("SandboxUiInstaller"),
         Installer::Sandbox::SandboxUiInstaller::Check);

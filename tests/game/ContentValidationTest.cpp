@@ -370,6 +370,19 @@ std::vector<Fault> Faults() {
          CRATE,
          [](auto& r) { EditText(r, CRATE, "\"layer\": \"Objects\",", "\"layer\": \"Objects\",,"); },
          {"parse error at line"}},
+        {"a store page address that a program could take for an option",
+         "data/services/StoreReviewSettings",
+         [](auto& r) {
+             EditJson(r, "data/services/StoreReviewSettings",
+                      [](Json& d) { d["fields"]["StorePageAddress"] = "--new-window "; });
+         },
+         {"field \"StorePageAddress\"", "has no URL scheme"}},
+        {"a negative review delay",
+         "data/services/StoreReviewSettings",
+         [](auto& r) {
+             EditJson(r, "data/services/StoreReviewSettings", [](Json& d) { d["fields"]["ReviewDelaySeconds"] = -1; });
+         },
+         {"field \"ReviewDelaySeconds\"", "must not be negative"}},
     };
 }
 

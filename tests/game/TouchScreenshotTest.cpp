@@ -9,6 +9,7 @@
 #include "Scripts/Core/CameraSystem/CameraService.h"
 #include "Scripts/Ui/Sandbox/CharacterMenu/CharacterMenuController.h"
 #include "Scripts/Ui/Sandbox/CharacterMenu/CharacterMenuView.h"
+#include "Scripts/Ui/Sandbox/EnemyUi/EnemyUiView.h"
 #include "Scripts/Ui/Sandbox/SelectMenu/SelectMenuButtonsController.h"
 #include "Scripts/Ui/Sandbox/SpawnMenu/SpawnMenuController.h"
 #include "Scripts/Ui/Sandbox/Windows/CharacterMenuWindow.h"
@@ -120,6 +121,9 @@ TEST_P(TouchScreenshotTest, ControlsDoNotOverlapAndAreDrawnWhereTheModelPutsThem
     EXPECT_GE(Render::Window::Main()->Samples(), 2) << "the window is multisampled";
     RunFrames(20);
     auto* panel = SceneManager::FindObjectsOfType<UI::Touch::TouchControlsPanel>().front();
+    // The boss HUD belongs at the top; it is no touch control, so it stays out of both pictures.
+    for (auto* bossHud : SceneManager::FindObjectsOfType<Ui::Sandbox::EnemyUi::EnemyUiView>())
+        bossHud->GetGameObject().SetActive(false);
     const Render::Image withControls = Shot("controls");
     ASSERT_EQ(withControls.Width, GetParam().Width);
     ASSERT_EQ(withControls.Height, GetParam().Height);

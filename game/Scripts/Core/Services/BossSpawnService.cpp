@@ -9,10 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 
-#if __has_include("engine/bt/Blackboard.h")
 #include "engine/bt/Blackboard.h"
-#define BOSS_LOOP_HAS_BLACKBOARD 1
-#endif
 
 #include <exception>
 
@@ -24,18 +21,11 @@ using Entity::Head::HeadContext;
 namespace {
 
 /// Writes "InBossRoom" on the blackboard of the boss's controller object, so its tree keeps it idle
-/// while it waits in the room.
+/// while it waits in the room. A controller without a blackboard runs no tree, so there is nothing to
+/// hold back; a blackboard without the variable is a content error that SetValue reports.
 void WriteInBossRoom(AiHeadAdapter& boss, bool inBossRoom) {
-#ifdef BOSS_LOOP_HAS_BLACKBOARD
     if (auto* blackboard = boss.GetGameObject().GetComponent<Engine::Bt::Blackboard>())
         blackboard->SetValue(BossSpawnService::IN_BOSS_ROOM, inBossRoom);
-    else
-        Engine::Log::Error("Boss " + boss.GetGameObject().Name() + " has no blackboard for " +
-                           BossSpawnService::IN_BOSS_ROOM);
-#else
-    (void)boss;
-    (void)inBossRoom;
-#endif
 }
 
 } // namespace

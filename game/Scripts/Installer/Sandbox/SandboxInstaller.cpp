@@ -32,6 +32,7 @@
 #include "Scripts/Core/Services/PlayerWorldInteractorService.h"
 #include "Scripts/Core/Services/RayCastInteractionService.h"
 #include "Scripts/Core/Services/SpawnPointProvider.h"
+#include "Scripts/Sandbox/Initializers/IAPReview.h"
 #include "Scripts/Sandbox/Initializers/SandboxInitializer.h"
 #include "Scripts/Ui/WorldSpaceUIService.h"
 #include "engine/scene/FieldTraits.h"
@@ -47,6 +48,9 @@ void SandboxInstaller::Reflect(Engine::TypeBuilder<SandboxInstaller>& b) {
 }
 
 void SandboxInstaller::Install(Engine::Di::ContainerBuilder& builder) {
+    // The review prompt first, with the desktop review service made from its settings.
+    builder.Register<::Sandbox::Initializers::IAPReview>().AsImplementedInterfaces();
+    builder.RegisterLazy<Engine::Services::IStoreReview>(&::Sandbox::Initializers::IAPReview::CreateStoreReview);
     RegisterFactories(builder);
     RegisterServices(builder);
     RegisterOthers(builder);

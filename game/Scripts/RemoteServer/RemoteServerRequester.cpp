@@ -21,11 +21,16 @@ Engine::Net::HttpLimits LimitsOf(const Settings::IRemoteServerSettings& settings
 } // namespace
 
 RemoteServerRequester::RemoteServerRequester(std::shared_ptr<Settings::IRemoteServerSettings> settings)
-    : _settings(std::move(settings)), _serverAddress(_settings->ServerAddress()),
-      _settingsProblem(_settings->Problem()),
-      _httpClient(std::make_unique<Engine::Net::HttpClient>(LimitsOf(*_settings))) {
-    if (!_settingsProblem.empty())
-        Engine::Log::Error("Remote access settings are unusable (" + _settingsProblem + "); the access check is off");
+    : _settings(std::move(settings)), _httpClient(std::make_unique<Engine::Net::HttpClient>(LimitsOf(*_settings))) {
+    UsableSettings();
+}
+
+bool RemoteServerRequester::UsableSettings() {
+    std::string problem = _settings->Problem();
+    if (!problem.empty() && problem != _loggedProblem)
+        Engine::Log::Error("Remote access settings are unusable (" + problem + "); the access check is off");
+    _loggedProblem = problem;
+    return problem.empty();
 }
 
 Engine::Async::Task<Engine::Net::HttpResponse> RemoteServerRequester::GetAsync(const std::string& uri,
@@ -35,11 +40,12 @@ Engine::Async::Task<Engine::Net::HttpResponse> RemoteServerRequester::GetAsync(c
 }
 
 Engine::Async::Task<bool> RemoteServerRequester::RequestToServer(std::string endpoint) {
-    if (!_settingsProblem.empty() || !_httpClient) co_return false;
+    // The settings are read at each request: the address and the word as they stand now.
+    if (!UsableSettings() || !_httpClient) co_return false;
     // The loser of the race is canceled: a late answer aborts its transfer and is never read.
     Engine::CancellationSource request = Engine::CancellationSource::CreateLinked({_lifetime.Token()});
     Engine::CancellationSource timer = Engine::CancellationSource::CreateLinked({_lifetime.Token()});
-    auto get = GetAsync(_serverAddress + endpoint, request.Token());
+    auto get = GetAsync(_settings->ServerAddress() + endpoint, request.Token());
     auto delay = Engine::Async::Delay(TIME_OUT_SECONDS, timer.Token());
     int winner = 0;
     try {

@@ -37,10 +37,12 @@ public:
     void Dispose() override;
 
 private:
+    /// Whether the settings are usable now; a newly found problem is logged (naming the field only).
+    bool UsableSettings();
+
     std::shared_ptr<Settings::IRemoteServerSettings> _settings;
-    std::string _serverAddress;
-    // Empty when the settings are usable; otherwise every request is refused without traffic.
-    std::string _settingsProblem;
+    // The settings problem last logged, so an unusable setting is logged once and not at every request.
+    std::string _loggedProblem;
     std::unique_ptr<Engine::Net::HttpClient> _httpClient;
     Engine::CancellationSource _lifetime;
 };

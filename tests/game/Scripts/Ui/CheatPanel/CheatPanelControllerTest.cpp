@@ -307,8 +307,8 @@ TEST_F(CheatPanelTest, GetTicketsTopsTheWalletUpToExactly200) {
 }
 
 TEST_F(CheatPanelTest, GetTicketsWithNoWalletLogsAnError) {
-    controller = std::make_shared<CheatPanelController>(scripted, prefs,
-                                                        std::vector<std::shared_ptr<Ticket::ITicketService>>{});
+    controller =
+        std::make_shared<CheatPanelController>(scripted, prefs, std::vector<std::shared_ptr<Ticket::ITicketService>>{});
     controller->Initialize();
     Command("get \n tickets").Execute();
     EXPECT_TRUE(testLog.Contains("no ticket wallet", Engine::LogLevel::Error));

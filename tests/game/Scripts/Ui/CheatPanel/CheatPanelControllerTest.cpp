@@ -41,6 +41,13 @@ public:
         registrations.emplace_back();
         return registrations.back().GetTask();
     }
+    /// Cancels every answer still pending, so no routine is left waiting on it.
+    void CancelPending() {
+        for (auto& check : checks) check.TrySetCanceled();
+        for (auto& registration : registrations) registration.TrySetCanceled();
+        checks.clear();
+        registrations.clear();
+    }
     std::deque<TaskCompletionSource<bool>> checks;
     std::deque<TaskCompletionSource<bool>> registrations;
     std::vector<std::string> keys;
@@ -69,6 +76,7 @@ protected:
         Engine::Screen::SetSize(WIDTH, HEIGHT);
     }
     ~CheatPanelTest() override {
+        scripted->CancelPending();
         if (controller) controller->Dispose();
         CheatSettings::ViolanceStatus = false;
         Engine::Input::SdlInput::Uninstall();
@@ -148,7 +156,7 @@ TEST_F(CheatPanelTest, TenQuickTapsInTheTopMiddleBandStartOneCheck) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        scripted->checks.clear();
+        scripted->CancelPending();
         MakeScriptedController();
         Tap(5.0); // a fresh start, far from any earlier tap
         for (std::size_t i = 1; i < c.Taps.size(); ++i) Tap(c.Taps[i].Gap, c.Taps[i].X, c.Taps[i].Y);

@@ -4,6 +4,7 @@
 #include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/input/Touches.h"
 
 #include <SDL.h>
 
@@ -117,6 +118,10 @@ void HandleMouseButton(const DeviceEvent& e) {
     auto& s = S();
     const bool down = e.What == DeviceEvent::Type::MouseButtonDown;
     if (e.Code == LEFT_BUTTON) {
+        DeviceEvent touch = e;
+        touch.What = down ? DeviceEvent::Type::FingerDown : DeviceEvent::Type::FingerUp;
+        touch.FingerId = Touches::MOUSE_TOUCH_ID;
+        Touches::OnFinger(touch);
         const bool taken = RouteToUi(e, MOUSE_POINTER);
         if (down && taken) {
             s.mouseCapturedByUi = true;
@@ -128,6 +133,7 @@ void HandleMouseButton(const DeviceEvent& e) {
 }
 
 void HandleFinger(const DeviceEvent& e) {
+    Touches::OnFinger(e);
     auto& fingers = S().fingers;
     int pointer = -1;
     switch (e.What) {
@@ -218,6 +224,7 @@ void SdlInput::Uninstall() {
     auto& s = S();
     if (s.source) Controls::RemoveSource(s.source);
     s = InputState{};
+    Touches::Reset();
 }
 
 bool SdlInput::PumpEvents() {

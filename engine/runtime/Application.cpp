@@ -1,5 +1,7 @@
 #include "engine/runtime/Application.h"
 
+#include "engine/core/QualitySettings.h"
+
 #include "engine/core/EngineContext.h"
 #include "engine/runtime/EngineTypes.h"
 
@@ -25,6 +27,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -252,6 +255,10 @@ int Application::Run(const ApplicationOptions& options, const TypeRegistration& 
         if (!options.ScreenshotFile.empty() && frame == options.Frames - 1)
             Render::Renderer::RequestScreenshot(options.ScreenshotFile);
         Frame(dt);
+        if (!options.Headless && QualitySettings::TargetFrameRate() > 0) {
+            const auto due = last + std::chrono::duration<double>(1.0 / QualitySettings::TargetFrameRate());
+            std::this_thread::sleep_until(due);
+        }
     }
     Shutdown();
     if (!options.ScreenshotFile.empty() && !std::filesystem::exists(options.ScreenshotFile, ignored)) {

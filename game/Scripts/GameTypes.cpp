@@ -49,6 +49,8 @@
 #include "Scripts/Core/Services/BossLoop/BossLoopData.h"
 #include "Scripts/Db/ShopPanel.h"
 #include "Scripts/Ui/CheatPanel/CheatSettings.h"
+#include "Scripts/Ui/CheatPanel/CheatPanelView.h"
+#include "Scripts/Settings/RemoteServerSettings.h"
 #include "Scripts/Ui/Sandbox/CharacterMenu/CharacterMenuView.h"
 #include "Scripts/Ui/Sandbox/InventoryPreview/InventoryPreviewItem.h"
 #include "Scripts/Ui/Sandbox/InventoryPreview/InventoryPreviewView.h"
@@ -210,6 +212,10 @@ void RegisterTypes() {
     Detail::RegisterPathfindingTypes();
     Detail::RegisterAiTypes();
     Detail::RegisterTicketTypes();
+    // The cheat panel and the remote access check.
+    TypeRegistry::RegisterComponent<Ui::CheatPanel::CheatPanelView>("CheatPanelView");
+    Engine::AddValueCheck<Settings::RemoteServerSettings>(
+        RegisterAssetType<Settings::RemoteServerSettings>("RemoteServerSettings"), Settings::RemoteServerSettings::Check);
 }
 
 } // namespace Game

@@ -10,13 +10,25 @@
 #include "Scripts/Core/Services/Input/TactylInputService.h"
 #include "Scripts/Core/Services/ItemStorage.h"
 #include "Scripts/Core/Services/SceneLoaderService.h"
+#include "Scripts/RemoteServer/RemoteAccess.h"
+#include "Scripts/RemoteServer/RemoteServerRequester.h"
+#include "Scripts/Ui/CheatPanel/CheatPanelController.h"
+#include "Scripts/Ui/CheatPanel/CheatSettings.h"
+#include "Scripts/Ui/CheatPanel/InGamePrefs.h"
+#include "Scripts/Ui/CheatPanel/UiSettingsService.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 #include "engine/msg/GlobalBroker.h"
 #include "engine/scene/FieldTraits.h"
 
 namespace Installer::Project {
 
-void ProjectInstaller::Reflect(Engine::TypeBuilder<ProjectInstaller>& b) {}
+void ProjectInstaller::Reflect(Engine::TypeBuilder<ProjectInstaller>& b) {
+    b.Field("_cheatSettings", &ProjectInstaller::_cheatSettings);
+}
 
 void ProjectInstaller::Install(Engine::Di::ContainerBuilder& builder) {
     RegisterServices(builder);
@@ -29,6 +41,31 @@ void ProjectInstaller::RegisterServices(Engine::Di::ContainerBuilder& builder) {
     builder.Register<Core::Services::AudioService>().AsImplementedInterfaces();
     builder.Register<Core::Services::SceneLoaderService>().AsImplementedInterfaces();
     builder.Register<Core::Keystash::Impl::PersistentKeystashManager>().As<Core::Keystash::IKeystashManager>();
+    RegisterCheats(builder);
+}
+
+void ProjectInstaller::RegisterCheats(Engine::Di::ContainerBuilder& builder) {
+    if (Engine::GameObject* settingsTemplate = _cheatSettings.Get()) {
+        Engine::GameObject* copy = Engine::SceneManager::Instantiate(*settingsTemplate);
+        Engine::SceneManager::DontDestroyOnLoad(*copy);
+        if (auto* settings = copy->GetComponent<Ui::CheatPanel::CheatSettings>()) {
+            builder.RegisterInstance(std::shared_ptr<Ui::CheatPanel::CheatSettings>(settings, [](auto*) {}));
+            Engine::Handle<Ui::CheatPanel::CheatSettings> handle(settings);
+            builder.RegisterBuildCallback([handle](Engine::Di::IObjectResolver& resolver) {
+                if (auto* live = handle.Get()) resolver.Inject(*live);
+            });
+        } else {
+            Engine::Log::Error("ProjectInstaller: the _cheatSettings template has no CheatSettings",
+                               GetGameObject().Name());
+        }
+    } else {
+        Engine::Log::Error("ProjectInstaller: field _cheatSettings has no template", GetGameObject().Name());
+    }
+    builder.Register<RemoteServer::RemoteServerRequester>().AsImplementedInterfaces();
+    builder.Register<RemoteServer::RemoteAccess>().AsImplementedInterfaces();
+    builder.Register<Ui::CheatPanel::InGamePrefs>().AsImplementedInterfaces();
+    builder.Register<Ui::CheatPanel::UiSettingsService>().AsImplementedInterfaces();
+    builder.Register<Ui::CheatPanel::CheatPanelController>().AsImplementedInterfaces();
 }
 
 void ProjectInstaller::RegisterMessageBroker(Engine::Di::ContainerBuilder& builder) {

@@ -47,6 +47,12 @@ void AiCharacterAdapter::Reflect(Engine::TypeBuilder<AiCharacterAdapter>& b) {
         .Field("_collider", &AiCharacterAdapter::_collider);
 }
 
+void AiCharacterAdapter::Awake() {
+    if (!_navMeshAgent) _navMeshAgent = GetComponent<Engine::Nav::NavMeshAgent>();
+    if (!_aiBlackboard) _aiBlackboard = GetComponent<Engine::Bt::Blackboard>();
+    if (!_treeRunner) _treeRunner = GetComponent<Engine::Bt::BehaviourTreeOwner>();
+}
+
 void AiCharacterAdapter::Inject(Engine::Di::IObjectResolver& resolver) {
     Construct(resolver, resolver.TryResolve<Repository::IEntityRepository>());
 }

@@ -84,6 +84,9 @@ public:
 
     static void Reflect(Engine::TypeBuilder<AiCharacterAdapter>& b);
 
+    /// A part the template does not link is taken from the controller's own object.
+    void Awake() override;
+
 protected:
     /// Retaliation: a live other entity that hurt the body becomes "AiTarget" at once.
     void OnGetDamage(const HealthSystem::DamageArgs& args);

@@ -7,6 +7,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleRenderer.h"
+#include "engine/render/TextureLibrary.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteAnimator.h"
 #include "engine/scene/TypeRegistration.h"
 
 namespace Engine::Render {
@@ -22,6 +25,17 @@ void RegisterTypes() {
     TypeRegistry::RegisterComponent<ParticleRenderer>("ParticleRenderer");
     TypeRegistry::RegisterAsset<Material>("Material");
     TypeRegistry::RegisterAsset<Mesh>("Mesh");
+    // The widget model names its pictures by texture name; the textures are the renderer's, so the
+    // renderer checks the names (the UI types are registered before this facility's).
+    if (TypeInfo* image = TypeRegistry::FindMutable(typeid(UI::Image)))
+        AddValueCheck<UI::Image>(*image, [](const UI::Image& self, ILoadContext& ctx) {
+            TextureLibrary::CheckReference(ctx, "Sprite", self.Sprite());
+        });
+    if (TypeInfo* animator = TypeRegistry::FindMutable(typeid(UI::SpriteAnimator)))
+        AddValueCheck<UI::SpriteAnimator>(*animator, [](const UI::SpriteAnimator& self, ILoadContext& ctx) {
+            for (std::size_t i = 0; i < self.Frames().size(); ++i)
+                TextureLibrary::CheckReference(ctx, "Frames[" + std::to_string(i) + "]", self.Frames()[i]);
+        });
 }
 
 } // namespace Engine::Render

@@ -3,11 +3,13 @@
 #include "engine/content/ContentLoader.h"
 #include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Reflection.h"
 
 #include <SDL.h>
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <unordered_map>
 
@@ -126,6 +128,20 @@ void TextureLibrary::Clear() {
     auto& l = L();
     std::lock_guard lock(l.mutex);
     l.images.clear();
+}
+
+bool TextureLibrary::Exists(const std::string& name, const std::string& root) {
+    if (name.rfind("Generated/", 0) == 0) return Generate(name) != nullptr;
+    std::error_code error;
+    return std::filesystem::is_regular_file(std::filesystem::path(root) / (name + ".bmp"), error);
+}
+
+void TextureLibrary::CheckReference(ILoadContext& ctx, const std::string& field, const std::string& name) {
+    const std::string root = ctx.ContentRoot();
+    if (name.empty() || root.empty() || Exists(name, root)) return;
+    FieldFlaw(ctx, field,
+              "names no texture \"" + name + "\" (neither a generated one nor " + name +
+                  ".bmp under the content root); it draws plain white");
 }
 
 } // namespace Engine::Render

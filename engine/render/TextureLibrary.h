@@ -8,6 +8,10 @@
 #include <memory>
 #include <string>
 
+namespace Engine {
+class ILoadContext;
+}
+
 namespace Engine::Render {
 
 class TextureLibrary {
@@ -21,6 +25,11 @@ public:
     static std::shared_ptr<Image> Generate(const std::string& name);
     /// Forgets every picture (tests, content root changes).
     static void Clear();
+    /// Whether `name` names a texture Get would find: a generated one, or `<root>/<name>.bmp`.
+    static bool Exists(const std::string& name, const std::string& root);
+    /// Reports at `field` (a flaw: the object draws plain white instead) when `name` is set and names no
+    /// texture under `ctx`'s content root; nothing for loads outside a content tree.
+    static void CheckReference(ILoadContext& ctx, const std::string& field, const std::string& name);
 };
 
 } // namespace Engine::Render

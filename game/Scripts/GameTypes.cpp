@@ -86,6 +86,7 @@
 
 #include "engine/di/AssetRegistration.h"
 #include "engine/runtime/EngineTypes.h"
+#include "engine/render/TextureLibrary.h"
 #include "engine/scene/TypeRegistration.h"
 
 namespace Game {
@@ -132,7 +133,11 @@ void RegisterTypes() {
     TypeRegistry::RegisterComponent<Core::Projectile::SimpleProjectile>("SimpleProjectile");
     TypeRegistry::RegisterComponent<Core::Projectile::ReboundProjectile>("ReboundProjectile");
     TypeRegistry::RegisterComponent<Core::Projectile::RevolverProjectile>("RevolverProjectile");
-    TypeRegistry::RegisterComponent<Core::Inventory::Items::ItemContext>("ItemContext");
+    Engine::AddValueCheck<Core::Inventory::Items::ItemContext>(
+        TypeRegistry::RegisterComponent<Core::Inventory::Items::ItemContext>("ItemContext"),
+        [](const Core::Inventory::Items::ItemContext& item, Engine::ILoadContext& ctx) {
+            Engine::Render::TextureLibrary::CheckReference(ctx, "InvIco", item.InvIco);
+        });
     TypeRegistry::RegisterComponent<Core::Inventory::BaseInventory>("BaseInventory");
     TypeRegistry::RegisterComponent<Core::Inventory::Items::ThrowableEntity>("ThrowableEntity");
     TypeRegistry::RegisterComponent<Common::SpawnPoint::AiSpawnPoint>("AiSpawnPoint");
@@ -192,7 +197,10 @@ void RegisterTypes() {
     Engine::AddValueCheck<Core::Services::BossLoop::BossLoopData>(
         RegisterAssetType<Core::Services::BossLoop::BossLoopData>("BossLoopData"),
         Core::Services::BossLoop::BossLoopData::Check);
-    RegisterAssetType<Db::ShopPanel>("ShopPanel");
+    Engine::AddValueCheck<Db::ShopPanel>(
+        RegisterAssetType<Db::ShopPanel>("ShopPanel"), [](const Db::ShopPanel& panel, Engine::ILoadContext& ctx) {
+            Engine::Render::TextureLibrary::CheckReference(ctx, "PanelIcon", panel.PanelIcon());
+        });
     RegisterAssetType<Db::TicketsShopPanel>("TicketsShopPanel");
     // Player control: the camera rig.
     TypeRegistry::RegisterComponent<Core::CameraSystem::FirstPersonCameraController>("FirstPersonCameraController");
@@ -215,7 +223,8 @@ void RegisterTypes() {
     // The cheat panel and the remote access check.
     TypeRegistry::RegisterComponent<Ui::CheatPanel::CheatPanelView>("CheatPanelView");
     Engine::AddValueCheck<Settings::RemoteServerSettings>(
-        RegisterAssetType<Settings::RemoteServerSettings>("RemoteServerSettings"), Settings::RemoteServerSettings::Check);
+        RegisterAssetType<Settings::RemoteServerSettings>("RemoteServerSettings"),
+        Settings::RemoteServerSettings::Check);
 }
 
 } // namespace Game

@@ -348,9 +348,7 @@ std::vector<Fault> Faults() {
          {"field \"_panels[1]\"", "\"barrel\" is listed on page \"characters\" already"}},
         {"a shop tickets tab of another id than the wallet asks for",
          "data/ui/PanelsData",
-         [](auto& r) {
-             EditJson(r, "data/ui/shop/TicketsShop", [](Json& d) { d["fields"]["PanelId"] = "coins"; });
-         },
+         [](auto& r) { EditJson(r, "data/ui/shop/TicketsShop", [](Json& d) { d["fields"]["PanelId"] = "coins"; }); },
          {"field \"_ticketsShop\"", "PanelId is \"coins\", not \"tickets\""}},
         {"a tab row without the character menu's tab",
          "config/installers/SandboxUiInstaller",
@@ -372,6 +370,20 @@ std::vector<Fault> Faults() {
              EditJson(r, "data/catalogue/rifleman", [](Json& d) { d["fields"]["Model"].erase("PlayerId"); });
          },
          {"field \"Model.PlayerId\"", "needs the object-factory key of its player body"}},
+        // Pictures that no texture answers (drawn plain white).
+        {"a catalogue icon that names no texture",
+         "data/catalogue/barrel",
+         [](auto& r) {
+             EditJson(r, "data/catalogue/barrel", [](Json& d) { d["fields"]["Model"]["Ico"] = "ui/icons/barel"; });
+         },
+         {"field \"Model.Ico\"", "names no texture \"ui/icons/barel\""}},
+        {"a character preview that names no texture",
+         "data/catalogue/pistolman",
+         [](auto& r) {
+             EditJson(r, "data/catalogue/pistolman",
+                      [](Json& d) { d["fields"]["Model"]["FullSizePreview"] = "textures/nobody"; });
+         },
+         {"field \"Model.FullSizePreview\"", "names no texture \"textures/nobody\""}},
         {"a syntax error",
          CRATE,
          [](auto& r) { EditText(r, CRATE, "\"layer\": \"Objects\",", "\"layer\": \"Objects\",,"); },

@@ -38,6 +38,8 @@ public:
     const std::string& FullSizePreview() const { return _fullSizePreview; }
 
     static void Reflect(Engine::TypeBuilder<CharacterObjectData>& b);
+    /// The icon and the preview name textures.
+    static void Check(const CharacterObjectData& data, Engine::ILoadContext& ctx);
 
 private:
     std::string _additionalName;

@@ -1,5 +1,7 @@
 #include "Scripts/Db/ItemsPanel.h"
 
+#include "engine/render/TextureLibrary.h"
+
 #include "Scripts/Db/InventoryObjectData.h"
 #include "Scripts/Db/ObjectsData.h"
 
@@ -35,6 +37,10 @@ std::map<std::string, const ObjectData*> LoadCatalogueForCheck(Engine::ILoadCont
 
 void ItemsPanel::Check(const ItemsPanel& panel, Engine::ILoadContext& ctx) {
     if (panel.PanelId.empty()) Engine::FieldError(ctx, "PanelId", "a page needs an id");
+    Engine::Render::TextureLibrary::CheckReference(ctx, "PanelIcon", panel.PanelIcon);
+    for (std::size_t i = 0; i < panel.CategoriesData.size(); ++i)
+        Engine::Render::TextureLibrary::CheckReference(ctx, "CategoriesData[" + std::to_string(i) + "].Ico",
+                                                       panel.CategoriesData[i].Ico);
     std::set<std::string> categories;
     for (std::size_t i = 0; i < panel.CategoriesData.size(); ++i)
         if (!categories.insert(panel.CategoriesData[i].CategoryId).second)

@@ -25,6 +25,8 @@ public:
     const std::string& Ico() const { return _ico; }
 
     static void Reflect(Engine::TypeBuilder<ObjectData>& b);
+    /// The icon names a texture.
+    static void Check(const ObjectData& data, Engine::ILoadContext& ctx);
 
 private:
     std::string _id;

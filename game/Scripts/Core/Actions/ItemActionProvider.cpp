@@ -1,5 +1,7 @@
 #include "Scripts/Core/Actions/ItemActionProvider.h"
 
+#include "engine/render/TextureLibrary.h"
+
 #include "engine/scene/FieldTraits.h"
 
 #include "engine/core/Log.h"
@@ -53,6 +55,9 @@ std::vector<const IEntityActionController*> ItemActionProvider::ActionController
 }
 
 void ItemActionProvider::Check(const ItemActionProvider& provider, Engine::ILoadContext& ctx) {
+    for (std::size_t i = 0; i < provider.Actions.size(); ++i)
+        Engine::Render::TextureLibrary::CheckReference(ctx, "Actions[" + std::to_string(i) + "].Icon",
+                                                       provider.Actions[i].Icon());
     for (std::size_t i = 0; i < provider.Actions.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
             if (provider.Actions[i].ActionKey() == provider.Actions[j].ActionKey())

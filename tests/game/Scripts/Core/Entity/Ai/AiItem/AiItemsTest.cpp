@@ -208,8 +208,6 @@ protected:
         GameObject* shipped = Content::ContentLoader::LoadTemplate("templates/heads/JetBomb");
         EXPECT_NE(shipped, nullptr);
         GameObject* root = SceneManager::Instantiate(*shipped, {0, -50, 0}, Quaternion(1, 0, 0, 0));
-        root->AddComponent<ScriptedNavAgent>();
-        root->AddComponent<ScriptedBlackboard>();
         root->GetComponent<Physics::Rigidbody>()->SetUseGravity(false);
         auto* bomb = root->GetComponent<JetBombContext>();
         container->Inject(*bomb);
@@ -278,9 +276,9 @@ TEST_F(BombDropTest, EachDroppedBombIsArmedWithTheUsesTarget) {
     Seconds(1.0f);
     ASSERT_TRUE(factory->Bombs.empty());
     for (JetBombContext* bomb : bombs) {
-        auto* board = bomb->GetGameObject().GetComponent<ScriptedBlackboard>();
+        auto* board = bomb->GetGameObject().GetComponent<Bt::Blackboard>();
         ASSERT_NE(board, nullptr);
-        EXPECT_EQ(board->GetAiTarget("AiTarget"), target) << "bomb " << bomb->Uid();
+        EXPECT_EQ(board->GetValue<std::shared_ptr<Core::Entity::Ai::IAiTarget>>("AiTarget"), target) << "bomb " << bomb->Uid();
     }
 }
 

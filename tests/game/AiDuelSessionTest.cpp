@@ -63,10 +63,11 @@ TEST_F(AiDuelSessionTest, TheCharacterSeesTheHeadAndShootsItUntilItDiesAndIsRemo
     // Nothing is seeded: the character's sensor finds the head in front of it.
     std::shared_ptr<Core::Entity::Ai::IAiTarget> headTarget;
     ASSERT_TRUE(head->TryGetAiTarget(headTarget));
-    EXPECT_GE(RunUntil(3, [&] {
-                  return shooter->Blackboard()->GetValue<std::shared_ptr<Core::Entity::Ai::IAiTarget>>("AiTarget") ==
-                         headTarget;
-              }),
+    EXPECT_GE(RunUntil(3,
+                       [&] {
+                           return shooter->Blackboard()->GetValue<std::shared_ptr<Core::Entity::Ai::IAiTarget>>(
+                                      "AiTarget") == headTarget;
+                       }),
               0)
         << "the character sees the head and makes it its target";
 

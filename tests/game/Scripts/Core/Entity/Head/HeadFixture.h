@@ -130,7 +130,8 @@ protected:
         made.Flying = controller->GetComponent<Core::Entity::Ai::Movement::FlyingAiMovementController>();
         made.Agent = controller->GetComponent<Nav::NavMeshAgent>();
         made.Adapter = controller->GetComponent<A>();
-        EXPECT_TRUE(made.Adapter && made.Blackboard && made.Runner && made.Selector && made.Sensor) << AdapterTemplateOf(path);
+        EXPECT_TRUE(made.Adapter && made.Blackboard && made.Runner && made.Selector && made.Sensor)
+            << AdapterTemplateOf(path);
         if (!made.Adapter) return made;
         container->Inject(*made.Adapter);
         made.Adapter->Init();

@@ -278,7 +278,8 @@ TEST_F(BombDropTest, EachDroppedBombIsArmedWithTheUsesTarget) {
     for (JetBombContext* bomb : bombs) {
         auto* board = bomb->GetGameObject().GetComponent<Bt::Blackboard>();
         ASSERT_NE(board, nullptr);
-        EXPECT_EQ(board->GetValue<std::shared_ptr<Core::Entity::Ai::IAiTarget>>("AiTarget"), target) << "bomb " << bomb->Uid();
+        EXPECT_EQ(board->GetValue<std::shared_ptr<Core::Entity::Ai::IAiTarget>>("AiTarget"), target)
+            << "bomb " << bomb->Uid();
     }
 }
 

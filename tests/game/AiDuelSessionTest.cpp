@@ -1,6 +1,6 @@
 // A scripted session of the shipped game: an AI character and a hungry head face each other in the
-// sandbox. Once the head has bitten it, the character turns on the head with its tree (sight, aim,
-// trigger), its pistol's bullets take the head's health down until it dies, and the dead head is
+// sandbox. The character's sensor sees the head, its tree turns on it (sight, aim, trigger), its
+// pistol's bullets take the head's health down until it dies, and the dead head is
 // removed after its dissolve.
 #include "ScriptedSessionFixture.h"
 
@@ -11,7 +11,6 @@
 #include "Scripts/Core/Entity/Repository/EntityRepository.h"
 #include "Scripts/Core/Factory/AiCharacterFactory.h"
 #include "Scripts/Core/Factory/AiHeadFactory.h"
-#include "Scripts/Core/HealthSystem/DamageArgs.h"
 
 #include "engine/runtime/Application.h"
 
@@ -46,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(AiDuelSessionTest, TheCharacterShootsTheHeadThatBitItUntilItDiesAndIsRemoved) {
+TEST_F(AiDuelSessionTest, TheCharacterSeesTheHeadAndShootsItUntilItDiesAndIsRemoved) {
     auto sandbox = Sandbox();
     auto characters = sandbox->Resolve<Core::Factory::IAiCharacterFactory>();
     auto heads = sandbox->Resolve<Core::Factory::IAiHeadFactory>();
@@ -58,15 +57,19 @@ TEST_F(AiDuelSessionTest, TheCharacterShootsTheHeadThatBitItUntilItDiesAndIsRemo
     ASSERT_NE(headAdapter, nullptr);
     Handle<HeadContext> head = headAdapter->CurrentContext();
     ASSERT_NE(head.Get(), nullptr);
+    const float full = head->Health().CurrentHealth();
     Frames(1);
     const std::size_t headsBefore = repository->GetGenericEntities<HeadContext>().Count();
-
-    const float full = head->Health().CurrentHealth();
-    // The head's bite: damage from the head makes it the character's target at once.
-    shooter->CurrentContext()->Health().DoDamage(Core::HealthSystem::DamageArgs(head.Get(), 1, 0, 0, 0, 0, 0, 0));
+    // Nothing is seeded: the character's sensor finds the head in front of it.
     std::shared_ptr<Core::Entity::Ai::IAiTarget> headTarget;
     ASSERT_TRUE(head->TryGetAiTarget(headTarget));
-    EXPECT_EQ(shooter->Blackboard()->GetValue<std::shared_ptr<Core::Entity::Ai::IAiTarget>>("AiTarget"), headTarget);
+    EXPECT_GE(RunUntil(3,
+                       [&] {
+                           return shooter->Blackboard()->GetValue<std::shared_ptr<Core::Entity::Ai::IAiTarget>>(
+                                      "AiTarget") == headTarget;
+                       }),
+              0)
+        << "the character sees the head and makes it its target";
 
     EXPECT_GE(RunUntil(5, [&] { return head->Health().CurrentHealth() < full; }), 0)
         << "the character's bullets reach the head";

@@ -1,11 +1,10 @@
 // A hungry head in the running game hunts the player: once its senses hand its selector the player's
 // body and its tongue is among its AI items, its tree picks the body as "AiTarget" and walks the head
-// to it on the level's navigation mesh. The senses are a later piece of work; the test hands the
-// selector the candidate and the tongue to the item list as they will.
+// to it on the level's navigation mesh.
 #include "game/PlayerGameFixture.h"
 
 #include "Scripts/Core/Entity/Ai/AiItem/AbstractAiItem.h"
-#include "Scripts/Core/Entity/Ai/AiItem/Data/TongueAiItemData.h"
+#include "Scripts/Core/Entity/Ai/AiItem/TongueAiItem.h"
 #include "Scripts/Core/Entity/Ai/AiItem/IAiItem.h"
 #include "Scripts/Core/Entity/Ai/IAiTarget.h"
 #include "Scripts/Core/Entity/Ai/TargetFinder/AiTargetSelector.h"
@@ -42,31 +41,30 @@ TEST_F(HeadHuntTest, AHungryHeadThatSensesThePlayerWalksToItsBody) {
     Bt::Blackboard* blackboard = adapter->AiBlackboard();
     ASSERT_NE(blackboard, nullptr);
 
-    // The inventory sensor's preloaded tongue, with a short reach so the head has to come close.
-    auto tongueData = std::make_shared<Core::Entity::Ai::AiItem::Data::TongueAiItemData>();
-    tongueData->SetAttackRange(1.5f);
-    std::shared_ptr<Core::Entity::Ai::AiItem::AbstractAiItem> tongue = tongueData->CreateAiItem(head);
-    ASSERT_NE(tongue, nullptr);
-    tongue->Inject(*Sandbox());
-    auto items = std::make_shared<std::vector<std::shared_ptr<Core::Entity::Ai::AiItem::IAiItem>>>();
-    items->push_back(tongue);
-    ASSERT_TRUE(blackboard->SetValue<Core::Entity::Ai::AiItem::AiItemList>("AiItems", items));
-    // The collider sensor's find: the player's body as a candidate.
+    // Nothing is handed over: the head's overlap sensor finds the player's body and its inventory
+    // sensor has preloaded the tongue.
+    auto items = blackboard->GetValue<Core::Entity::Ai::AiItem::AiItemList>("AiItems");
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->size(), 1u);
+    EXPECT_NE(dynamic_cast<Core::Entity::Ai::AiItem::TongueAiItem*>(items->front().get()), nullptr);
     std::shared_ptr<IAiTarget> player;
     ASSERT_TRUE(Body()->TryGetAiTarget(player));
-    adapter->TargetSelector()->AddTarget(player);
+    EXPECT_EQ(blackboard->GetValue<std::shared_ptr<IAiTarget>>("AiTarget"), nullptr) << "no target before a scan";
 
     const float before = FlatDistance(head->GetTransform().Position(), body->Position());
     bool targeted = false;
     float nearest = before;
+    bool ranWhileAlive = true;
     for (int i = 0; i < 6 * 60; ++i) {
         RunFrames(1);
+        // The sandbox's AI characters see the head now and may shoot it down; its tree stops at death.
+        if (!head->Health().IsDeath()) ranWhileAlive = ranWhileAlive && adapter->TreeRunner()->IsRunning();
         targeted = targeted || blackboard->GetValue<std::shared_ptr<IAiTarget>>("AiTarget") == player;
         nearest = std::min(nearest, FlatDistance(head->GetTransform().Position(), body->Position()));
     }
     EXPECT_TRUE(targeted) << "the selector makes the player's body the head's target";
     EXPECT_LT(nearest, before - 4) << "the head walks toward the player";
-    EXPECT_TRUE(adapter->TreeRunner()->IsRunning());
+    EXPECT_TRUE(ranWhileAlive);
 }
 
 } // namespace

@@ -2,12 +2,13 @@
 
 #include "Scripts/Core/Entity/Ai/IAiTarget.h"
 #include "Scripts/Core/Entity/Ai/Movement/AiMovementController.h"
+#include "Scripts/Core/Entity/Ai/Sensor/InventorySensor.h"
 #include "Scripts/Core/Entity/Ai/TargetFinder/AiTargetSelector.h"
 #include "Scripts/Core/AnimationRigging/IRigProvider.h"
-#include "Scripts/Core/Entity/Head/IHeadInventorySensor.h"
 #include "Scripts/Core/Entity/Head/HeadContext.h"
 #include "Scripts/Core/Entity/Head/TweenTask.h"
 #include "Scripts/Core/Entity/Repository/EntityRepository.h"
+#include "Scripts/Core/Inventory/BaseInventory.h"
 #include "Scripts/Core/HealthSystem/DamageArgs.h"
 #include "Scripts/Utils/Constants/ShHash.h"
 
@@ -58,9 +59,8 @@ Ai::Movement::AiMovementController* AiHeadAdapter::MovementController() const {
     return PartOf(_aiMovementController, GetGameObject());
 }
 Engine::Nav::NavMeshAgent* AiHeadAdapter::NavAgent() const { return PartOf(_navMeshAgent, GetGameObject()); }
-IHeadInventorySensor* AiHeadAdapter::AiInventorySensor() const {
-    if (auto* sensor = dynamic_cast<IHeadInventorySensor*>(_aiInventorySensor.Get())) return sensor;
-    return GetGameObject().GetComponent<IHeadInventorySensor>();
+Ai::Sensor::BlackboardAiInventorySensor* AiHeadAdapter::AiInventorySensor() const {
+    return PartOf(_aiInventorySensor, GetGameObject());
 }
 
 void AiHeadAdapter::Inject(Engine::Di::IObjectResolver& resolver) {
@@ -71,10 +71,10 @@ void AiHeadAdapter::Inject(Engine::Di::IObjectResolver& resolver) {
 void AiHeadAdapter::Construct(std::shared_ptr<Repository::IEntityRepository> entityRepository,
                               Engine::Di::IObjectResolver& resolver) {
     _entityRepository = std::move(entityRepository);
-    IHeadInventorySensor* sensor = AiInventorySensor();
-    if (sensor) sensor->SetAdapter(*this);
+    Ai::Sensor::BlackboardAiInventorySensor* sensor = AiInventorySensor();
+    if (sensor) sensor->SetAdapter(this);
     if (Ai::Movement::AiMovementController* movement = MovementController()) movement->Created(resolver);
-    if (sensor) sensor->InjectSensor(resolver);
+    if (sensor) sensor->Inject(resolver);
 }
 
 void AiHeadAdapter::SetEntityContext(HeadContext* head) {
@@ -90,7 +90,7 @@ void AiHeadAdapter::SetEntityContext(HeadContext* head) {
             head->Health().OnDamage().Subscribe([this](const HealthSystem::DamageArgs& args) { OnGetDamage(args); }),
             DestroyToken());
     head->SetRb(GetGameObject().GetComponent<Engine::Physics::Rigidbody>());
-    if (IHeadInventorySensor* sensor = AiInventorySensor()) {
+    if (Ai::Sensor::BlackboardAiInventorySensor* sensor = AiInventorySensor()) {
         // The preloaded items (the hungry head's tongue) come with or without an inventory to observe.
         sensor->SetInv(head->Inventory());
         if (head->Inventory()) sensor->ObserveInventory();

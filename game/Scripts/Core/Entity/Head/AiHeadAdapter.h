@@ -39,9 +39,11 @@ namespace Core::Entity::Ai::TargetFinder {
 class AiTargetSelector;
 }
 
-namespace Core::Entity::Head {
+namespace Core::Entity::Ai::Sensor {
+class BlackboardAiInventorySensor;
+}
 
-class IHeadInventorySensor;
+namespace Core::Entity::Head {
 
 class AiHeadAdapter : public BaseHeadAdapter {
 public:
@@ -80,7 +82,7 @@ public:
     virtual void OnGetDamage(const HealthSystem::DamageArgs& args);
 
     /// The inventory sensor; null when the controller has none.
-    IHeadInventorySensor* AiInventorySensor() const;
+    Ai::Sensor::BlackboardAiInventorySensor* AiInventorySensor() const;
 
     Engine::Bt::Blackboard* AiBlackboard() const;
     Engine::Bt::BehaviourTreeOwner* TreeRunner() const;
@@ -96,7 +98,7 @@ private:
 
     Engine::Handle<Ai::Movement::AiMovementController> _aiMovementController;
     Engine::Handle<Engine::Bt::Blackboard> _aiBlackboard;
-    Engine::Handle<Engine::Component> _aiInventorySensor;
+    Engine::Handle<Ai::Sensor::BlackboardAiInventorySensor> _aiInventorySensor;
     Engine::Handle<Engine::Bt::BehaviourTreeOwner> _treeRunner;
     Engine::Handle<Ai::TargetFinder::AiTargetSelector> _targetSelector;
     Engine::Handle<Engine::Nav::NavMeshAgent> _navMeshAgent;

@@ -1,7 +1,7 @@
 #include "Scripts/Core/Entity/Head/BackTankDamagable.h"
 
 #include "Scripts/Core/Entity/Head/AiHeadAdapter.h"
-#include "Scripts/Core/Entity/Head/IHeadInventorySensor.h"
+#include "Scripts/Core/Entity/Ai/Sensor/InventorySensor.h"
 #include "Scripts/Core/Entity/Head/HeadContext.h"
 #include "Scripts/Core/Inventory/Items/Weapon/RemoteExplosionEntity.h"
 
@@ -21,7 +21,7 @@ void BackTankDamagable::Handle() {
     if (auto* broken = _broken.Get()) broken->GetGameObject().SetActive(true);
     auto* head = dynamic_cast<HeadContext*>(TargetContext.Get());
     auto* adapter = head ? dynamic_cast<AiHeadAdapter*>(head->CurrentAdapter.Get()) : nullptr;
-    if (IHeadInventorySensor* sensor = adapter ? adapter->AiInventorySensor() : nullptr)
+    if (Ai::Sensor::BlackboardAiInventorySensor* sensor = adapter ? adapter->AiInventorySensor() : nullptr)
         sensor->DisableItem(_itemData.get());
 }
 

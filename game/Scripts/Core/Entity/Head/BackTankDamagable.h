@@ -24,6 +24,8 @@ public:
 
     bool IsBroken() const { return _isBroken; }
     bool CanBroken() const { return _canBroken; }
+    /// The AI item asset the tank powers.
+    void SetItemData(std::shared_ptr<Engine::Asset> itemData) { _itemData = std::move(itemData); }
 
     static void Reflect(Engine::TypeBuilder<BackTankDamagable>& b);
 

@@ -1,15 +1,14 @@
 #pragma once
 // A world for head monsters and jet bombs: the explosives' world (registry, factories, overlap query,
-// recorded sounds, pinned bodies, props) with heads whose controllers carry the real AI parts, and a
-// scripted stand-in of the inventory sensor.
+// recorded sounds, pinned bodies, props) with heads whose controllers carry the real AI parts.
 #include "game/Scripts/Core/Inventory/Items/Weapon/ExplosiveFixture.h"
 
 #include "Scripts/Core/Entity/Ai/IAiTarget.h"
 #include "Scripts/Core/Entity/Head/AiHeadAdapter.h"
 #include "Scripts/Core/Entity/Ai/Movement/FlyingAgent.h"
 #include "Scripts/Core/Entity/Ai/Movement/FlyingAiMovementController.h"
+#include "Scripts/Core/Entity/Ai/Sensor/InventorySensor.h"
 #include "Scripts/Core/Entity/Ai/TargetFinder/ByDistanceTargetAiSelector.h"
-#include "Scripts/Core/Entity/Head/IHeadInventorySensor.h"
 #include "Scripts/Core/Entity/Head/HeadContext.h"
 
 #include "engine/anim/Animator.h"
@@ -31,21 +30,6 @@ using namespace ExplosiveFixture;
 using Core::Entity::Ai::IAiTarget;
 using Core::Entity::Head::AiHeadAdapter;
 using Core::Entity::Head::HeadContext;
-
-/// The inventory sensor of a later piece of work: records what the controller asks of it.
-class ScriptedInventorySensor final : public Component, public Core::Entity::Head::IHeadInventorySensor {
-public:
-    void SetAdapter(AiHeadAdapter& adapter) override { Adapter = &adapter; }
-    void InjectSensor(Di::IObjectResolver&) override { ++Injections; }
-    void SetInv(Core::Inventory::BaseInventory* inventory) override { Inventory = inventory; }
-    void ObserveInventory() override { ++Observations; }
-    void DisableItem(const Engine::Asset* itemData) override { Disabled.push_back(itemData); }
-    AiHeadAdapter* Adapter = nullptr;
-    Core::Inventory::BaseInventory* Inventory = nullptr;
-    int Injections = 0;
-    int Observations = 0;
-    std::vector<const Engine::Asset*> Disabled;
-};
 
 /// A flat square navigation mesh of half-width `half` at height 0 around the origin.
 inline bool BuildFlatNavMesh(float half = 10) {
@@ -103,7 +87,7 @@ struct MadeHead {
     Bt::Blackboard* Blackboard = nullptr;
     Bt::BehaviourTreeOwner* Runner = nullptr;
     Core::Entity::Ai::TargetFinder::ByDistanceTargetAiSelector* Selector = nullptr;
-    ScriptedInventorySensor* Sensor = nullptr;
+    Core::Entity::Ai::Sensor::BlackboardAiInventorySensor* Sensor = nullptr;
     /// The flying movement (flyers) or none.
     Core::Entity::Ai::Movement::FlyingAiMovementController* Flying = nullptr;
     /// The navigation agent (walkers) or none.
@@ -120,8 +104,7 @@ protected:
         return "templates/ai/AiHeadAdapter";
     }
 
-    /// The shipped head of `path` at `position`, created, bound to its shipped controller (with a scripted
-    /// inventory sensor added) and added to the registry's heads, as the AI head factory does.
+    /// The shipped head of `path` at `position`, created, bound to its shipped controller and added to the registry's heads, as the AI head factory does.
     template <class A = AiHeadAdapter>
     MadeHead MakeHead(const std::string& path = "templates/heads/HungryHead", const Vector3& position = Vector3(0),
                       std::uint32_t uid = 500) {
@@ -140,14 +123,15 @@ protected:
         Repository().AddEntity(head);
 
         GameObject* controller = SceneManager::Instantiate(*shippedController, position, Quaternion(1, 0, 0, 0));
-        made.Sensor = controller->AddComponent<ScriptedInventorySensor>();
+        made.Sensor = controller->GetComponent<Core::Entity::Ai::Sensor::BlackboardAiInventorySensor>();
         made.Blackboard = controller->GetComponent<Bt::Blackboard>();
         made.Runner = controller->GetComponent<Bt::BehaviourTreeOwner>();
         made.Selector = controller->GetComponent<Core::Entity::Ai::TargetFinder::ByDistanceTargetAiSelector>();
         made.Flying = controller->GetComponent<Core::Entity::Ai::Movement::FlyingAiMovementController>();
         made.Agent = controller->GetComponent<Nav::NavMeshAgent>();
         made.Adapter = controller->GetComponent<A>();
-        EXPECT_TRUE(made.Adapter && made.Blackboard && made.Runner && made.Selector) << AdapterTemplateOf(path);
+        EXPECT_TRUE(made.Adapter && made.Blackboard && made.Runner && made.Selector && made.Sensor)
+            << AdapterTemplateOf(path);
         if (!made.Adapter) return made;
         container->Inject(*made.Adapter);
         made.Adapter->Init();

@@ -2,7 +2,10 @@
 // removal, the back tank, the jet head's bay doors and boss entry.
 #include "game/Scripts/Core/Entity/Head/HeadFixture.h"
 
+#include "Scripts/Core/Entity/Ai/AiItem/Data/TongueAiItemData.h"
+#include "Scripts/Core/Entity/Ai/AiItem/TongueAiItem.h"
 #include "Scripts/Core/Entity/Head/AiJetHeadAdapter.h"
+#include "Scripts/Core/Inventory/BaseInventory.h"
 #include "Scripts/Core/Entity/Head/BackTankDamagable.h"
 #include "Scripts/Core/Entity/Head/HungryHeadContext.h"
 #include "Scripts/Core/Entity/Head/JetHeadContext.h"
@@ -44,11 +47,16 @@ TEST_F(HeadMonstersTest, EveryShippedHeadIsCreatedWithoutADestroyInteractionAndW
         EXPECT_GT(made.Head->HeadData.MoveSpeed, 0);
         EXPECT_EQ(made.Blackboard->GetValue<Core::AnimationRigging::IRigProvider*>("RigProvider"),
                   made.Head->RigProvider());
-        EXPECT_EQ(made.Sensor->Adapter, made.Adapter);
-        EXPECT_EQ(made.Sensor->Injections, 1);
-        EXPECT_EQ(made.Sensor->Inventory, made.Head->Inventory());
-        EXPECT_EQ(made.Sensor->Observations, made.Head->Inventory() ? 1 : 0)
-            << "an inventory is observed when there is one";
+        EXPECT_EQ(made.Adapter->AiInventorySensor(), made.Sensor);
+        EXPECT_EQ(made.Sensor->Inventory(), static_cast<Core::Inventory::IInventory*>(made.Head->Inventory()));
+        Core::Entity::Ai::AiItem::AiItemList items = made.Sensor->Items();
+        ASSERT_NE(items, nullptr) << "the tree's item list is made at binding";
+        EXPECT_EQ(made.Blackboard->GetValue<Core::Entity::Ai::AiItem::AiItemList>("AiItems"), items);
+        const bool hungry = std::string(path) == "templates/heads/HungryHead";
+        ASSERT_EQ(items->size(), hungry ? 1u : 0u) << "only the hungry head brings a built-in item, its tongue";
+        if (hungry) {
+            EXPECT_NE(dynamic_cast<Core::Entity::Ai::AiItem::TongueAiItem*>(items->front().get()), nullptr);
+        }
         EXPECT_TRUE(made.Blackboard->GetVariable("InBossRoom")) << "every head can serve as a boss";
         EXPECT_NE(made.Head->Rb(), nullptr) << "the head moves with its controller's rigid body";
     }
@@ -250,12 +258,18 @@ TEST_P(BackTankTest, TheTankBreaksOnceAndOnlyAfterARemoteChargeStuckToIt) {
         if (c.snapped == 1) stuck->AddComponent<RemoteExplosionEntity>();
         tank->OnSnap(*snap);
     }
+    // The item the tank powers, in the head's list.
+    auto powered = std::make_shared<Core::Entity::Ai::AiItem::Data::TongueAiItemData>();
+    tank->SetItemData(powered);
+    std::shared_ptr<Core::Entity::Ai::AiItem::AbstractAiItem> item = powered->CreateAiItem(made.Head);
+    ASSERT_NE(item, nullptr);
+    made.Sensor->Items()->push_back(item);
     for (int i = 0; i < c.blasts; ++i) tank->Handle();
 
     EXPECT_EQ(tank->IsBroken(), c.broken);
     EXPECT_EQ(whole->GetGameObject().ActiveSelf(), !c.broken);
     EXPECT_EQ(broken->GetGameObject().ActiveSelf(), c.broken);
-    EXPECT_EQ(made.Sensor->Disabled.size(), c.broken ? 1u : 0u) << "the powered item is disabled once";
+    EXPECT_EQ(item->Disabled(), c.broken) << "a broken tank disables the item it powers";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BackTankTest,

@@ -63,6 +63,8 @@ protected:
         Wall({0, -0.5f, 0}, {60, 1, 60});
         head = MakeHead("templates/heads/HungryHead", Vector3(0), 500);
         ASSERT_NE(dynamic_cast<Core::Entity::Head::HungryHeadContext*>(head.Head), nullptr);
+        // The test drives its own tongue; the head's tree would use the preloaded one on the same bodies.
+        head.Runner->Stop();
         // The tongue rig: its target is the tip, resting in the mouth.
         GameObject* tip = GameObject::Create("TongueTip");
         tip->GetTransform().SetParent(&head.Head->GetTransform(), false);
@@ -150,6 +152,9 @@ TEST_F(TongueTest, ATongueReachesCatchesAnAiBodyStopsItsAiAndEatsItHealingTheHea
     board->Declare("binded", "bool");
     auto* agent = controller->AddComponent<Nav::NavMeshAgent>();
     auto* ai = controller->AddComponent<Adapters::AiCharacterAdapter>();
+    reader.AddReference("board", board);
+    reader.AddReference("agent", agent);
+    reader.Apply(*ai, {{"_aiBlackboard", {{"ref", "board"}}}, {"_navMeshAgent", {{"ref", "agent"}}}});
     controller->SetActive(true);
     board->SetValue("binded", true);
     meal->CurrentAdapter = ai;

@@ -10,6 +10,7 @@
 #include "engine/render/TextureLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAnimator.h"
+#include "engine/ui/UiTypes.h"
 #include "engine/scene/TypeRegistration.h"
 
 namespace Engine::Render {
@@ -26,7 +27,8 @@ void RegisterTypes() {
     TypeRegistry::RegisterAsset<Material>("Material");
     TypeRegistry::RegisterAsset<Mesh>("Mesh");
     // The widget model names its pictures by texture name; the textures are the renderer's, so the
-    // renderer checks the names (the UI types are registered before this facility's).
+    // renderer checks the names, on the UI types it registers first.
+    UI::RegisterTypes();
     if (TypeInfo* image = TypeRegistry::FindMutable(typeid(UI::Image)))
         AddValueCheck<UI::Image>(*image, [](const UI::Image& self, ILoadContext& ctx) {
             TextureLibrary::CheckReference(ctx, "Sprite", self.Sprite());

@@ -65,6 +65,10 @@ public:
                       const DragDrive& drive);
     /// Who is told when this object goes; null forgets.
     void AttachInteractor(IDestroyListener* listener) { _destroyListener = listener; }
+    /// Forgets `listener` when it is the one attached (a holder that lets go must not be called later).
+    void DetachInteractor(const IDestroyListener* listener) {
+        if (_destroyListener == listener) _destroyListener = nullptr;
+    }
 
     Engine::Physics::Rigidbody* Rigidbody() const { return TargetRigidbody.Get(); }
     /// Body position minus the hold point at the grab.

@@ -86,8 +86,10 @@ void TongueAiItem::Inject(Engine::Di::IObjectResolver& resolver) {
 
 float TongueAiItem::UseActionDuration() const { return _data->HandleForwardDuration + _data->HandleBackDuration; }
 
-void TongueAiItem::Dispose() {
-    if (auto* held = _currentInteraction.Get()) held->AttachInteractor(nullptr);
+void TongueAiItem::Dispose() { LetGo(); }
+
+void TongueAiItem::LetGo() {
+    if (auto* held = _currentInteraction.Get()) held->DetachInteractor(this);
     _currentInteraction.Reset();
 }
 
@@ -312,7 +314,7 @@ void TongueAiItem::StepEating() {
     Head::HeadContext* head = _owner.Get();
     if (head && _data->EndEat)
         Engine::Audio::AudioSystem::PlayOneShot(_data->EndEat, head->LookAtTransform()->Position());
-    _currentInteraction.Reset();
+    LetGo();
     _lifeEntity.Reset();
     Finish();
 }
@@ -350,7 +352,7 @@ void TongueAiItem::Finish() {
 }
 
 void TongueAiItem::Release() {
-    _currentInteraction.Reset();
+    LetGo();
     _lifeEntity.Reset();
     if (_state == TongueState::Idle) return; // nothing runs that could pull back
     if (_state == TongueState::Eating || _state == TongueState::EatWait) SetAnimatorBool(EATING, false);

@@ -124,6 +124,8 @@ private:
     void StepEating();
     void EatHeldEntity();
     void ReleaseMeatFx();
+    /// Forgets the held drag interaction and detaches from it, so it never calls back into this tongue.
+    void LetGo();
     void Finish();
     void EnsureDriver();
 

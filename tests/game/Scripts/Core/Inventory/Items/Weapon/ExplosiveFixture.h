@@ -174,7 +174,13 @@ protected:
         return static_cast<Core::Projectile::ProjectileService&>(
             *container->Resolve<Core::Projectile::IProjectileService>());
     }
-    bool Registered(const EntityContext* e) { return Repository().EntityContexts().Contains(e); }
+    /// Whether `e` is a live member of the registry. `e` is compared, never read, so a test may ask about an
+    /// entity that has been destroyed meanwhile.
+    bool Registered(const EntityContext* e) {
+        for (EntityContext* member : Repository().EntityContexts())
+            if (member == e) return true;
+        return false;
+    }
     /// Blast sounds played so far.
     int Blasts() const {
         int n = 0;

@@ -222,25 +222,19 @@ Vector3 NavMeshAgent::Velocity() const {
     return FromDetour(crowd->getAgent(_crowdIndex)->vel);
 }
 
-void NavMeshAgent::SetSpeed(float speed) {
-    _speed = std::isfinite(speed) ? std::max(0.0f, speed) : _speed;
+void NavMeshAgent::SetParameter(float& parameter, float value) {
+    // A non-finite value is refused; a negative one means none.
+    if (std::isfinite(value)) parameter = std::max(0.0f, value);
     PushParameters();
 }
 
-void NavMeshAgent::SetRadius(float radius) {
-    _radius = std::isfinite(radius) ? std::max(0.0f, radius) : _radius;
-    PushParameters();
-}
+void NavMeshAgent::SetSpeed(float speed) { SetParameter(_speed, speed); }
 
-void NavMeshAgent::SetHeight(float height) {
-    _height = std::isfinite(height) ? std::max(0.0f, height) : _height;
-    PushParameters();
-}
+void NavMeshAgent::SetRadius(float radius) { SetParameter(_radius, radius); }
 
-void NavMeshAgent::SetAcceleration(float acceleration) {
-    _acceleration = std::isfinite(acceleration) ? std::max(0.0f, acceleration) : _acceleration;
-    PushParameters();
-}
+void NavMeshAgent::SetHeight(float height) { SetParameter(_height, height); }
+
+void NavMeshAgent::SetAcceleration(float acceleration) { SetParameter(_acceleration, acceleration); }
 
 void NavMeshAgent::Reflect(TypeBuilder<NavMeshAgent>& b) {
     b.Field("Speed", &NavMeshAgent::_speed)

@@ -85,6 +85,8 @@ private:
 
     bool Attach(const Vector3& position);
     void Detach();
+    /// Stores a finite `value` (at least 0) in `parameter` and hands the parameters to the crowd.
+    void SetParameter(float& parameter, float value);
     void PushParameters();
     void RequestDestination();
     /// Lowers the crowd's speed limit so that braking ends at the stopping distance rather than past it.

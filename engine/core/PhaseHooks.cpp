@@ -8,6 +8,7 @@
 #include <atomic>
 #include <climits>
 #include <memory>
+#include <unordered_set>
 
 namespace Engine {
 namespace {
@@ -28,6 +29,8 @@ using HookPtr = std::shared_ptr<Hook>;
 
 struct HookState {
     std::array<std::vector<HookPtr>, static_cast<std::size_t>(FramePhase::Count)> phases;
+    // The installed ids, so that the facilities' per-call EnsureAdded costs one lookup.
+    std::unordered_set<int> live;
     int nextId = 1;
 
     std::size_t Total() const {
@@ -48,12 +51,15 @@ int PhaseHooks::Add(FramePhase phase, int order, std::function<void()> callback,
     const int id = s.nextId++;
     auto pos = std::upper_bound(list.begin(), list.end(), order, [](int o, const HookPtr& h) { return o < h->order; });
     list.insert(pos, std::make_shared<Hook>(Hook{id, order, std::move(callback), std::move(label)}));
+    s.live.insert(id);
     ++g_processHooks;
     return id;
 }
 
 void PhaseHooks::Remove(int id) {
-    for (auto& list : State().phases)
+    auto& s = State();
+    if (s.live.erase(id) == 0) return;
+    for (auto& list : s.phases)
         g_processHooks -= std::erase_if(list, [id](const HookPtr& h) {
             if (h->id != id) return false;
             h->removed = true;
@@ -61,12 +67,7 @@ void PhaseHooks::Remove(int id) {
         });
 }
 
-bool PhaseHooks::Contains(int id) {
-    if (id == 0) return false;
-    for (const auto& list : State().phases)
-        if (std::any_of(list.begin(), list.end(), [id](const HookPtr& h) { return h->id == id; })) return true;
-    return false;
-}
+bool PhaseHooks::Contains(int id) { return id != 0 && State().live.contains(id); }
 
 void PhaseHooks::EnsureAdded(int& id, FramePhase phase, int order, std::function<void()> callback, std::string label) {
     if (Contains(id)) return;
@@ -101,6 +102,7 @@ void PhaseHooks::RunAfter(FramePhase phase) { RunRange(phase, 0, INT_MAX); }
 void PhaseHooks::Clear() {
     auto& s = State();
     g_processHooks -= s.Total();
+    s.live.clear();
     for (auto& list : s.phases) {
         for (auto& hook : list) hook->removed = true;
         list.clear();

@@ -17,7 +17,7 @@ Joint::Joint(const Joint& other)
     : Component(other), _connectedBody(other._connectedBody), _anchor(other._anchor), _axis(other._axis),
       _autoConfigureConnectedAnchor(other._autoConfigureConnectedAnchor), _connectedAnchor(other._connectedAnchor),
       _breakForce(other._breakForce), _breakTorque(other._breakTorque), _enableCollision(other._enableCollision),
-      _projectionDistance(other._projectionDistance) {}
+      _projectionDistance(other._projectionDistance), _solverIterations(other._solverIterations) {}
 
 Joint::~Joint() {
     if (World* w = World::Find()) w->Unregister(*this);
@@ -32,7 +32,8 @@ void Joint::Reflect(TypeBuilder<Joint>& b) {
         .Field("BreakForce", &Joint::_breakForce)
         .Field("BreakTorque", &Joint::_breakTorque)
         .Field("EnableCollision", &Joint::_enableCollision)
-        .Field("ProjectionDistance", &Joint::_projectionDistance);
+        .Field("ProjectionDistance", &Joint::_projectionDistance)
+        .Field("SolverIterations", &Joint::_solverIterations);
 }
 
 void Joint::OnEnable() { World::Get().Register(*this); }
@@ -106,6 +107,13 @@ void Joint::SetBreakTorque(float torque) {
 void Joint::SetProjectionDistance(float distance) {
     if (!Accept(!std::isnan(distance), "projection distance")) return;
     _projectionDistance = std::max(0.0f, distance);
+    SettingsChanged();
+}
+
+void Joint::SetSolverIterations(int iterations) {
+    iterations = std::max(0, iterations);
+    if (iterations == _solverIterations) return;
+    _solverIterations = iterations;
     SettingsChanged();
 }
 

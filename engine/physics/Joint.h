@@ -58,6 +58,10 @@ public:
     /// Metres the anchors may part after a step before this body is moved back; infinity: never.
     float ProjectionDistance() const { return _projectionDistance; }
     void SetProjectionDistance(float distance);
+    /// Solver iterations for this joint's constraint each step; 0: the simulation's count. A joint may ask
+    /// for fewer or more than the simulation's count; contacts keep that count.
+    int SolverIterations() const { return _solverIterations; }
+    void SetSolverIterations(int iterations);
 
     virtual JointKind Kind() const = 0;
 
@@ -86,6 +90,7 @@ private:
     bool _enableCollision = false;
     bool _broken = false;
     float _projectionDistance = std::numeric_limits<float>::infinity();
+    int _solverIterations = 0;
     Detail::JointState* _state = nullptr; // runtime only; never shared by a copy
 };
 

@@ -18,8 +18,9 @@
 // body or joint is refused with an error naming its object, and the body keeps its state. A velocity
 // above MAX_SPEED is slowed to it. A transform moved to a non-finite pose is put back on its body.
 // Solver: 15 iterations (10 leaves a resting 10-box stack 1.8 cm compressed, 15 under 1 cm), constraints
-// solved in a seeded shuffled order (no sideways creep of stacks); bodies sleep after 2 s below 0.2 m/s
-// and 0.25 rad/s.
+// solved in a seeded shuffled order (no sideways creep of stacks), each island on its own; a joint may
+// ask for its own count (Joint::SetSolverIterations), contacts keep this one; bodies sleep after 2 s
+// below 0.2 m/s and 0.25 rad/s.
 #include "engine/core/Math.h"
 
 #include <cstdint>

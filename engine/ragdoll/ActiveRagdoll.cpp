@@ -54,10 +54,7 @@ void ActiveRagdoll::CheckIndex(int index) const {
 
 void ActiveRagdoll::Awake() { Resize(); }
 
-void ActiveRagdoll::OnEnable() {
-    if (Physics::PhysicsWorld::SolverIterations() < SolverIterations)
-        Physics::PhysicsWorld::SetSolverIterations(SolverIterations);
-}
+void ActiveRagdoll::OnEnable() { ApplySolverIterations(); }
 
 void ActiveRagdoll::Kill() { _state = RagdollState::Dead; }
 
@@ -153,7 +150,7 @@ int ActiveRagdoll::FindMuscle(const std::string& name) const {
 
 void ActiveRagdoll::FixedUpdate() {
     Resize();
-    RaiseSolverIterations();
+    ApplySolverIterations();
     ApplyMassMultipliers();
     ApplyImpactGuards();
     const float dt = Time::FixedDeltaTime();
@@ -187,9 +184,9 @@ void ActiveRagdoll::FixedUpdate() {
     }
 }
 
-void ActiveRagdoll::RaiseSolverIterations() const {
-    if (Physics::PhysicsWorld::SolverIterations() < SolverIterations)
-        Physics::PhysicsWorld::SetSolverIterations(SolverIterations);
+void ActiveRagdoll::ApplySolverIterations() const {
+    for (const Muscle& m : Muscles)
+        if (auto* joint = m.Joint.Get()) joint->SetSolverIterations(SolverIterations);
 }
 
 void ActiveRagdoll::ApplyMassMultipliers() {

@@ -12,9 +12,10 @@
 // SPRING·dt² < 1 and DAMPER·dt < 1 (dt = 0.02 s); damper = 2·√spring makes both PDs critically damped.
 // The pin clamp is low enough that a hard push (several m/s) carries the body past the balance
 // behaviour's knock-out distance, and high enough (≈ 2 g) to lift a fallen body while getting up.
-// Solver iterations: the simulation's count is global, so each enabled ragdoll raises it to at least
-// its SolverIterations (never lowers it); ragdolls ask for more than the world's 15 because the pins and
-// muscles add forces the joints must carry every step.
+// Solver iterations: the ragdoll's joints are solved SolverIterations times a step, whatever the
+// simulation's count (which its contacts keep); the pins and muscles add forces the joints must carry
+// every step, so a ragdoll's joints need their own count, and other ragdolls and the rest of the world
+// do not pay for it.
 // Settling: a dead ragdoll whose connected bodies all move slower than SETTLE_SPEED for SETTLE_TIME is
 // put to sleep as a whole. Limp limbs resting against
 // their joint limits and the ground keep trembling a little (the solver never quite settles them), so
@@ -83,7 +84,7 @@ public:
     float PinWeight = 1;
     /// How strongly joints are driven to their targets' rotations (0 to 1).
     float MuscleWeight = 1;
-    /// The least solver iteration count the simulation runs with while this ragdoll is enabled.
+    /// Solver iterations of the ragdoll's joints each step (the simulation's count when 0).
     int SolverIterations = DEFAULT_SOLVER_ITERATIONS;
     /// Continuous collision for the limbs and projected joints (see the top of this header).
     bool GuardImpacts = true;
@@ -126,7 +127,7 @@ private:
     void Resize();
     void CheckIndex(int index) const;
     // The physics step, in order.
-    void RaiseSolverIterations() const;
+    void ApplySolverIterations() const;
     void ApplyMassMultipliers();
     void ApplyImpactGuards();
     /// Slows any limb whose velocity is more than MAX_LIMB_SPREAD from the median limb velocity.

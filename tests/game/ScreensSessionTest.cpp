@@ -2,8 +2,8 @@
 // tests/game/scripts/screens_session.json puts fingers on the screen through --script, and they reach
 // the HUD, the menus and the touch controls the way a phone's touches do. Step by step the game state
 // must show what the player asked for: the spawn menu open from its tab, the crate chosen on the props
-// page, the physics tool taken from the inventory strip, one crate made at the crosshair, held, flung
-// and deleted, the rifleman chosen and played, and, once the test ends his life (no control does),
+// page, the physics tool taken from the inventory strip, one crate made at the crosshair, held and
+// flung, a second made where the crosshair then points and deleted, the rifleman chosen and played, and, once the test ends his life (no control does),
 // the death window and then the character menu.
 #include "game/ScriptedSessionFixture.h"
 
@@ -66,8 +66,8 @@ protected:
 
 /// The frame after which each step of the timeline has had its effect.
 constexpr int MENU_OPEN = 64, PROPS_PAGE = 84, PROP_CHOSEN = 104, MENU_CLOSED = 124, OTHER_ITEM = 144, TOOL_ITEM = 154,
-              SPAWNED = 165, HELD = 225, FLUNG = 244, DELETED = 256, CHARACTERS = 304, CHOSEN = 324, PLAYED = 344,
-              KILLED = 380, DEATH_WINDOW = 382, DEATH_WAIT_FRAMES = 150;
+              SPAWNED = 165, HELD = 225, FLUNG = 244, SECOND_SPAWNED = 268, DELETED = 290, CHARACTERS = 304,
+              CHOSEN = 324, PLAYED = 344, KILLED = 380, DEATH_WINDOW = 382, DEATH_WAIT_FRAMES = 150;
 
 TEST_F(ScreensSessionTest, EveryScreenAndToolWorksByTouchAlone) {
     const auto keystash = [] { return Get<Core::Keystash::IKeystashManager>(); };
@@ -137,10 +137,18 @@ TEST_F(ScreensSessionTest, EveryScreenAndToolWorksByTouchAlone) {
     EXPECT_GT(glm::length(body->Velocity()), 5.0f) << "turning while letting go flung it";
     EXPECT_GT(Math::Distance(prop->GetTransform().Position(), heldAt), 1.0f) << "and it flew off";
 
-    const std::size_t count = Entities().size();
+    // A second barrel at the crosshair, where the flung one no longer is, for the delete button.
+    const auto beforeSecond = Entities();
+    run(SECOND_SPAWNED);
+    std::vector<Core::Entity::EntityContext*> second;
+    for (auto* e : Entities())
+        if (!beforeSecond.contains(e)) second.push_back(e);
+    ASSERT_EQ(second.size(), 1u) << "the spawn button made one more object";
+    const Handle<GameObject> secondObject(&second[0]->GetGameObject());
     run(DELETED);
-    EXPECT_FALSE(propObject.Get()) << "the delete button removed it as it crossed the crosshair";
-    EXPECT_EQ(Entities().size(), count - 1) << "and nothing else";
+    EXPECT_FALSE(secondObject.Get()) << "the delete button removed the barrel at the crosshair";
+    EXPECT_TRUE(propObject.Get()) << "and not the flung one";
+    EXPECT_EQ(Entities(), beforeSecond) << "and nothing else";
 
     run(CHARACTERS);
     EXPECT_EQ(OpenedMenu(), "CharacterMenuWindow") << "the character tab opened the character menu";

@@ -158,6 +158,8 @@ void World::ApplyJointSettings(Joint& joint) {
     case JointKind::Point:
     case JointKind::Fixed: break;
     }
+    // Bullet's override: -1 solves the constraint for the world's count.
+    j->Constraint->setOverrideNumSolverIterations(joint._solverIterations > 0 ? joint._solverIterations : -1);
     if (j->A) j->A->Body->activate(true);
     if (j->B) j->B->Body->activate(true);
 }

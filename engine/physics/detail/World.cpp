@@ -105,6 +105,9 @@ World::World() {
     // Solving constraints in a shuffled (seeded, so repeatable) order removes the sideways bias a fixed
     // order gives resting stacks.
     _dynamics->getSolverInfo().m_solverMode |= SOLVER_RANDMIZE_ORDER;
+    // Each island is solved on its own: Bullet would batch small islands and run a whole batch for the
+    // most iterations any of its joints asks for (a ragdoll's), paying it for every body in the batch.
+    _dynamics->getSolverInfo().m_minimumSolverBatchSize = 1;
     _dynamics->getSolverInfo().m_erp = PhysicsWorld::JOINT_ERROR_REDUCTION;
     _dynamics->getSolverInfo().m_erp2 = PhysicsWorld::CONTACT_ERROR_REDUCTION;
     ApplyGravity();
@@ -724,12 +727,15 @@ bool World::Project(JointState& j, bool moveConnected) {
 void World::ProjectJoints() {
     if (_projectionDirty) SortProjected();
     // Chain roots first, each limb pulled back to its parent...
-    for (JointState* j : _projected) Project(*j, false);
-    // ...but a limb so pulled into static geometry goes back out, and its parents are pulled to it
-    // instead (leaves first, so a foot on the floor lifts the leg above it)...
-    _pushed.clear();
+    _pulled.clear();
     for (JointState* j : _projected)
-        if (Pushable(j->A->Main) && j->A->Body->isActive()) TestAgainstStatics(*j->A);
+        if (Project(*j, false)) _pulled.push_back(j->A);
+    // ...but a limb so pulled into static geometry goes back out, and its parents are pulled to it
+    // instead (leaves first, so a foot on the floor lifts the leg above it). A limb the projection left
+    // where it was has been pushed out already...
+    _pushed.clear();
+    for (BodyState* pulled : _pulled)
+        if (Pushable(pulled->Main) && pulled->Body->isActive()) TestAgainstStatics(*pulled);
     if (_pushed.empty()) return;
     ApplyPushes();
     for (auto it = _projected.rbegin(); it != _projected.rend(); ++it) Project(**it, true);

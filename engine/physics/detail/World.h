@@ -234,6 +234,7 @@ private:
     std::vector<BodyState*> _writeOrder; // dynamic and kinematic bodies, parents before children
     std::vector<JointState*> _projected; // joints with a projection distance, chain roots first
     std::vector<BodyState*> _pushed;
+    std::vector<BodyState*> _pulled; // limbs the last projection pass moved
     std::uint64_t _nextSerial = 1;
     std::uint64_t _steps = 0;
     bool _dirty = false;

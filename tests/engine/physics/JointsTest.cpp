@@ -22,6 +22,33 @@ protected:
         hinge->SetAxis({0, 0, 1});
         return hinge;
     }
+    /// How far a chain of light links holding a heavy weight stretches, summed over its joints, after it
+    /// hangs for 2 s with the world's and the joints' solver iteration counts given (0: the world's).
+    static float ChainStretch(int worldIterations, int jointIterations) {
+        PhysicsWorld::SetSolverIterations(worldIterations);
+        constexpr int LINKS = 8;
+        std::vector<GameObject*> links;
+        for (int i = 0; i < LINKS; ++i) {
+            const float mass = i == LINKS - 1 ? 20.0f : 0.1f;
+            GameObject* link =
+                Ball("Link" + std::to_string(i), {0, 5 - 0.3f * static_cast<float>(i + 1), 0}, 0.05f, mass);
+            auto* joint = link->AddComponent<PointJoint>();
+            joint->SetAnchor({0, 0.3f, 0});
+            joint->SetSolverIterations(jointIterations);
+            if (!links.empty()) joint->SetConnectedBody(BodyOf(links.back()));
+            links.push_back(link);
+        }
+        float stretch = 0;
+        for (int i = 0; i < 100; ++i) {
+            Steps(1);
+            stretch = std::abs(links[0]->GetTransform().Position().y - 4.7f);
+            for (int j = 1; j < LINKS; ++j)
+                stretch += std::abs(
+                    glm::distance(links[j]->GetTransform().Position(), links[j - 1]->GetTransform().Position()) - 0.3f);
+        }
+        for (GameObject* link : links) SceneManager::DestroyImmediate(link);
+        return stretch;
+    }
 };
 
 TEST_F(JointsTest, HingePendulumSwingsAndKeepsItsLength) {
@@ -89,6 +116,15 @@ TEST_F(JointsTest, PointJointChainHangsWithItsLinksApart) {
         EXPECT_NEAR(glm::distance(links[i]->GetTransform().Position(), links[i - 1]->GetTransform().Position()), 0.5f,
                     0.01f);
     EXPECT_TRUE(Near(links.back()->GetTransform().Position(), {0, 3, 0}, 0.05f)) << "the chain hangs straight down";
+}
+
+TEST_F(JointsTest, AJointSolvesWithItsOwnIterationCountWhateverTheWorlds) {
+    const float few = ChainStretch(2, 0);
+    const float many = ChainStretch(40, 0);
+    ASSERT_GT(few, 2 * many) << "more iterations hold the chain tighter";
+    EXPECT_LT(ChainStretch(2, 40), 0.5f * few) << "joints asking for more are held as with more";
+    EXPECT_GT(ChainStretch(40, 2), 2 * many) << "joints asking for fewer are held as with fewer";
+    EXPECT_EQ(PhysicsWorld::SolverIterations(), 40) << "the world keeps its own count";
 }
 
 TEST_F(JointsTest, FixedJointCarriesTheConnectedBody) {

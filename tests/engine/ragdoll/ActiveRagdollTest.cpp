@@ -125,13 +125,15 @@ TEST_F(ActiveRagdollTest, MuscleHitPushesAtThePointAndUnpinsForAWhile) {
     EXPECT_THROW(Human.Ragdoll->Hit({B::MUSCLE_COUNT, 1, {}, {}}), ArgumentOutOfRangeException);
 }
 
-TEST_F(ActiveRagdollTest, SolverIterationsRaiseTheSimulationsCount) {
-    Human.Ragdoll->SolverIterations = 40;
-    Simulate(0.02f);
-    EXPECT_EQ(Physics::PhysicsWorld::SolverIterations(), 40);
-    Human.Ragdoll->SolverIterations = 5;
-    Simulate(0.02f);
-    EXPECT_EQ(Physics::PhysicsWorld::SolverIterations(), 40) << "a ragdoll never lowers another's setting";
+TEST_F(ActiveRagdollTest, SolverIterationsGoToItsJointsAndLeaveTheSimulationsCount) {
+    const int world = Physics::PhysicsWorld::SolverIterations();
+    for (const int iterations : {40, 5}) {
+        Human.Ragdoll->SolverIterations = iterations;
+        Simulate(0.02f);
+        for (const Muscle& m : Human.Ragdoll->Muscles)
+            if (m.Joint) EXPECT_EQ(m.Joint->SolverIterations(), iterations) << m.Name;
+        EXPECT_EQ(Physics::PhysicsWorld::SolverIterations(), world) << "contacts and other bodies keep the world's";
+    }
 }
 
 TEST_F(ActiveRagdollTest, CopyDrivesItsOwnBodiesTowardsItsOwnTarget) {

@@ -37,7 +37,10 @@ public:
 /// Designer data of a controller.
 class AdapterData : public Engine::Asset {
 public:
-    /// The solver iteration count a controller gives its body's active ragdoll when it binds.
+    /// The solver iteration count a controller gives its body's active ragdoll when it binds: how many
+    /// times a step its joints are solved. The player's body, seen up close and driven hard, has its
+    /// own asset with more (data/characters/PlayerAdapterData) than the AI bodies' (AdapterData), of
+    /// which twenty stand in a level at once.
     int SolverIteration = 20;
 
     static void Reflect(Engine::TypeBuilder<AdapterData>& b);

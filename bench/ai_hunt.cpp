@@ -85,6 +85,7 @@ int main() {
     auto heads = sandbox->Resolve<Core::Factory::IAiHeadFactory>();
     std::vector<std::shared_ptr<Core::Entity::Ai::IAiTarget>> targets;
     std::vector<Handle<Core::Entity::Head::HeadContext>> headBodies;
+    std::vector<Handle<Core::Entity::Head::AiHeadAdapter>> headAdapters;
     for (int i = 0; i < HEADS; ++i) {
         auto* adapter = dynamic_cast<Core::Entity::Head::AiHeadAdapter*>(
             heads->Create("hungry_head", HeadPoint(i), Math::AngleAxis(180, Math::Up)));
@@ -97,6 +98,7 @@ int main() {
         adapter->CurrentContext()->Health().SetCurrentHealth(HEAD_HEALTH);
         targets.push_back(target);
         headBodies.emplace_back(adapter->CurrentContext());
+        headAdapters.emplace_back(adapter);
     }
     auto characters = sandbox->Resolve<Core::Factory::IAiCharacterFactory>();
     std::vector<Handle<AiCharacterAdapter>> hunters;
@@ -111,6 +113,13 @@ int main() {
         hunters.emplace_back(adapter);
     }
     for (int i = 0; i < 30; ++i) Application::Frame(DT); // trees start, agents attach
+    // The heads are the hunted, held where they are: hunting back, they would eat the hunters and
+    // leave fewer bodies in each round than in the last.
+    for (auto& head : headAdapters)
+        if (auto* adapter = head.Get()) {
+            adapter->TreeRunner()->Pause();
+            if (auto* agent = adapter->NavAgent()) agent->SetEnabled(false);
+        }
     for (int i = 0; i < CHARACTERS; ++i)
         if (auto* adapter = hunters[static_cast<std::size_t>(i)].Get())
             adapter->Blackboard()->SetValue("AiTarget", targets[static_cast<std::size_t>(i % HEADS)]);
@@ -122,6 +131,9 @@ int main() {
         Round off = Measure(hunters, false);
         if (off.FrameSeconds < still.FrameSeconds) still = off;
     }
+    int alive = 0;
+    for (auto& h : hunters)
+        if (h.Get() && h->CurrentContext() && !h->CurrentContext()->Health().IsDeath()) ++alive;
     int running = 0;
     SetAi(hunters, true);
     for (auto& h : hunters)
@@ -135,8 +147,8 @@ int main() {
             walked.push_back(Math::Distance(adapter->GetTransform().Position(), CharacterPoint(i)));
     std::sort(walked.begin(), walked.end());
     const double aiCost = std::max(0.0, hunting.FrameSeconds - still.FrameSeconds);
-    std::printf("ai hunt: %d frames, %d AI characters (%d trees running), %d heads, best of %d\n", FRAMES, CHARACTERS,
-                running, HEADS, ROUNDS);
+    std::printf("ai hunt: %d frames, %d AI characters (%d alive at the end, %d trees running), %d heads, best of %d\n",
+                FRAMES, CHARACTERS, alive, running, HEADS, ROUNDS);
     std::printf("%d of %d heads hit, median character %.1f m from its start\n", hit, HEADS,
                 walked.empty() ? 0.0 : static_cast<double>(walked[walked.size() / 2]));
     std::printf("frame %.3f ms hunting, %.3f ms still, physics step %.3f ms, AI %.3f ms\n",

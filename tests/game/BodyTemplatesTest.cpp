@@ -180,7 +180,13 @@ TEST_F(BodyTemplatesTest, EveryBodyIsWiredInsideItsCopy) {
             for (const auto& curve : clip->Bones)
                 EXPECT_NE(animator->FindBone(curve.Bone), nullptr)
                     << clip->ShortName() << " keys a missing bone " << curve.Bone;
-        EXPECT_NE(root->GetComponentInChildren<Rigging::RigBuilder>(), nullptr);
+        // The rig builder lists the copy's own rigs, every rig of its subtree, in tree order.
+        auto* builder = root->GetComponentInChildren<Rigging::RigBuilder>();
+        ASSERT_NE(builder, nullptr);
+        EXPECT_EQ(builder->Rigs(), builder->gameObject()->GetComponentsInChildren<Rigging::Rig>());
+        EXPECT_EQ(builder->Rigs().size(), 3u);
+        ASSERT_NE(builder->FindRig("aim"), nullptr);
+        EXPECT_TRUE(builder->FindRig("aim")->GetTransform().IsChildOf(&root->GetTransform())) << "not the template's";
         SceneManager::DestroyImmediate(root);
     }
 }

@@ -172,7 +172,9 @@ Settings& World::Config() { return State().settings; }
 int World::LiveCount() { return g_liveWorlds.load(); }
 
 void World::EnsureHook() {
-    // Tests clear every hook between cases; the world puts its own back when it is missing.
+    // Tests clear every hook between cases; the world puts its own back when it is missing. Every
+    // rigidbody call comes through here, so the check comes before the hook's arguments are made.
+    if (PhaseHooks::Contains(_hookId)) return;
     PhaseHooks::EnsureAdded(
         _hookId, Schedule::At(FramePhase::PhysicsStep, Runner::PhysicsSimulation),
         [] {

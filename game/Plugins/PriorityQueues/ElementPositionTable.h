@@ -2,7 +2,7 @@
 // The mapped binary heap's element-to-positions map, kept in step with the heap's storage.
 //
 // Each distinct element owns one record: its positions, and its place in an open-addressing hash
-// table (linear probing, at most a quarter full, backward-shift deletion, so no tombstones) whose
+// table (linear probing, at most an eighth full, backward-shift deletion, so no tombstones) whose
 // slots hold only a record number and 32 bits of the element's hash, 8 bytes each, so probing and
 // shifting stay in the table and in cache. Each record knows its slot, so an element's last
 // position leaving costs no probe. A record keeps no copy of its element: the element at any of its
@@ -76,11 +76,13 @@ public:
                 }
                 slot = (slot + 1) & _mask;
             }
-        if (_freeCount == 0) [[unlikely]] {
+        const std::uint32_t record = _freeRecord;
+        if (record == NONE) [[unlikely]] {
             AddWithNewRecord(static_cast<std::uint32_t>(hash), slot, position);
             return;
         }
-        Place(_freeRecords[--_freeCount], static_cast<std::uint32_t>(hash), slot, position);
+        _freeRecord = static_cast<std::uint32_t>(_first[record]);
+        Place(record, static_cast<std::uint32_t>(hash), slot, position);
     }
 
     /// The elements at positions i and j changed places.
@@ -145,8 +147,7 @@ public:
         _first.clear();
         _more.clear();
         _slotOf.clear();
-        _freeRecords.clear();
-        _freeCount = 0;
+        _freeRecord = NONE;
         _spareLists.clear();
         _freeSpareLists.clear();
         _spareListsInUse = 0;
@@ -158,8 +159,7 @@ public:
         _first.reserve(count);
         _more.reserve(count);
         _slotOf.reserve(count);
-        _freeRecords.reserve(count);
-        if (_recordOf.size() < count) _recordOf.resize(count);
+        if (_recordOfSize < count) ResizeRecordOf(count);
     }
 
     /// The map as element to positions, list order kept; for checks, not for the hot path.
@@ -184,9 +184,10 @@ private:
     static constexpr std::uint64_t EMPTY = 0; // a table slot without a record; see MakeEntry
     static constexpr int NO_LIST = -1;
     static constexpr std::size_t INITIAL_SLOTS = 16;
-    // The table is kept at most a quarter full: a probe for a new element then mostly meets an empty
+    // The table is kept at most an eighth full: a probe for a new element then mostly meets an empty
     // slot at once, and a removal mostly finds nothing to shift back, both branches predictable.
-    static constexpr std::size_t LOAD_DIVISOR = 4;
+    // (Measured against a quarter full: the extra memory costs less than the extra probes.)
+    static constexpr std::size_t LOAD_DIVISOR = 8;
 
     /// Spreads a hash over all bits (a plain pointer or int hash leaves the low bits patterned).
     static std::size_t Mix(std::size_t hash) {
@@ -218,19 +219,21 @@ private:
     /// Records the record number of a new last position; growing stays out of line.
     [[gnu::always_inline]] void SetRecordOf(int position, std::uint32_t record) {
         const std::size_t at = static_cast<std::size_t>(position);
-        if (at >= _recordOf.size()) [[unlikely]]
-            GrowRecordOf(at);
+        if (at >= _recordOfSize) [[unlikely]]
+            ResizeRecordOf(std::max({std::size_t{16}, 2 * _recordOfSize, at + 1}));
         _recordOf[at] = record;
     }
 
-    [[gnu::noinline]] void GrowRecordOf(std::size_t position) {
-        _recordOf.resize(std::max({std::size_t{16}, 2 * _recordOf.size(), position + 1}));
+    [[gnu::noinline]] void ResizeRecordOf(std::size_t size) {
+        _recordOf.resize(size);
+        _recordOfSize = size;
     }
 
     /// Takes a record that has no position left out of the table and frees it.
     [[gnu::always_inline]] void Forget(std::uint32_t record) {
         Vacate(_slotOf[record]);
-        _freeRecords[_freeCount++] = record;
+        _first[record] = static_cast<int>(_freeRecord);
+        _freeRecord = record;
     }
 
     /// A new element gets `record`, whose list starts with `position`, in the empty `slot`.
@@ -242,14 +245,13 @@ private:
     }
 
     /// `Place` with a record made for it, no record being free. The records are never fewer than
-    /// the elements in the table, so keeping the table four times the records keeps it at most a
-    /// quarter full.
+    /// the elements in the table, so keeping the table `LOAD_DIVISOR` times the records keeps it
+    /// that sparse.
     [[gnu::noinline]] void AddWithNewRecord(std::uint32_t hash, std::size_t slot, int position) {
         const std::uint32_t record = static_cast<std::uint32_t>(_first.size());
         _first.push_back(-1);
         _more.push_back(NO_LIST);
         _slotOf.emplace_back();
-        _freeRecords.resize(_first.size());
         Place(record, hash, slot, position);
         if (_first.size() * LOAD_DIVISOR > _table.size()) Grow();
     }
@@ -337,13 +339,13 @@ private:
 
     std::vector<std::uint64_t> _table = std::vector<std::uint64_t>(INITIAL_SLOTS, EMPTY);
     std::size_t _mask = INITIAL_SLOTS - 1;
-    // One entry per record in each of the next three; freed records are reused.
-    std::vector<int> _first;                 // first entry of the position list; -1 for an empty list
-    std::vector<int> _more;                  // index of the rest of the list in _spareLists; -1 for none
-    std::vector<std::uint32_t> _slotOf;      // the record's table slot, so that removal needs no probe
-    std::vector<std::uint32_t> _freeRecords; // one entry per record; the first _freeCount are the free records
-    std::size_t _freeCount = 0;
+    // One entry per record in each of the next three; freed records are reused, the last freed first.
+    std::vector<int> _first;                   // first entry of the position list; of a free record, the next free one
+    std::vector<int> _more;                    // index of the rest of the list in _spareLists; -1 for none
+    std::vector<std::uint32_t> _slotOf;        // the record's table slot, so that removal needs no probe
+    std::uint32_t _freeRecord = NONE;          // the first free record
     std::vector<std::uint32_t> _recordOf;      // heap position -> record of its element; unused past the storage
+    std::size_t _recordOfSize = 0;             // _recordOf.size(), at hand for the check of each addition
     std::vector<std::vector<int>> _spareLists; // the positions after the first, of elements queued twice or more
     std::vector<int> _freeSpareLists;          // spare lists not in use, for reuse
     std::size_t _spareListsInUse = 0;

@@ -179,11 +179,14 @@ private:
         _map.PrefetchSlot(front);
         T item = std::move(heap.front());
         if (last > 0) {
-            heap.front() = std::move(heap.back());
-            _map.Single().Moved(last, 0);
+            // The last element goes straight into the hole the front left.
+            const std::uint32_t record = _map.RecordAt(last);
+            T moving = std::move(heap.back());
+            heap.pop_back();
+            PlaceDown(0, std::move(moving), record);
+        } else {
+            heap.pop_back();
         }
-        heap.pop_back();
-        if (last > 1) SinkThroughHole(0);
         _map.Release(front);
         return item;
     }
@@ -197,12 +200,16 @@ private:
             this->SwimWith(index, Exchanger());
             return;
         }
+        const std::size_t hole = static_cast<std::size_t>(index);
+        PlaceUp(hole, std::move(this->Heap[hole]), _map.RecordAt(hole));
+    }
+
+    /// While `AllSingle()`: places `moving`, of `record`, taken out of the hole at `hole`, as
+    /// `Swim` would.
+    [[gnu::always_inline]] void PlaceUp(std::size_t hole, T moving, std::uint32_t record) {
         T* heap = this->Heap.data();
         auto map = _map.Single();
-        std::size_t hole = static_cast<std::size_t>(index);
-        const std::uint32_t record = _map.RecordAt(hole);
         T* holeAt = heap + hole;
-        T moving = std::move(*holeAt);
         while (hole > 0) {
             const std::size_t parent = (hole - 1) / 2;
             T* parentAt = heap + parent;
@@ -221,14 +228,18 @@ private:
     /// storage); returns where the element came to rest.
     [[gnu::always_inline]] int SinkThroughHole(int index) {
         if (!_map.AllSingle()) return this->SinkWith(index, Exchanger());
+        const std::size_t top = static_cast<std::size_t>(index);
+        return static_cast<int>(PlaceDown(top, std::move(this->Heap[top]), _map.RecordAt(top)));
+    }
+
+    /// While `AllSingle()`: places `moving`, of `record`, in the hole at `top` as `Sink` would;
+    /// returns where it came to rest.
+    [[gnu::always_inline]] std::size_t PlaceDown(std::size_t top, T moving, std::uint32_t record) {
         T* heap = this->Heap.data();
         auto map = _map.Single();
         const std::size_t count = this->Heap.size();
-        const std::size_t top = static_cast<std::size_t>(index);
         std::size_t hole = top;
-        const std::uint32_t record = _map.RecordAt(hole);
         T* holeAt = heap + hole;
-        T moving = std::move(*holeAt);
         while (hole < (count - 1) / 2) {
             std::size_t child = 2 * hole + 2;
             T* childAt = heap + child;
@@ -258,7 +269,7 @@ private:
         LeaveLoop(hole);
         heap[hole] = std::move(moving);
         map.Placed(record, hole);
-        return static_cast<int>(hole);
+        return hole;
     }
 
     /// Hides where a loop left `position` from the optimiser, so that the code after the loop

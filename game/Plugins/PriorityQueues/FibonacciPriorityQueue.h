@@ -326,11 +326,11 @@ private:
     /// root read before the current one is linked; it ends at the root left of the first.
     void Consolidate() {
         // A root of degree k heads at least F(k + 2) nodes, so with fewer than 2^31 nodes no degree
-        // reaches 46; the table needs no growing.
-        // Only the slots below `used` are read; they are cleared as the table reaches them, which
-        // costs less than clearing the whole table up front.
+        // reaches 46; the table needs no growing. A bit per degree says which slots hold a root, so
+        // the table is never cleared.
+        static_assert(MAX_DEGREE <= 64);
         Node* degrees[MAX_DEGREE];
-        int used = 0;
+        std::uint64_t held = 0;
         Node* cur = _minNode;
         Node* const last = cur->Left;
         while (true) {
@@ -339,18 +339,14 @@ private:
             cur->Parent = nullptr;
             while (true) {
                 const int degree = cur->Degree;
-                if (degree >= used) {
-                    for (int d = used; d < degree; ++d) degrees[d] = nullptr;
-                    used = degree + 1;
+                const std::uint64_t bit = std::uint64_t{1} << degree;
+                if ((held & bit) == 0) {
                     degrees[degree] = cur;
+                    held |= bit;
                     break;
                 }
+                held &= ~bit;
                 Node* const other = degrees[degree];
-                if (other == nullptr) {
-                    degrees[degree] = cur;
-                    break;
-                }
-                degrees[degree] = nullptr;
                 const bool otherWins = Before(other, cur);
                 Node* const winner = otherWins ? other : cur;
                 Node* const loser = otherWins ? cur : other;

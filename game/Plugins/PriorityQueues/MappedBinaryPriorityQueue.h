@@ -67,7 +67,7 @@ public:
     /// One hash lookup.
     bool Contains(const T& element) const override {
         if (IsNullElement(element)) throw Engine::ArgumentNullException("element");
-        return _map.Contains(element);
+        return _map.Contains(element, this->Heap.data());
     }
 
     T Dequeue() override {
@@ -111,7 +111,7 @@ protected:
     }
 
     /// Read access to the element-to-positions map, as a copy.
-    PositionMap Map() const { return _map.template Snapshot<PositionMap>(); }
+    PositionMap Map() const { return _map.template Snapshot<PositionMap>(this->Heap.data()); }
 
 private:
     bool IsExactlyThisClass() const { return &typeid(*this) == &typeid(MappedBinaryPriorityQueue); }
@@ -161,7 +161,6 @@ private:
         heap[index] = std::move(heap.back());
         heap.pop_back();
         _map.Moved(last, index);
-        _map.DropLast();
         const int rest = SinkThroughHole(index);
         if (index > 0 && Equal{}(heap[index], heap[rest])) SwimThroughHole(index);
         return item;
@@ -180,35 +179,47 @@ private:
         _map.PrefetchSlot(front);
         T item = std::move(heap.front());
         if (last > 0) {
-            heap.front() = std::move(heap.back());
-            _map.MovedSingle(last, 0);
+            // The last element goes straight into the hole the front left.
+            const std::uint32_t record = _map.RecordAt(last);
+            T moving = std::move(heap.back());
+            heap.pop_back();
+            PlaceDown(0, std::move(moving), record);
+        } else {
+            heap.pop_back();
         }
-        heap.pop_back();
-        _map.DropLast();
-        if (last > 1) SinkThroughHole(0);
         _map.Release(front);
         return item;
     }
 
-    /// `Swim` through a hole (see the top of the file). Positions are unsigned in the hole loops, so
-    /// that halving one is a single shift.
+    /// `Swim` through a hole (see the top of the file), each move told to the map as it happens.
+    /// Positions are unsigned in the hole loops, so that halving one is a single shift; the hole's
+    /// address is carried from one step to the next. (Telling the map in a pass of its own after
+    /// the loop was measured slower: the pass's varying length costs a mispredicted branch more.)
     [[gnu::always_inline]] void SwimThroughHole(int index) {
         if (!_map.AllSingle()) {
             this->SwimWith(index, Exchanger());
             return;
         }
+        const std::size_t hole = static_cast<std::size_t>(index);
+        PlaceUp(hole, std::move(this->Heap[hole]), _map.RecordAt(hole));
+    }
+
+    /// While `AllSingle()`: places `moving`, of `record`, taken out of the hole at `hole`, as
+    /// `Swim` would.
+    [[gnu::always_inline]] void PlaceUp(std::size_t hole, T moving, std::uint32_t record) {
         T* heap = this->Heap.data();
         auto map = _map.Single();
-        std::size_t hole = static_cast<std::size_t>(index);
-        const std::uint32_t record = _map.RecordAt(hole);
-        T moving = std::move(heap[hole]);
+        T* holeAt = heap + hole;
         while (hole > 0) {
             const std::size_t parent = (hole - 1) / 2;
-            if (this->Comparer(moving, heap[parent]) > 0) break;
-            heap[hole] = std::move(heap[parent]);
+            T* parentAt = heap + parent;
+            if (this->Comparer(moving, *parentAt) > 0) break;
+            *holeAt = std::move(*parentAt);
             map.Moved(parent, hole);
             hole = parent;
+            holeAt = parentAt;
         }
+        LeaveLoop(hole);
         heap[hole] = std::move(moving);
         map.Placed(record, hole);
     }
@@ -217,20 +228,31 @@ private:
     /// storage); returns where the element came to rest.
     [[gnu::always_inline]] int SinkThroughHole(int index) {
         if (!_map.AllSingle()) return this->SinkWith(index, Exchanger());
+        const std::size_t top = static_cast<std::size_t>(index);
+        return static_cast<int>(PlaceDown(top, std::move(this->Heap[top]), _map.RecordAt(top)));
+    }
+
+    /// While `AllSingle()`: places `moving`, of `record`, in the hole at `top` as `Sink` would;
+    /// returns where it came to rest.
+    [[gnu::always_inline]] std::size_t PlaceDown(std::size_t top, T moving, std::uint32_t record) {
         T* heap = this->Heap.data();
         auto map = _map.Single();
         const std::size_t count = this->Heap.size();
-        const std::size_t top = static_cast<std::size_t>(index);
         std::size_t hole = top;
-        const std::uint32_t record = _map.RecordAt(hole);
-        T moving = std::move(heap[hole]);
+        T* holeAt = heap + hole;
         while (hole < (count - 1) / 2) {
             std::size_t child = 2 * hole + 2;
-            if (this->Comparer(heap[child], heap[child - 1]) > 0) --child;
-            heap[hole] = std::move(heap[child]);
+            T* childAt = heap + child;
+            if (this->Comparer(*childAt, childAt[-1]) > 0) {
+                --child;
+                --childAt;
+            }
+            *holeAt = std::move(*childAt);
             map.Moved(child, hole);
             hole = child;
+            holeAt = childAt;
         }
+        LeaveLoop(hole);
         if ((count & 1) == 0 && hole == (count - 2) / 2) {
             const std::size_t child = 2 * hole + 1;
             heap[hole] = std::move(heap[child]);
@@ -244,17 +266,26 @@ private:
             map.Moved(parent, hole);
             hole = parent;
         }
+        LeaveLoop(hole);
         heap[hole] = std::move(moving);
         map.Placed(record, hole);
-        return static_cast<int>(hole);
+        return hole;
     }
 
-    void MapAdd(const T& value, int index) { _map.Add(value, index); }
+    /// Hides where a loop left `position` from the optimiser, so that the code after the loop
+    /// computes its addresses from it once, instead of the loop carrying them through every step.
+    [[gnu::always_inline]] static void LeaveLoop(std::size_t& position) {
+#if defined(__GNUC__)
+        asm("" : "+r"(position));
+#endif
+    }
+
+    void MapAdd(const T& value, int index) { _map.Add(value, index, this->Heap.data()); }
 
     /// Drops exactly the vacated position `index` from its element's list, and the key once its list is empty.
     void MapRemove(int index) { _map.RemoveLast(index); }
 
-    int MapGet(const T& value) const { return _map.FirstPosition(value); }
+    int MapGet(const T& value) const { return _map.FirstPosition(value, this->Heap.data()); }
 
     ElementPositionTable<T, Hash, Equal> _map;
 };

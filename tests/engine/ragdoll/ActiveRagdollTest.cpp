@@ -130,8 +130,11 @@ TEST_F(ActiveRagdollTest, SolverIterationsGoToItsJointsAndLeaveTheSimulationsCou
     for (const int iterations : {40, 5}) {
         Human.Ragdoll->SolverIterations = iterations;
         Simulate(0.02f);
-        for (const Muscle& m : Human.Ragdoll->Muscles)
-            if (m.Joint) EXPECT_EQ(m.Joint->SolverIterations(), iterations) << m.Name;
+        for (const Muscle& m : Human.Ragdoll->Muscles) {
+            if (m.Joint) {
+                EXPECT_EQ(m.Joint->SolverIterations(), iterations) << m.Name;
+            }
+        }
         EXPECT_EQ(Physics::PhysicsWorld::SolverIterations(), world) << "contacts and other bodies keep the world's";
     }
 }

@@ -162,17 +162,14 @@ void VondraProvider::OnInterstitialFailedToLoad() {}
 
 void VondraProvider::OnInterstitialShowFailed() {
     // No closed callback follows: the interstitial is over and the pause ends here.
-    OnMainThread([](VondraProvider& p) {
-        auto callback = std::move(p._interstitialCallback);
-        p._interstitialCallback = nullptr;
-        if (callback) callback();
-        p.EndAd();
-    });
+    FinishInterstitial();
 }
 
 void VondraProvider::OnInterstitialShown() {}
 
-void VondraProvider::OnInterstitialClosed() {
+void VondraProvider::OnInterstitialClosed() { FinishInterstitial(); }
+
+void VondraProvider::FinishInterstitial() {
     OnMainThread([](VondraProvider& p) {
         auto callback = std::move(p._interstitialCallback);
         p._interstitialCallback = nullptr;

@@ -82,6 +82,8 @@ private:
     void BeginAd();
     /// Announces the end of the ad begun last, once: MessageHideAd, then HidedReward.
     void EndAd();
+    /// On the main thread: hands the interstitial's end to its caller once and ends the ad's pause.
+    void FinishInterstitial();
     /// Runs `action` on the main thread: at once when called there, else queued to it. The action
     /// holds a weak reference, so one that arrives after the provider is gone does nothing.
     void OnMainThread(std::function<void(VondraProvider&)> action);
